@@ -1,0 +1,47 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void Behaviour::setEnabled(bool on) {
+    if (enabled_ == on || destroying_) return;
+    enabled_ = on;
+    GameObject* go = gameObject();
+    if (!go->activeInHierarchy() || !awakened()) return;
+    if (on) {
+        Engine::guarded("onEnable", this, [this] { onEnable(); });
+        if (!started_) Engine::get().queueStart(this);
+    } else {
+        Engine::guarded("onDisable", this, [this] { onDisable(); });
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && gameObject()->activeInHierarchy();
+}
+
+void Behaviour::invoke(std::string_view method, float delay) {
+    Engine::get().scheduler().add(this, method, delay, 0, false);
+}
+void Behaviour::invokeRepeating(std::string_view method, float delay, float interval) {
+    Engine::get().scheduler().add(this, method, delay, interval, true);
+}
+void Behaviour::cancelInvoke(std::string_view method) {
+    Engine::get().scheduler().cancel(this, method);
+}
+void Behaviour::cancelInvoke() { Engine::get().scheduler().cancelAll(this); }
+bool Behaviour::isInvoking(std::string_view method) const {
+    return Engine::get().scheduler().pending(this, method);
+}
+bool Behaviour::isInvoking() const { return Engine::get().scheduler().pendingAny(this); }
+
+RoutineId Behaviour::startCoroutine(Routine routine, std::string name) {
+    return Engine::get().startRoutine(this, std::move(routine), std::move(name));
+}
+void Behaviour::stopCoroutine(RoutineId id) { Engine::get().stopRoutine(this, id); }
+void Behaviour::stopCoroutine(std::string_view name) { Engine::get().stopRoutine(this, name); }
+void Behaviour::stopAllCoroutines() { Engine::get().stopRoutines(this); }
+bool Behaviour::isRunning(RoutineId id) const { return Engine::get().routineRunning(id); }
+
+}  // namespace engine

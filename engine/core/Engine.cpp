@@ -1,0 +1,506 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxFixedStepsPerFrame = 100;
+}
+
+Engine::Engine() = default;
+
+Engine& Engine::get() {
+    static Engine* engine = new Engine();  // never torn down: objects may outlive main's locals
+    return *engine;
+}
+
+void Engine::reset() {
+    Engine& e = get();
+    e.clearAll();
+    e.runHooks(Phase::Reset);
+    Time::s() = Time::State{};
+}
+
+void Engine::clearAll() {
+    for (auto& s : scenes_) {
+        auto roots = s->roots_;
+        for (GameObject* go : roots) destroyNow(go);
+    }
+    if (keep_) {
+        auto roots = keep_->roots_;
+        for (GameObject* go : roots) destroyNow(go);
+    }
+    scenes_.clear();
+    keep_.reset();
+    active_ = nullptr;
+    scheduler_.clear();
+    cleanRoutines();
+    routines_.clear();
+    destroys_.clear();
+    pendingStarts_.clear();
+    compactLists();
+}
+
+int Engine::addHook(Phase phase, std::function<void()> fn, int order) {
+    hooks_.push_back({nextHook_, phase, order, std::move(fn)});
+    std::stable_sort(hooks_.begin(), hooks_.end(),
+                     [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    return nextHook_++;
+}
+
+void Engine::removeHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::runHooks(Phase phase) {
+    auto snapshot = hooks_;  // hooks may add or remove hooks
+    for (auto& h : snapshot) {
+        if (h.phase != phase) continue;
+        try {
+            h.fn();
+        } catch (const std::exception& ex) {
+            Log::write(LogType::Exception, std::string("Engine :: hook : ") + ex.what());
+        }
+    }
+}
+
+void Engine::guarded(const char* what, const Component* c, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        std::string where = c ? c->typeName() + " on " + c->name() : std::string("engine");
+        Log::write(LogType::Exception, where + " :: " + what + " : " + ex.what());
+    }
+}
+
+void Engine::run(float seconds, float dt) {
+    double target = Time::s().unscaledTime + seconds;
+    while (Time::s().unscaledTime + dt * 0.5 < target) frame(dt);
+}
+
+void Engine::frame(float unscaledDelta) {
+    auto& t = Time::s();
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) unscaledDelta = 0;
+    ++t.frame;
+    t.unscaledDeltaTime = unscaledDelta;
+    t.unscaledTime += unscaledDelta;
+    t.deltaTime = unscaledDelta * t.timeScale;
+    t.time += t.deltaTime;
+
+    runHooks(Phase::FrameStart);
+    runStarts();
+
+    t.fixedAccumulator += t.deltaTime;
+    int steps = 0;
+    while (t.fixedAccumulator + 1e-7 >= t.fixedDeltaTime && t.timeScale > 0) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        if (++steps > kMaxFixedStepsPerFrame) {
+            t.fixedAccumulator = 0;  // a huge frame: drop the backlog rather than spiral
+            break;
+        }
+        t.inFixed = true;
+        t.fixedTime += t.fixedDeltaTime;
+        dispatch(fixedUpdates_, &Behaviour::fixedUpdate, "fixedUpdate");
+        runHooks(Phase::FixedStep);
+        resumeRoutines(Wait::Kind::FixedStep);
+        t.inFixed = false;
+        runStarts();
+    }
+    if (t.timeScale <= 0) t.fixedAccumulator = 0;
+
+    dispatch(updates_, &Behaviour::update, "update");
+    runHooks(Phase::AfterUpdate);
+    scheduler_.runDue(t.time);
+    resumeRoutines(Wait::Kind::None);
+    dispatch(lateUpdates_, &Behaviour::lateUpdate, "lateUpdate");
+    runHooks(Phase::AfterLateUpdate);
+    runHooks(Phase::Render);
+    resumeRoutines(Wait::Kind::EndOfFrame);
+    runDestroys();
+    runHooks(Phase::EndOfFrame);
+    compactLists();
+}
+
+void Engine::dispatch(std::vector<Behaviour*>& list, void (Behaviour::*fn)(), const char* what) {
+    // The list only grows at the end while this runs; entries of destroyed behaviours are
+    // cleared in place, so an index walk is safe.
+    size_t i = 0;
+    const size_t n = list.size();
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                Behaviour* b = list[i];
+                if (b && b->enabled_ && b->gameObject_->activeInHierarchy_) (b->*fn)();
+            }
+        } catch (const std::exception& ex) {
+            Behaviour* b = list[i];
+            std::string where = b ? b->typeName() + " on " + b->name() : std::string("?");
+            Log::write(LogType::Exception, where + " :: " + what + " : " + ex.what());
+            ++i;
+        }
+    }
+}
+
+void Engine::queueStart(Behaviour* b) {
+    if (b->started_ || b->pendingStart_) return;
+    b->pendingStart_ = true;
+    pendingStarts_.push_back(b);
+}
+
+void Engine::runStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (Behaviour* b : batch) {
+            if (!b) continue;
+            b->pendingStart_ = false;
+            if (b->started_ || !b->isActiveAndEnabled()) continue;  // queued again on enable
+            b->started_ = true;
+            const ClassData& cd = b->classData();
+            if (cd.hasUpdate) updates_.push_back(b);
+            if (cd.hasLateUpdate) lateUpdates_.push_back(b);
+            if (cd.hasFixedUpdate) fixedUpdates_.push_back(b);
+            b->listedUpdate_ = cd.hasUpdate || cd.hasLateUpdate || cd.hasFixedUpdate;
+            guarded("start", b, [b] { b->start(); });
+        }
+    }
+}
+
+void Engine::unlist(Behaviour* b) {
+    if (b->pendingStart_) {
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+        b->pendingStart_ = false;
+    }
+    if (!b->listedUpdate_) return;
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
+        std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
+    }
+    b->listedUpdate_ = false;
+    listsDirty_ = true;
+}
+
+void Engine::compactLists() {
+    if (!listsDirty_) return;
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
+        std::erase(*list, static_cast<Behaviour*>(nullptr));
+    }
+    listsDirty_ = false;
+}
+
+// ---- objects and scenes -------------------------------------------------------------------
+
+GameObject* Engine::adopt(std::unique_ptr<GameObject> go) {
+    GameObject* raw = go.get();
+    owned_[raw->slotIndex()] = std::move(go);
+    return raw;
+}
+
+Scene* Engine::createScene(std::string name) {
+    auto s = std::make_unique<Scene>();
+    s->name_ = std::move(name);
+    s->handle_ = nextSceneHandle_++;
+    Scene* raw = s.get();
+    scenes_.push_back(std::move(s));
+    if (!active_) active_ = raw;
+    return raw;
+}
+
+void Engine::unloadScene(Scene* scene) {
+    if (!scene || scene == keep_.get()) return;
+    auto roots = scene->roots_;
+    for (GameObject* go : roots) destroyNow(go);
+    scene->loaded_ = false;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                           [scene](const auto& s) { return s.get() == scene; });
+    if (it == scenes_.end()) return;
+    scenes_.erase(it);
+    if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+Scene* Engine::activeScene() {
+    if (!active_) createScene("Untitled");
+    return active_;
+}
+
+void Engine::setActiveScene(Scene* scene) {
+    if (scene && scene != keep_.get() && scene->loaded_) active_ = scene;
+}
+
+Scene* Engine::keepScene() {
+    if (!keep_) {
+        keep_ = std::make_unique<Scene>();
+        keep_->name_ = "DontDestroyOnLoad";
+        keep_->handle_ = -1;
+        keep_->keep_ = true;
+    }
+    return keep_.get();
+}
+
+Scene* Engine::findScene(std::string_view name) const {
+    for (auto& s : scenes_) {
+        if (s->name_ == name) return s.get();
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> Engine::scenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+std::vector<Scene*> Engine::allScenes() const {
+    auto out = scenes();
+    if (keep_) out.push_back(keep_.get());
+    return out;
+}
+
+void Engine::forEachActive(const std::function<bool(GameObject*)>& fn) const {
+    for (Scene* s : allScenes()) {
+        for (GameObject* root : s->roots_) {
+            if (!root->visit(false, [&](const GameObject* go) {
+                    return fn(const_cast<GameObject*>(go));
+                })) {
+                return;
+            }
+        }
+    }
+}
+
+void Engine::broadcastToAll(std::string_view method, const Value& arg) {
+    std::vector<Ref<GameObject>> roots;
+    for (Scene* s : allScenes()) {
+        for (GameObject* go : s->roots_) roots.emplace_back(go);
+    }
+    for (auto& r : roots) {
+        if (r) r->broadcastMessage(method, arg);
+    }
+}
+
+GameObject* Engine::createForLoad(std::string name, Scene* scene) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    go->loading_ = true;
+    go->scene_ = scene ? scene : activeScene();
+    go->scene_->roots_.push_back(go.get());
+    return adopt(std::move(go));
+}
+
+void Engine::moveToScene(GameObject* root, Scene* scene) {
+    if (!root || !scene || root->transform_->parent()) return;
+    if (root->scene_) std::erase(root->scene_->roots_, root);
+    scene->roots_.push_back(root);
+    root->visit(true, [scene](const GameObject* g) {
+        const_cast<GameObject*>(g)->scene_ = scene;
+        return true;
+    });
+}
+
+void Engine::finishLoad(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<GameObject>> refs;
+    for (GameObject* go : roots) {
+        go->visit(true, [](const GameObject* g) {
+            const_cast<GameObject*>(g)->loading_ = false;
+            return true;
+        });
+        refs.emplace_back(go);
+    }
+    for (auto& r : refs) {
+        if (r) r->refreshActive();
+    }
+}
+
+// ---- destruction --------------------------------------------------------------------------
+
+void Engine::queueDestroy(Object* target, float delay) {
+    if (!target) return;
+    destroys_.push_back({Ref<Object>(target), Time::timeAsDouble() + std::max(0.f, delay)});
+}
+
+void Engine::runDestroys() {
+    double now = Time::timeAsDouble();
+    std::vector<Ref<Object>> due;
+    std::erase_if(destroys_, [&](const PendingDestroy& d) {
+        if (!d.target) return true;
+        if (d.due > now + 1e-9) return false;
+        due.push_back(d.target);
+        return true;
+    });
+    for (auto& r : due) {
+        Object* o = r.get();
+        if (!o) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o)) destroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o)) destroyNow(c);
+    }
+}
+
+void Engine::destroyNow(GameObject* go) {
+    if (!go || go->destroying_) return;
+    Ref<GameObject> self(go);
+    if (go->activeInHierarchy_) go->deactivate();
+    go->visit(true, [](const GameObject* g) {
+        const_cast<GameObject*>(g)->destroying_ = true;
+        return true;
+    });
+    // onDestroy for every woken component, children first.
+    std::function<void(GameObject*)> notify = [&](GameObject* g) {
+        auto kids = g->transform_->children_;
+        for (Transform* t : kids) notify(t->gameObject_);
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awakened_ && !c->destroying_) {
+                c->destroying_ = true;
+                guarded("onDestroy", c, [c] { c->onDestroy(); });
+            }
+            c->destroying_ = true;
+        }
+    };
+    notify(go);
+    if (!self) return;
+    go->transform_->detachFromParentForDestroy();
+    deleteTree(go);
+}
+
+void Engine::deleteTree(GameObject* go) {
+    auto kids = go->transform_->children_;
+    for (Transform* t : kids) deleteTree(t->gameObject_);
+    for (auto& c : go->components_) {
+        if (c->isBehaviour_) {
+            auto* b = static_cast<Behaviour*>(c.get());
+            unlist(b);
+            scheduler_.cancelAll(b);
+            stopRoutines(b);
+        }
+    }
+    owned_.erase(go->slotIndex());
+}
+
+void Engine::destroyNow(Component* c) {
+    if (!c || c->destroying_) return;
+    GameObject* go = c->gameObject_;
+    if (c == go->transform_) {
+        Log::error("Engine :: destroy : a transform goes only with its object; destroy " +
+                   go->name() + " instead");
+        return;
+    }
+    c->destroying_ = true;
+    if (c->isBehaviour_) {
+        auto* b = static_cast<Behaviour*>(c);
+        if (b->awakened_ && b->enabled_ && go->activeInHierarchy_) {
+            guarded("onDisable", b, [b] { b->onDisable(); });
+        }
+        stopRoutines(b);
+    }
+    if (c->awakened_) guarded("onDestroy", c, [c] { c->onDestroy(); });
+    if (c->isBehaviour_) {
+        auto* b = static_cast<Behaviour*>(c);
+        unlist(b);
+        scheduler_.cancelAll(b);
+    }
+    auto& comps = go->components_;
+    auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != comps.end()) comps.erase(it);
+}
+
+// ---- routines -----------------------------------------------------------------------------
+
+RoutineId Engine::startRoutine(Behaviour* owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!owner->gameObject_->activeInHierarchy_ || owner->destroying_) {
+        Log::warning("Routine :: start : " + (name.empty() ? std::string("routine") : name) +
+                     " refused, because " + owner->name() + " is inactive");
+        return {};
+    }
+    auto r = std::make_unique<RoutineRunner>();
+    r->id = nextRoutine_++;
+    r->name = std::move(name);
+    r->owner = owner;
+    r->top = std::move(routine);
+    Routine::Handle h = r->top.release();
+    r->top = Routine(h);
+    h.promise().runner = r.get();
+    r->current = h;
+    RoutineRunner* raw = r.get();
+    routines_.push_back(std::move(r));
+    ++resumeDepth_;
+    raw->current.resume();  // the first step runs at once
+    --resumeDepth_;
+    return RoutineId{raw->id};
+}
+
+void Engine::stopRoutines(Behaviour* owner) {
+    for (auto& r : routines_) {
+        if (r->owner == owner) {
+            r->finished = true;
+            r->owner = nullptr;
+        }
+    }
+}
+
+void Engine::stopRoutine(Behaviour* owner, RoutineId id) {
+    for (auto& r : routines_) {
+        if (r->owner == owner && r->id == id.value) r->finished = true;
+    }
+}
+
+void Engine::stopRoutine(Behaviour* owner, std::string_view name) {
+    for (auto& r : routines_) {
+        if (r->owner == owner && r->name == name) r->finished = true;
+    }
+}
+
+bool Engine::routineRunning(RoutineId id) const {
+    for (auto& r : routines_) {
+        if (r->id == id.value) return !r->finished;
+    }
+    return false;
+}
+
+size_t Engine::routineCount() const {
+    return size_t(std::count_if(routines_.begin(), routines_.end(),
+                                [](const auto& r) { return !r->finished; }));
+}
+
+bool Engine::waitOver(const RoutineRunner& r, Wait::Kind phaseKind) const {
+    const Wait& w = r.wait;
+    if (phaseKind == Wait::Kind::EndOfFrame) return w.kind == Wait::Kind::EndOfFrame;
+    if (phaseKind == Wait::Kind::FixedStep) return w.kind == Wait::Kind::FixedStep;
+    if (Time::frameCount() <= w.afterFrame) return false;  // never in the frame it waited
+    switch (w.kind) {
+        case Wait::Kind::None:
+        case Wait::Kind::NextFrame: return true;
+        case Wait::Kind::Seconds: return Time::timeAsDouble() + 1e-9 >= w.until;
+        case Wait::Kind::RealSeconds: return Time::s().unscaledTime + 1e-9 >= w.until;
+        case Wait::Kind::Until: return !w.predicate || w.predicate();
+        default: return false;
+    }
+}
+
+void Engine::resumeRoutines(Wait::Kind phaseKind) {
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineRunner* r = routines_[i].get();
+        if (r->finished || !r->owner) continue;
+        bool over = false;
+        guarded("routine wait", r->owner, [&] { over = waitOver(*r, phaseKind); });
+        if (!over) continue;
+        r->wait = Wait{};
+        r->wait.kind = Wait::Kind::NextFrame;  // a step that returns without waiting ends it
+        r->wait.afterFrame = Time::frameCount();
+        ++resumeDepth_;
+        r->current.resume();
+        --resumeDepth_;
+    }
+    cleanRoutines();
+}
+
+void Engine::cleanRoutines() {
+    if (resumeDepth_ > 0) return;
+    std::erase_if(routines_, [](const auto& r) { return r->finished; });
+}
+
+}  // namespace engine

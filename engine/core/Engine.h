@@ -1,0 +1,150 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Where modules hook into the frame. A frame runs:
+//   FrameStart (input) -> fixed steps [fixedUpdate, FixedStep hooks (physics), fixed-step waits]
+//   -> update -> AfterUpdate hooks -> due scheduled calls -> resumed routines -> lateUpdate
+//   -> AfterLateUpdate hooks -> Render hooks -> end-of-frame waits -> pending destroys
+//   -> EndOfFrame hooks (scene loads).
+enum class Phase { FrameStart, FixedStep, AfterUpdate, AfterLateUpdate, Render, EndOfFrame, Reset };
+
+// The world: every scene and object, the frame loop, the scheduler and the routines.
+class Engine {
+public:
+    static Engine& get();
+    // Destroys every object and scene and sets the clock back to zero (tests, app restart).
+    static void reset();
+
+    // One frame that advanced the real clock by `unscaledDelta` seconds.
+    void frame(float unscaledDelta);
+    // Frames of `dt` until `seconds` have passed on the real clock.
+    void run(float seconds, float dt = 1.f / 60.f);
+
+    int addHook(Phase phase, std::function<void()> fn, int order = 0);
+    void removeHook(int id);
+
+    // Scenes.
+    Scene* createScene(std::string name);
+    void unloadScene(Scene* scene);
+    Scene* activeScene();
+    void setActiveScene(Scene* scene);
+    Scene* keepScene();
+    Scene* findScene(std::string_view name) const;
+    std::vector<Scene*> scenes() const;  // loaded scenes, without the keep-across-loads one
+    std::vector<Scene*> allScenes() const;  // with it, last
+
+    // Objects made by loaders: they stay asleep until finishLoad wakes the roots.
+    GameObject* createForLoad(std::string name, Scene* scene);
+    // Moves a root object (with its subtree) to another scene.
+    void moveToScene(GameObject* root, Scene* scene);
+    void finishLoad(const std::vector<GameObject*>& roots);
+
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        forEachActive([&](GameObject* go) {
+            found = go->getComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        forEachActive([&](GameObject* go) {
+            for (T* c : go->getComponents<T>()) out.push_back(c);
+            return true;
+        });
+        return out;
+    }
+    // Active objects of every loaded scene, scene by scene, each tree pre-order.
+    void forEachActive(const std::function<bool(GameObject*)>& fn) const;
+    // Sends to every active root and its descendants ("OnConsoleStart").
+    void broadcastToAll(std::string_view method, const Value& arg = {});
+
+    Scheduler& scheduler() { return scheduler_; }
+    size_t objectCount() const { return owned_.size(); }
+    size_t routineCount() const;
+
+    // Engine internals used by GameObject and Behaviour.
+    GameObject* adopt(std::unique_ptr<GameObject> go);
+    void queueStart(Behaviour* b);
+    void unlist(Behaviour* b);
+    void queueDestroy(Object* target, float delay);
+    void destroyNow(GameObject* go);
+    void destroyNow(Component* c);
+    RoutineId startRoutine(Behaviour* owner, Routine routine, std::string name);
+    void stopRoutines(Behaviour* owner);
+    void stopRoutine(Behaviour* owner, RoutineId id);
+    void stopRoutine(Behaviour* owner, std::string_view name);
+    bool routineRunning(RoutineId id) const;
+    // Runs fn, logging an exception that escapes it instead of ending the frame.
+    static void guarded(const char* what, const Component* c, const std::function<void()>& fn);
+
+private:
+    Engine();
+    struct Hook {
+        int id;
+        Phase phase;
+        int order;
+        std::function<void()> fn;
+    };
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    void runHooks(Phase phase);
+    void runStarts();
+    void dispatch(std::vector<Behaviour*>& list, void (Behaviour::*fn)(), const char* what);
+    void resumeRoutines(Wait::Kind phaseKind);
+    bool waitOver(const RoutineRunner& r, Wait::Kind phaseKind) const;
+    void cleanRoutines();
+    void runDestroys();
+    void compactLists();
+    void clearAll();
+    void deleteTree(GameObject* go);
+
+    std::unordered_map<uint32_t, std::unique_ptr<GameObject>> owned_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> keep_;
+    Scene* active_ = nullptr;
+    int nextSceneHandle_ = 1;
+
+    std::vector<Behaviour*> updates_, lateUpdates_, fixedUpdates_;
+    std::vector<Behaviour*> pendingStarts_;
+    bool listsDirty_ = false;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+    Scheduler scheduler_;
+    std::vector<std::unique_ptr<RoutineRunner>> routines_;
+    uint64_t nextRoutine_ = 1;
+    int resumeDepth_ = 0;
+};
+
+template <class T>
+T* findObjectOfType() {
+    return Engine::get().findObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> findObjectsOfType() {
+    return Engine::get().findObjectsOfType<T>();
+}
+
+}  // namespace engine

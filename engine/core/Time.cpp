@@ -1,0 +1,24 @@
+#include "engine/core/Time.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Time::State& Time::s() {
+    static State state;
+    return state;
+}
+
+void Time::setTimeScale(float scale, const char* writer) {
+    if (!std::isfinite(scale) || scale < 0) scale = 0;
+    if (scale != s().timeScale) {
+        Log::info("Time :: timeScale " + std::to_string(scale) + (writer ? " by " : "") +
+                  (writer ? writer : ""));
+    }
+    s().timeScale = scale;
+}
+
+}  // namespace engine
