@@ -125,6 +125,9 @@ public:
     }
 
     bool destroying() const { return destroying_; }
+    // The data this object was made from, when it came from a file (for copying it).
+    const std::shared_ptr<const nlohmann::json>& source() const { return source_; }
+    void setSource(std::shared_ptr<const nlohmann::json> s) { source_ = std::move(s); }
 
 private:
     friend class Engine;
@@ -147,6 +150,7 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<const nlohmann::json> source_;
 };
 
 template <class T>

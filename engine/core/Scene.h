@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 class GameObject;
@@ -16,6 +18,9 @@ public:
     int rootCount() const { return int(roots_.size()); }
     // The scene of objects kept across loads.
     bool keepsAcrossLoads() const { return keep_; }
+    // The file's "settings" block (lighting and the like), for the modules that use it.
+    const nlohmann::json& settings() const { return settings_; }
+    void setSettings(nlohmann::json s) { settings_ = std::move(s); }
 
 private:
     friend class Engine;
@@ -26,6 +31,7 @@ private:
     bool loaded_ = true;
     bool keep_ = false;
     std::vector<GameObject*> roots_;
+    nlohmann::json settings_ = nlohmann::json::object();
 };
 
 }  // namespace engine

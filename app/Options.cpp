@@ -1,0 +1,59 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: game [--headless] [--autoplay] [--seconds S] [--mission M --stage S]\n"
+           "            [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+           "            [--screenshot FILE] [--verbose]\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                o.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--verbose") o.verbose = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--seconds") {
+            float s = 0;
+            if (value(v) && (!number(v, s) || s < 0)) o.error = "--seconds takes a number >= 0";
+            o.seconds = s;
+        } else if (a == "--mission" || a == "--stage") {
+            int n = 0;
+            if (value(v) && (!number(v, n) || n < 1)) o.error = a + " takes a number >= 1";
+            (a == "--mission" ? o.mission : o.stage) = n;
+        } else if (a == "--seed") {
+            unsigned long long n = 0;
+            if (value(v) && !number(v, n)) o.error = "--seed takes a whole number";
+            o.seed = n;
+        } else if (a == "--data-dir") value(o.dataDir);
+        else if (a == "--assets") value(o.assetsDir);
+        else if (a == "--screenshot") value(o.screenshot);
+        else if (a == "--scene") value(o.scene);
+        else o.error = "unknown option " + a;
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
