@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     engine::Log::setEcho(o.verbose || engine::Log::echo());
     if (o.seed) engine::Random::seed(*o.seed);
     if (!o.assetsDir.empty()) engine::Resources::setAssetsRoot(o.assetsDir);
+    if (!o.dataDir.empty()) engine::DataFolder::set(o.dataDir);
 
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
     if (!engine::SceneManager::loadNow(scene)) {
