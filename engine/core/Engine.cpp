@@ -326,7 +326,7 @@ void Engine::runDestroys() {
     std::vector<Ref<Object>> due;
     std::erase_if(destroys_, [&](const PendingDestroy& d) {
         if (!d.target) return true;
-        if (d.due > now + 1e-9) return false;
+        if (d.due > now + Time::kSlack) return false;
         due.push_back(d.target);
         return true;
     });
@@ -473,8 +473,8 @@ bool Engine::waitOver(const RoutineRunner& r, Wait::Kind phaseKind) const {
     switch (w.kind) {
         case Wait::Kind::None:
         case Wait::Kind::NextFrame: return true;
-        case Wait::Kind::Seconds: return Time::timeAsDouble() + 1e-9 >= w.until;
-        case Wait::Kind::RealSeconds: return Time::s().unscaledTime + 1e-9 >= w.until;
+        case Wait::Kind::Seconds: return Time::timeAsDouble() + Time::kSlack >= w.until;
+        case Wait::Kind::RealSeconds: return Time::s().unscaledTime + Time::kSlack >= w.until;
         case Wait::Kind::Until: return !w.predicate || w.predicate();
         default: return false;
     }

@@ -55,9 +55,11 @@ void Scheduler::runDue(double now) {
     running_ = true;
     using Item = std::pair<std::pair<double, uint64_t>, size_t>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> due;
+    const double dueBy = now + Time::kSlack;
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!entries_[i].dead && entries_[i].due <= now) due.push({{entries_[i].due, entries_[i].seq}, i});
+        const Entry& e = entries_[i];
+        if (!e.dead && e.due <= dueBy) due.push({{e.due, e.seq}, i});
     }
     int guard = 0;
     while (!due.empty()) {
@@ -72,8 +74,8 @@ void Scheduler::runDue(double now) {
         if (e.repeat && !e.dead) {
             e.due += std::max(e.interval, 0.f);
             // A zero interval, or a long frame, runs once more per frame at most 1000 times.
-            if (e.due <= now && e.interval > 0 && ++guard < 1000) due.push({{e.due, e.seq}, i});
-            else if (e.due <= now) e.due = now + std::max(e.interval, 1e-6f);
+            if (e.due <= dueBy && e.interval > 0 && ++guard < 1000) due.push({{e.due, e.seq}, i});
+            else if (e.due <= dueBy) e.due = now + std::max(e.interval, 1e-6f);
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.dead; });

@@ -21,6 +21,9 @@ public:
     static float timeSinceLevelLoad() { return float(s().time - s().levelLoadTime); }
     static int64_t frameCount() { return s().frame; }
     static bool inFixedStep() { return s().inFixed; }
+    // Clock values this close are the same instant: steps and delays are floats, so five
+    // frames of 0.02f fall a hair short of a 0.1f delay and must still count as due.
+    static constexpr double kSlack = 1e-5;
 
     struct State {
         double time = 0, unscaledTime = 0, fixedTime = 0, levelLoadTime = 0;
