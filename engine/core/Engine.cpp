@@ -485,8 +485,12 @@ void Engine::resumeRoutines(Wait::Kind phaseKind) {
     for (size_t i = 0; i < n; ++i) {
         RoutineRunner* r = routines_[i].get();
         if (r->finished || !r->owner) continue;
-        bool over = false;
-        guarded("routine wait", r->owner, [&] { over = waitOver(*r, phaseKind); });
+        bool over = false, threw = true;
+        guarded("routine wait", r->owner, [&] {
+            over = waitOver(*r, phaseKind);
+            threw = false;
+        });
+        if (threw) r->finished = true;  // a failing wait ends the routine, like a failing step
         if (!over) continue;
         r->wait = Wait{};
         r->wait.kind = Wait::Kind::NextFrame;  // a step that returns without waiting ends it
