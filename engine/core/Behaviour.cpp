@@ -10,8 +10,9 @@ void Behaviour::setEnabled(bool on) {
     GameObject* go = gameObject();
     if (!go->activeInHierarchy() || !awakened()) return;
     if (on) {
+        Ref<Behaviour> alive(this);  // onEnable may destroy it
         Engine::guarded("onEnable", this, [this] { onEnable(); });
-        if (!started_) Engine::get().queueStart(this);
+        if (alive && !started_) Engine::get().queueStart(this);
     } else {
         Engine::guarded("onDisable", this, [this] { onDisable(); });
     }

@@ -59,25 +59,35 @@ void GameObject::refreshActive() {
 }
 
 void GameObject::wake(Component* c) {
-    Engine& e = Engine::get();
+    Ref<Component> alive(c);  // awake or onEnable may destroy it (a duplicate singleton)
     if (!c->awakened_) {
         c->awakened_ = true;
         Engine::guarded("awake", c, [c] { c->awake(); });
+        if (!alive) return;
     }
     if (c->isBehaviour_ && activeInHierarchy_ && !c->destroying_) {
         auto* b = static_cast<Behaviour*>(c);
         if (b->enabled_) {
             Engine::guarded("onEnable", b, [b] { b->onEnable(); });
-            if (!b->started_) e.queueStart(b);
+            if (alive && !b->started_) Engine::get().queueStart(b);
         }
     }
+}
+
+// The components as they were when a pass began: callbacks may add or remove some, and an
+// added one wakes inside addComponent, not a second time here.
+static std::vector<Ref<Component>> snapshot(const std::vector<std::unique_ptr<Component>>& v) {
+    std::vector<Ref<Component>> out;
+    out.reserve(v.size());
+    for (auto& c : v) out.emplace_back(c.get());
+    return out;
 }
 
 void GameObject::activate() {
     Ref<GameObject> self(this);
     activeInHierarchy_ = true;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        wake(components_[i].get());
+    for (auto& ref : snapshot(components_)) {
+        if (Component* c = ref.get()) wake(c);
         if (!self || !activeInHierarchy_) return;  // a callback hid or removed the object
     }
     auto kids = transform_->children();
@@ -92,9 +102,9 @@ void GameObject::deactivate() {
     Ref<GameObject> self(this);
     Engine& e = Engine::get();
     activeInHierarchy_ = false;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c->isBehaviour_) continue;
+    for (auto& ref : snapshot(components_)) {
+        Component* c = ref.get();
+        if (!c || !c->isBehaviour_) continue;
         auto* b = static_cast<Behaviour*>(c);
         e.stopRoutines(b);
         if (b->awakened_ && b->enabled_) Engine::guarded("onDisable", b, [b] { b->onDisable(); });
