@@ -42,6 +42,14 @@ T* add(GameObject* go, const std::string& label) {
     return go->addComponent<T>();
 }
 
+// Adds a second recorder to its object from awake.
+struct LcAdder : LcLife {
+    void awake() override {
+        LcLife::awake();
+        add<LcLife>(gameObject(), "b");
+    }
+};
+
 GameObject* childOf(GameObject* parent, const std::string& name) {
     GameObject* go = GameObject::create(name);
     go->transform()->setParent(parent->transform());
@@ -146,6 +154,15 @@ const LifecycleRow kRows[] = {
          child->setActive(true);
      },
      "shown-root c.awake c.onEnable"},
+    {"ComponentAddedByAwakeDuringActivationWakesOnce",
+     [] {
+         GameObject* go = GameObject::create("A");
+         go->setActive(false);
+         add<LcAdder>(go, "a");
+         go->setActive(true);
+         step();
+     },
+     "a.awake b.awake b.onEnable a.onEnable | b.start a.start"},
     {"EnableAndDisableBehaviour",
      [] {
          auto* a = add<LcProbe>(GameObject::create("A"), "a");
