@@ -1,0 +1,70 @@
+#include "game/data/MissionReader.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/JsonSerializer.h"
+#include "game/data/MissionFields.h"
+
+void MissionReader::ReadFromResources(std::string_view t) {
+    Utils::JsonValue root = Utils::JsonSerializer::Decode(t);
+    allMissions = std::make_shared<VxMap>(root.table());
+    engine::Log::info(":: Missions count " + std::to_string(allMissions->count()));
+    std::size_t before = missionsList.size();
+    try {
+        readMissions();
+        readAds();
+    } catch (const MissionFileError& e) {
+        // The read order and the stop are kept, but a partial read must not pass unnoticed.
+        engine::Log::error("MissionReader :: ReadFromResources : " + std::string(e.what()) +
+                           " (read stopped after " +
+                           std::to_string(missionsList.size() - before) +
+                           " missions; later missions and the ad settings are not read)");
+        throw;
+    }
+}
+
+void MissionReader::readMissions() {
+    int keys = allMissions->count();
+    for (int i = 1; i <= keys; ++i) {
+        engine::Log::info(":: Mission No:  " + std::to_string(i - 1));
+        std::string key = "Mission" + std::to_string(i);
+        std::shared_ptr<VxMap> mission = (*allMissions)[key];
+        if (!mission) continue;
+        MissionFields::inside(key, [&] { missionsList.push_back(std::make_shared<Mission>(mission)); });
+    }
+    warnUnread(keys);
+}
+
+// Numbers are looked up from 1 to the count of root keys, so a gap leaves later missions out.
+void MissionReader::warnUnread(int keys) const {
+    for (const std::string& key : allMissions->GetAllKeysN()) {
+        if (key.size() <= 7 || key.compare(0, 7, "Mission") != 0) continue;
+        std::string digits = key.substr(7);
+        if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        bool looked = digits.size() < 10 && std::stoi(digits) <= keys &&
+                      key == "Mission" + std::to_string(std::stoi(digits)) && std::stoi(digits) > 0;
+        if (!looked) {
+            engine::Log::warning("MissionReader :: ReadFromResources : " + key +
+                                 " is not read (mission numbers must run from 1 with no gap)");
+        }
+    }
+}
+
+void MissionReader::readAds() {
+    std::shared_ptr<VxMap> ads = (*allMissions)["Ads"];
+    if (!ads) return;
+    engine::Log::info(" Ads MAp " + std::to_string(ads->GetIntValueForKey("Home", -1)));
+    adsParser.SetInitials(ads);
+}
+
+std::shared_ptr<Mission> MissionReader::getMissionWithIndex(int missionNumb) const {
+    if (missionNumb < 1 || missionNumb > static_cast<int>(missionsList.size())) return nullptr;
+    return missionsList[missionNumb - 1];
+}
+
+std::shared_ptr<Stage> MissionReader::getStageWithMissionandStageId(int mID, int sId) const {
+    std::shared_ptr<Mission> mission = getMissionWithIndex(mID);
+    if (!mission || sId < 1 || sId > static_cast<int>(mission->stages.size())) return nullptr;
+    return mission->stages[sId - 1];
+}

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes assets/resources/MissionsMeta/Missions.json, the game's mission file.
+
+Five missions of eight stages. Numbers grow through a mission (enemies, waves, rewards) and
+from one mission to the next; the clock gets tighter only as far as the enemy count allows.
+The output is committed; run this again after changing the tables below:
+
+    python3 tools/content/missions.py
+"""
+import json
+import pathlib
+
+VERSION = 1
+STAGES_PER_MISSION = 8
+
+# Mission themes: briefing, where it is fought, base enemy count, base reward.
+MISSIONS = [
+    ("Retake the airfield from the militia before their reinforcements land.",
+     "airfield", 6, 400),
+    ("Clear the refinery blocks and cut the enemy's fuel supply.",
+     "refinery", 8, 550),
+    ("Push through the harbour warehouses and free the captured crews.",
+     "harbour", 10, 700),
+    ("Hold the mountain pass against armoured columns and gunships.",
+     "pass", 12, 850),
+    ("Storm the command compound and end the campaign.",
+     "compound", 14, 1000),
+]
+
+# Per stage of a mission: briefing pattern, stage mode, armour (tanks, helicopters).
+STAGE_PLAN = [
+    ("Scout the {place} perimeter and take out the sentries.", 0, 0, 0),
+    ("Secure the {place} entrance before the patrols regroup.", 0, 0, 0),
+    ("Sweep the {place} buildings floor by floor.", 0, 1, 0),
+    ("Destroy the vehicles guarding the {place} depot.", 1, 2, 0),
+    ("Snipe the officers directing the {place} defence.", 2, 1, 1),
+    ("Survive the counter-attack on the {place}.", 0, 2, 1),
+    ("Bring down the gunships over the {place}.", 1, 1, 2),
+    ("Break the last stand at the {place}.", 0, 2, 2),
+]
+
+FAILED_TEXTS = ["You were overrun.", "Time ran out.", "Regroup and try again."]
+
+SOLDIER_MODELS = [("Soldier_Rifle", "1_1_1"), ("Soldier_Rifle", "1_1_2"),
+                  ("Soldier_Heavy", "2_2_3"), ("Soldier_Sniper", "3_3_4")]
+TANK_MODEL = ("Tank_Light", "4_1_1")
+HELI_MODEL = ("Heli_Gunship", "5_2_2")
+
+
+def model(prefab, model_id, mission, stage, health, damage):
+    grow = 1.0 + 0.1 * (mission - 1) + 0.05 * (stage - 1)
+    return {
+        "prefabName": prefab,
+        "id": model_id,
+        "damage": round(damage * grow, 2),
+        "health": int(health * grow),
+        "speed": round(1.0 + 0.05 * stage, 2),
+        "attackTime": round(max(2.0, 5.0 - 0.2 * (stage - 1)), 2),
+        "hitFactor": 1.0,
+        "fireRate": round(max(0.8, 2.0 - 0.1 * (mission - 1) - 0.05 * (stage - 1)), 2),
+        "delayTime": round(max(3.0, 8.0 - 0.5 * (stage - 1)), 2),
+    }
+
+
+def waves(total, per_wave):
+    """Splits total enemies into an initial group and waves released by kills."""
+    per_wave = max(1, per_wave)
+    initial = min(total, per_wave)
+    rest = total - initial
+    sizes = []
+    while rest > 0:
+        sizes.append(min(per_wave, rest))
+        rest -= sizes[-1]
+    # A wave comes when the kills reach this many (the previous group cleared).
+    thresholds = []
+    killed = initial
+    for size in sizes:
+        thresholds.append(killed)
+        killed += size
+    return initial, sizes, thresholds
+
+
+def enemy_kind(count, per_wave, models):
+    initial, sizes, thresholds = waves(count, per_wave)
+    return {
+        "enemiesCount": count,
+        "initialCount": initial,
+        "totalWaves": len(sizes),
+        "initialMeta": models[:max(1, min(initial, len(models)))],
+        "wavesMeta": models,
+        "waveGenerationCount": [{"count": t} for t in thresholds],
+        "enemiesInWave": [{"count": s} for s in sizes],
+    }
+
+
+def stage(mission, number, theme):
+    text, mode, tanks, helis = STAGE_PLAN[number - 1]
+    _, place, base_enemies, base_reward = theme
+    soldiers = base_enemies + 2 * (number - 1)
+    tanks += mission // 3
+    helis += mission // 4 if helis else 0
+    total = soldiers + tanks + helis
+    # Roughly 12 s per enemy plus a margin, tightening a little through the campaign.
+    stage_time = int(round((total * 12 + 60) * (1.0 - 0.03 * (mission - 1)), -1))
+    soldier_models = [model(p, i, mission, number, 100, 5) for p, i in
+                      SOLDIER_MODELS[:2 + min(2, number // 3)]]
+    organiser = {
+        "shouldReadMeta": False,
+        "totalEnemies": total,
+        "soldierEnemies": enemy_kind(soldiers, 2 + number // 2, soldier_models),
+    }
+    if tanks:
+        organiser["tankEnemies"] = enemy_kind(
+            tanks, 1, [model(*TANK_MODEL, mission, number, 400, 20)])
+    if helis:
+        organiser["heliEnemies"] = enemy_kind(
+            helis, 1, [model(*HELI_MODEL, mission, number, 300, 15)])
+    reward = base_reward + 75 * (number - 1)
+    return {
+        "PlayerMeta": {"index": 1 + (number - 1) % 3},
+        "stageBriefings": text.format(place=place),
+        "totalEnemies": total,
+        "stage": mode,
+        "fpsY": 3.0,
+        "rotationX": 0.0,
+        "stageTime": float(stage_time),
+        "saveMeTime": 5.0,
+        "timeForWaveGeneration": 60.0,
+        "timeDecreasingFactor": 10.0,
+        "playerPosX": float(2 * number),
+        "playerPosY": 0.0,
+        "playerPosZ": float(-5 - number),
+        "bonus": reward,
+        "bonusCoins": 1 + (number - 1) // 3 + (mission - 1),
+        "buyPrice": 10 + 5 * (mission - 1),
+        "saveMeCost": 2 + (mission - 1) // 2,
+        "LevelFailedStrings": [{"failedText": t} for t in FAILED_TEXTS],
+        "Bonus": {"gold": 1 + number // 4 + mission // 2, "cash": reward,
+                  "xp": 50 * mission + 10 * number},
+        "Tasks": [
+            {"objectives": "Complete the stage", "name": "Finish", "type": 0, "count": 1},
+            {"objectives": "Finish with at least {} health".format(40 + 5 * mission),
+             "name": "Health", "type": 1, "count": 40 + 5 * mission},
+            {"objectives": "Get {} head shots".format(1 + number // 2 + mission // 2),
+             "name": "HeadShots", "type": 2, "count": 1 + number // 2 + mission // 2},
+        ],
+        "levelOrganiserMeta": organiser,
+    }
+
+
+def mission(number, theme):
+    stages = [stage(number, s, theme) for s in range(1, STAGES_PER_MISSION + 1)]
+    return {
+        "MissionBriefings": theme[0],
+        "MissionBonusPoints": 500 * number,
+        "isTimeDependent": 1,
+        "totalEnemies": sum(s["totalEnemies"] for s in stages),
+        "missionMode": 0,
+        "fpsY": 3.0,
+        "timeForWaveGeneration": 60.0,
+        "timeDecreasingFactor": 10.0,
+        "playerPosX": 0.0,
+        "playerPosY": 0.0,
+        "playerPosZ": 0.0,
+        "Stages": stages,
+    }
+
+
+def ads():
+    # One value per screen; the ads manager decides what a value means.
+    return {"MainMenu": -1, "LevelSelection": -1, "MissionSelection": -1,
+            "StoreSelection": -1, "LoadingGamePlay": 0, "Pause": 0, "GameOver": 1,
+            "LevelClear": 1, "Replay": 0, "Next": 0, "Exit": 0, "Home": 0}
+
+
+def main():
+    root = {"Mission%d" % (i + 1): mission(i + 1, t) for i, t in enumerate(MISSIONS)}
+    root["Ads"] = ads()
+    root["Version"] = VERSION
+    out = (pathlib.Path(__file__).resolve().parents[2] /
+           "assets/resources/MissionsMeta/Missions.json")
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(json.dumps(root, indent=2) + "\n", encoding="utf-8")
+    print("wrote", out)
+
+
+if __name__ == "__main__":
+    main()
