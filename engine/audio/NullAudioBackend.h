@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+// The headless backend: no sound, a record of every call for tests and the debug console.
+class NullAudioBackend : public AudioBackend {
+public:
+    enum class Kind { Start, Stop, Pause, Resume, Volume, Pitch, Loop, Position, Master, Paused,
+                      StopAll };
+    struct Call {
+        Kind kind;
+        VoiceId voice = 0;
+        std::string clip;
+        float value = 0;
+    };
+
+    VoiceId startVoice(const VoiceDesc& voice) override;
+    void stopVoice(VoiceId id) override;
+    void setVoicePaused(VoiceId id, bool paused) override;
+    void setVoiceVolume(VoiceId id, float volume) override;
+    void setVoicePitch(VoiceId id, float pitch) override;
+    void setVoiceLoop(VoiceId id, bool loop) override;
+    void setVoicePosition(VoiceId id, const Vec3& p) override;
+    void setMasterVolume(float volume) override;
+    void setPaused(bool paused) override;
+    void stopAll() override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    int count(Kind kind, std::string_view clip = {}) const;
+    size_t liveVoices() const { return voices_.size(); }
+    // The voice as it stands now (null once stopped).
+    const VoiceDesc* voice(VoiceId id) const;
+    float masterVolume() const { return master_; }
+    bool paused() const { return paused_; }
+
+private:
+    void note(Kind kind, VoiceId id, float value = 0);
+
+    std::map<VoiceId, VoiceDesc> voices_;
+    std::vector<Call> calls_;
+    VoiceId next_ = 1;
+    float master_ = 1;
+    bool paused_ = false;
+};
+
+}  // namespace engine
