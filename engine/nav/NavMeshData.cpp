@@ -4,10 +4,13 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -24,6 +27,7 @@ constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 512;
 constexpr int kMaxTileBits = 14;
+constexpr int kMaxBuildThreads = 4;
 constexpr int kRefBits = 22;  // tile + polygon bits; the rest of the 32 is the salt
 
 bool usable(const NavBuildSettings& s, std::string& why) {
@@ -46,6 +50,22 @@ int bitsFor(int n) {
 }
 
 Vec3 toVec(const float* p) { return {p[0], p[1], p[2]}; }
+
+// Tiles are independent until they join the mesh, so a few threads cut them at once.
+std::vector<NavTileData> buildAll(const NavTileBuilder& builder, int tw, int th) {
+    const int count = tw * th;
+    std::vector<NavTileData> tiles(static_cast<size_t>(count));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) tiles[size_t(i)] = builder.build(i % tw, i / tw);
+    };
+    int threads = std::min({kMaxBuildThreads, count, int(std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return tiles;
+}
 
 // The polygon truly nearest a point among those a box query touches.
 class NearestPoly : public dtPolyQuery {
@@ -153,16 +173,18 @@ bool NavMeshData::buildTiles(const NavGeometry& geometry) {
         Log::warning("NavMesh :: could not set up the mesh");
         return false;
     }
-    for (int tz = 0; tz < th; ++tz) {
-        for (int tx = 0; tx < tw; ++tx) {
-            NavTileData tile = builder.build(tx, tz);
-            if (!tile.data) continue;
-            const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data);
-            if (header->polyCount > params.maxPolys ||
-                dtStatusFailed(mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                Log::warning("NavMesh :: dropped tile " + std::to_string(tx) + "," + std::to_string(tz));
-                dtFree(tile.data);
-            }
+    std::vector<NavTileData> tiles = buildAll(builder, tw, th);
+    for (int i = 0; i < tw * th; ++i) {
+        NavTileData& tile = tiles[size_t(i)];
+        if (!tile.warning.empty()) Log::warning("NavMesh :: tile " + std::to_string(i % tw) + "," +
+                                                std::to_string(i / tw) + ": " + tile.warning);
+        if (!tile.data) continue;
+        const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data);
+        if (header->polyCount > params.maxPolys ||
+            dtStatusFailed(mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            Log::warning("NavMesh :: dropped tile " + std::to_string(i % tw) + "," +
+                         std::to_string(i / tw));
+            dtFree(tile.data);
         }
     }
     if (tileCount() == 0) {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,14 +15,18 @@ namespace {
 constexpr int kVertsPerPoly = 6;
 constexpr unsigned short kWalkFlag = 1;
 
-// Recast reports its own failures (out of memory, too many vertices) through the context.
+// Recast reports its own failures (out of memory, too many vertices) through the context;
+// they are kept for the building thread to log.
 class BuildContext : public rcContext {
 public:
     BuildContext() : rcContext(true) { enableTimer(false); }
+    std::string errors;
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_ERROR) Log::warning("NavMesh :: " + std::string(msg, size_t(len)));
+        if (category != RC_LOG_ERROR) return;
+        if (!errors.empty()) errors += "; ";
+        errors.append(msg, size_t(len));
     }
 };
 
@@ -56,6 +59,89 @@ rcConfig makeConfig(const NavBuildSettings& s) {
     c.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : c.cs * s.detailSampleDistance;
     c.detailSampleMaxError = c.ch * std::max(0.f, s.detailSampleMaxError);
     return c;
+}
+
+// Voxels of the triangles, filtered to where an agent fits and eroded by its radius, split
+// into regions.
+RecastPtr<rcCompactHeightfield> voxelize(rcContext& ctx, const rcConfig& cfg,
+                                         const std::vector<float>& verts,
+                                         const std::vector<int>& tris,
+                                         const std::vector<unsigned char>& areas) {
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                       cfg.cs, cfg.ch)) {
+        return nullptr;
+    }
+    if (!rcRasterizeTriangles(&ctx, verts.data(), int(verts.size() / 3), tris.data(), areas.data(),
+                              int(areas.size()), *solid, cfg.walkableClimb)) {
+        return nullptr;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
+        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        return nullptr;
+    }
+    return chf;
+}
+
+// Region outlines to convex polygons, plus the detail mesh that carries their true heights.
+bool polygonize(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, rcPolyMesh& pmesh,
+                rcPolyMeshDetail& dmesh) {
+    RecastPtr<rcContourSet> cset(rcAllocContourSet());
+    if (!cset || !rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) ||
+        cset->nconts == 0) {
+        return false;
+    }
+    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, pmesh) || pmesh.npolys == 0) return false;
+    if (!rcBuildPolyMeshDetail(&ctx, pmesh, chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               dmesh)) {
+        return false;
+    }
+    if (pmesh.nverts >= 0xffff) {
+        ctx.log(RC_LOG_ERROR, "too many vertices in a tile; use a smaller tileSize");
+        return false;
+    }
+    for (int i = 0; i < pmesh.npolys; ++i) {
+        pmesh.flags[i] = pmesh.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    }
+    return true;
+}
+
+NavTileData pack(const rcConfig& cfg, const NavBuildSettings& s, int tx, int tz,
+                 const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh) {
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh.verts;
+    params.vertCount = pmesh.nverts;
+    params.polys = pmesh.polys;
+    params.polyAreas = pmesh.areas;
+    params.polyFlags = pmesh.flags;
+    params.polyCount = pmesh.npolys;
+    params.nvp = pmesh.nvp;
+    params.detailMeshes = dmesh.meshes;
+    params.detailVerts = dmesh.verts;
+    params.detailVertsCount = dmesh.nverts;
+    params.detailTris = dmesh.tris;
+    params.detailTriCount = dmesh.ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.maxClimb;
+    params.tileX = tx;
+    params.tileY = tz;
+    params.tileLayer = 0;
+    rcVcopy(params.bmin, pmesh.bmin);
+    rcVcopy(params.bmax, pmesh.bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    NavTileData out;
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) return {};
+    return out;
 }
 
 }  // namespace
@@ -108,6 +194,13 @@ std::vector<int> NavTileBuilder::trianglesIn(float minX, float minZ, float maxX,
 }
 
 NavTileData NavTileBuilder::build(int tx, int tz) const {
+    BuildContext ctx;
+    NavTileData out = cut(tx, tz, ctx);
+    if (!out.data) out.warning = std::move(ctx.errors);
+    return out;
+}
+
+NavTileData NavTileBuilder::cut(int tx, int tz, rcContext& ctx) const {
     rcConfig cfg = *config_;
     const float tileWorld = tileWorldSize();
     const float border = float(cfg.borderSize) * cfg.cs;
@@ -125,85 +218,16 @@ NavTileData NavTileBuilder::build(int tx, int tz) const {
     tris.reserve(picked.size() * 3);
     areas.reserve(picked.size());
     for (int t : picked) {
-        tris.insert(tris.end(), {tris_[size_t(t) * 3], tris_[size_t(t) * 3 + 1], tris_[size_t(t) * 3 + 2]});
+        const int* tri = &tris_[size_t(t) * 3];
+        tris.insert(tris.end(), tri, tri + 3);
         areas.push_back(areas_[size_t(t)]);
     }
-
-    BuildContext ctx;
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                       cfg.cs, cfg.ch)) {
-        return {};
-    }
-    if (!rcRasterizeTriangles(&ctx, verts_.data(), int(verts_.size() / 3), tris.data(),
-                              areas.data(), int(areas.size()), *solid, cfg.walkableClimb)) {
-        return {};
-    }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
-        return {};
-    }
-    solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
-    if (!rcBuildDistanceField(&ctx, *chf)) return {};
-    if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        return {};
-    }
-
-    RecastPtr<rcContourSet> cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
-        return {};
-    }
-    if (cset->nconts == 0) return {};
+    auto chf = voxelize(ctx, cfg, verts_, tris, areas);
+    if (!chf) return {};
     RecastPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return {};
-    if (pmesh->npolys == 0) return {};
     RecastPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
-                                         cfg.detailSampleMaxError, *dmesh)) {
-        return {};
-    }
-    if (pmesh->nverts >= 0xffff) {
-        Log::warning("NavMesh :: tile " + std::to_string(tx) + "," + std::to_string(tz) +
-                     " has too many vertices; use a smaller tileSize");
-        return {};
-    }
-    for (int i = 0; i < pmesh->npolys; ++i) {
-        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = pmesh->verts;
-    params.vertCount = pmesh->nverts;
-    params.polys = pmesh->polys;
-    params.polyAreas = pmesh->areas;
-    params.polyFlags = pmesh->flags;
-    params.polyCount = pmesh->npolys;
-    params.nvp = pmesh->nvp;
-    params.detailMeshes = dmesh->meshes;
-    params.detailVerts = dmesh->verts;
-    params.detailVertsCount = dmesh->nverts;
-    params.detailTris = dmesh->tris;
-    params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = settings_.agentHeight;
-    params.walkableRadius = settings_.agentRadius;
-    params.walkableClimb = settings_.maxClimb;
-    params.tileX = tx;
-    params.tileY = tz;
-    params.tileLayer = 0;
-    rcVcopy(params.bmin, pmesh->bmin);
-    rcVcopy(params.bmax, pmesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-
-    NavTileData out;
-    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) return {};
-    return out;
+    if (!pmesh || !dmesh || !polygonize(ctx, cfg, *chf, *pmesh, *dmesh)) return {};
+    return pack(cfg, settings_, tx, tz, *pmesh, *dmesh);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
 
 struct rcConfig;
+class rcContext;
 
 namespace engine {
 
@@ -14,6 +16,7 @@ namespace engine {
 struct NavTileData {
     unsigned char* data = nullptr;
     int size = 0;
+    std::string warning;  // why the tile came out empty, when Recast said so
 };
 
 // Cuts the tiles of a navigation mesh out of triangle geometry with Recast. Every tile
@@ -25,6 +28,7 @@ public:
     ~NavTileBuilder();
 
     // Tile (tx, tz) of the grid starting at `min`; empty when nothing walkable lies in it.
+    // Safe to call from several threads at once.
     NavTileData build(int tx, int tz) const;
     float tileWorldSize() const;
 
@@ -32,6 +36,7 @@ private:
     struct TriBounds {
         float minX, minZ, maxX, maxZ;
     };
+    NavTileData cut(int tx, int tz, rcContext& ctx) const;
     void markTriangles();
     std::vector<int> trianglesIn(float minX, float minZ, float maxX, float maxZ) const;
 
