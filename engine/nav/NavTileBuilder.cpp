@@ -113,8 +113,11 @@ bool polygonize(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, 
     return true;
 }
 
+// Recast puts a floor on top of its voxel, one cell height above a flat surface: the tile is
+// lowered by that much so agents stand on the ground, not above it.
 NavTileData pack(const rcConfig& cfg, const NavBuildSettings& s, int tx, int tz,
-                 const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh) {
+                 const rcPolyMesh& pmesh, rcPolyMeshDetail& dmesh) {
+    for (int i = 0; i < dmesh.nverts; ++i) dmesh.verts[i * 3 + 1] -= cfg.ch;
     dtNavMeshCreateParams params{};
     params.verts = pmesh.verts;
     params.vertCount = pmesh.nverts;
@@ -136,6 +139,7 @@ NavTileData pack(const rcConfig& cfg, const NavBuildSettings& s, int tx, int tz,
     params.tileLayer = 0;
     rcVcopy(params.bmin, pmesh.bmin);
     rcVcopy(params.bmax, pmesh.bmax);
+    params.bmin[1] -= cfg.ch;
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;

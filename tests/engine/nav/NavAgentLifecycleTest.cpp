@@ -104,9 +104,9 @@ TEST_F(NavTest, WarpMovesAndDropsThePath) {
     ASSERT_TRUE(agent->setDestination({5, 0, 0}));
     ASSERT_TRUE(agent->warp({-5, 0, 5}));
     EXPECT_FALSE(agent->hasPath());
-    EXPECT_NEAR(glm::distance(agent->transform()->position(), Vec3(-5, 0.1f, 5)), 0, 0.05f);
+    EXPECT_NEAR(glm::distance(agent->transform()->position(), Vec3(-5, 0, 5)), 0, 0.05f);
     Engine::get().run(0.5f);
-    EXPECT_NEAR(glm::distance(agent->transform()->position(), Vec3(-5, 0.1f, 5)), 0, 0.05f);
+    EXPECT_NEAR(glm::distance(agent->transform()->position(), Vec3(-5, 0, 5)), 0, 0.05f);
     EXPECT_FALSE(agent->warp({50, 0, 50}));  // nowhere near the mesh: stays put
     EXPECT_TRUE(agent->isOnNavMesh());
 }
@@ -118,7 +118,7 @@ TEST_F(NavTest, TransformMovedFromOutsideCarriesTheAgent) {
     Engine::get().run(0.5f);
     agent->transform()->setPosition({0, 0, 8});
     Engine::get().frame(1.f / 60);
-    EXPECT_LT(glm::distance(agent->nextPosition(), Vec3(0, 0.1f, 8)), 0.2f);
+    EXPECT_LT(glm::distance(agent->nextPosition(), Vec3(0, 0, 8)), 0.2f);
     EXPECT_TRUE(runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
     EXPECT_NEAR(agent->transform()->position().x, 5, 0.05f);
 }
@@ -160,10 +160,10 @@ TEST_F(NavTest, BaseOffsetRaisesTheTransform) {
     Engine::get().frame(1.f / 60);
     // Placed first with no offset (the feet snapped from y 1), then held 1 m above the mesh.
     ASSERT_TRUE(agent->warp({2, 0, 2}));
-    EXPECT_NEAR(agent->transform()->position().y, 1.1f, 0.02f);
+    EXPECT_NEAR(agent->transform()->position().y, 1.f, 0.02f);
     ASSERT_TRUE(agent->setDestination({6, 0, 2}));
     Engine::get().run(2);
-    EXPECT_NEAR(agent->transform()->position().y, 1.1f, 0.02f);
+    EXPECT_NEAR(agent->transform()->position().y, 1.f, 0.02f);
     EXPECT_GT(agent->transform()->position().x, 5.f);
 }
 

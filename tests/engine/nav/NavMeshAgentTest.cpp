@@ -98,8 +98,8 @@ TEST_F(NavTest, CrossingAgentsKeepApart) {
     });
     EXPECT_TRUE(done);
     EXPECT_GT(closest, (a->radius + b->radius) * 0.8f);
-    EXPECT_LT(glm::distance(a->transform()->position(), Vec3(6, 0.1f, 0)), 0.3f);
-    EXPECT_LT(glm::distance(b->transform()->position(), Vec3(-6, 0.1f, 0)), 0.3f);
+    EXPECT_LT(glm::distance(a->transform()->position(), Vec3(6, 0, 0)), 0.3f);
+    EXPECT_LT(glm::distance(b->transform()->position(), Vec3(-6, 0, 0)), 0.3f);
 }
 
 TEST_F(NavTest, NothingMovesAtTimeScaleZero) {

@@ -82,8 +82,8 @@ TEST_F(NavTest, LargeSceneIsTiled) {
 }
 
 TEST_F(NavTest, SamplePositionSnapsWithinMaxDistance) {
-    // The mesh keeps the agent radius and a cell (0.8 m) from every border, and lies within a
-    // cell height (0.1 m) above the surface.
+    // The mesh keeps the agent radius and a cell (0.8 m) from every border; flat floors are
+    // met at their height.
     NavGeometry g = ground(20);
     addBlock(g, {0, 0, 0}, {4, 2, 4});  // a block in the middle, edges at +-2; its roof is floor
     auto mesh = activate(g);
@@ -114,6 +114,7 @@ TEST_F(NavTest, SamplePositionSnapsWithinMaxDistance) {
         if (!found || !c.found) continue;
         EXPECT_NEAR(glm::distance(hit.position, c.expected), 0, c.tolerance)
             << hit.position.x << " " << hit.position.y << " " << hit.position.z;
+        EXPECT_NEAR(hit.position.y, c.expected.y, 0.01f);
         EXPECT_NEAR(hit.distance, glm::distance(hit.position, c.point), 1e-4f);
         EXPECT_LE(hit.distance, c.maxDistance);
     }
