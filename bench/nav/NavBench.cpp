@@ -50,7 +50,8 @@ void crowdUpdate(benchmark::State& state) {
     std::vector<NavMeshAgent*> agents;
     auto randomPoint = [] {
         NavMeshHit hit;
-        NavMesh::samplePosition({Random::range(-60.f, 60.f), 0, Random::range(-60.f, 60.f)}, 5, hit);
+        NavMesh::samplePosition({Random::range(-60.f, 60.f), 0, Random::range(-60.f, 60.f)}, 5,
+                                hit);
         return hit.position;
     };
     for (int i = 0; i < int(state.range(0)); ++i) {
@@ -62,7 +63,8 @@ void crowdUpdate(benchmark::State& state) {
     Engine::get().run(1);  // past the first plans
     for (auto _ : state) {
         for (NavMeshAgent* a : agents) {
-            if (!a->pathPending() && a->remainingDistance() < 0.5f) a->setDestination(randomPoint());
+            if (!a->pathPending() && a->remainingDistance() < 0.5f)
+                a->setDestination(randomPoint());
         }
         Engine::get().frame(1.f / 60);
     }

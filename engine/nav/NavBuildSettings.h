@@ -11,11 +11,11 @@ namespace engine {
 struct NavBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
-    float maxClimb = 0.4f;   // highest step an agent walks up
-    float maxSlope = 45.f;   // steepest walkable surface
-    float cellSize = 0.2f;   // horizontal voxel size; smaller is finer and slower
+    float maxClimb = 0.4f;  // highest step an agent walks up
+    float maxSlope = 45.f;  // steepest walkable surface
+    float cellSize = 0.2f;  // horizontal voxel size; smaller is finer and slower
     float cellHeight = 0.1f;
-    int tileSize = 128;      // cells per tile side; a scene smaller than a tile is one tile
+    int tileSize = 128;            // cells per tile side; a scene smaller than a tile is one tile
     float minRegionArea = 2.f;     // m²: walkable islands smaller than this are dropped
     float mergeRegionArea = 16.f;  // m²: regions smaller than this merge into a neighbour
     float edgeMaxLength = 12.f;    // longest border edge

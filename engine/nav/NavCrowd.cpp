@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kMaxStraightCorners = 256;
 
-Vec3 toVec(const float* p) { return {p[0], p[1], p[2]}; }
+Vec3 toVec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 dtCrowdAgentParams toDetour(const NavAgentParams& p) {
     dtCrowdAgentParams d{};
@@ -54,7 +56,9 @@ NavCrowd::NavCrowd(std::shared_ptr<const NavMeshData> mesh, int capacity)
     crowd_->setObstacleAvoidanceParams(0, &avoid);
 }
 
-NavCrowd::~NavCrowd() { dtFreeCrowd(crowd_); }
+NavCrowd::~NavCrowd() {
+    dtFreeCrowd(crowd_);
+}
 
 int NavCrowd::add(const Vec3& position, const NavAgentParams& params) {
     if (!crowd_) return -1;
@@ -87,9 +91,13 @@ void NavCrowd::update(float dt) {
     if (crowd_ && active_ > 0 && dt > 0) crowd_->update(dt, nullptr);
 }
 
-Vec3 NavCrowd::position(int idx) const { return toVec(crowd_->getAgent(idx)->npos); }
+Vec3 NavCrowd::position(int idx) const {
+    return toVec(crowd_->getAgent(idx)->npos);
+}
 
-Vec3 NavCrowd::velocity(int idx) const { return toVec(crowd_->getAgent(idx)->vel); }
+Vec3 NavCrowd::velocity(int idx) const {
+    return toVec(crowd_->getAgent(idx)->vel);
+}
 
 void NavCrowd::forceVelocity(int idx, const Vec3& v) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(idx);
@@ -98,15 +106,22 @@ void NavCrowd::forceVelocity(int idx, const Vec3& v) {
 
 NavTargetState NavCrowd::targetState(int idx) const {
     switch (crowd_->getAgent(idx)->targetState) {
-        case DT_CROWDAGENT_TARGET_NONE: return NavTargetState::None;
-        case DT_CROWDAGENT_TARGET_FAILED: return NavTargetState::Failed;
-        case DT_CROWDAGENT_TARGET_VALID: return NavTargetState::Valid;
-        case DT_CROWDAGENT_TARGET_VELOCITY: return NavTargetState::Velocity;
-        default: return NavTargetState::Pending;
+        case DT_CROWDAGENT_TARGET_NONE:
+            return NavTargetState::None;
+        case DT_CROWDAGENT_TARGET_FAILED:
+            return NavTargetState::Failed;
+        case DT_CROWDAGENT_TARGET_VALID:
+            return NavTargetState::Valid;
+        case DT_CROWDAGENT_TARGET_VELOCITY:
+            return NavTargetState::Velocity;
+        default:
+            return NavTargetState::Pending;
     }
 }
 
-bool NavCrowd::partial(int idx) const { return crowd_->getAgent(idx)->partial; }
+bool NavCrowd::partial(int idx) const {
+    return crowd_->getAgent(idx)->partial;
+}
 
 float NavCrowd::remainingDistance(int idx) const {
     const dtCrowdAgent* ag = crowd_->getAgent(idx);
@@ -114,9 +129,9 @@ float NavCrowd::remainingDistance(int idx) const {
     if (c.getPathCount() == 0) return 0;
     std::vector<float> pts(kMaxStraightCorners * 3);
     int n = 0;
-    dtStatus st = mesh_->query()->findStraightPath(ag->npos, c.getTarget(), c.getPath(),
-                                                   c.getPathCount(), pts.data(), nullptr, nullptr,
-                                                   &n, kMaxStraightCorners);
+    dtStatus st =
+        mesh_->query()->findStraightPath(ag->npos, c.getTarget(), c.getPath(), c.getPathCount(),
+                                         pts.data(), nullptr, nullptr, &n, kMaxStraightCorners);
     if (dtStatusFailed(st) || n == 0) return dtVdist(ag->npos, c.getTarget());
     float total = 0;
     for (int i = 1; i < n; ++i) total += dtVdist(&pts[size_t(i - 1) * 3], &pts[size_t(i) * 3]);

@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-Vec3 place(const glm::mat4& m, const Vec3& p) { return Vec3(m * glm::vec4(p, 1.f)); }
+Vec3 place(const glm::mat4& m, const Vec3& p) {
+    return Vec3(m * glm::vec4(p, 1.f));
+}
 
 // FNV-1a over raw bytes: cheap, and good enough to tell scenes apart.
 void mix(uint64_t& h, const void* data, size_t size) {

@@ -19,7 +19,9 @@ std::shared_ptr<const NavMeshData> buildCached(const NavGeometry& geometry,
 
 }  // namespace
 
-void NavMesh::install() { NavWorld::install(); }
+void NavMesh::install() {
+    NavWorld::install();
+}
 
 std::shared_ptr<const NavMeshData> NavMesh::build(const NavGeometry& geometry,
                                                   const NavBuildSettings& settings) {
@@ -43,9 +45,13 @@ void NavMesh::setActive(std::shared_ptr<const NavMeshData> mesh) {
     NavWorld::get().setMesh(std::move(mesh));
 }
 
-const NavMeshData* NavMesh::active() { return NavWorld::get().mesh(); }
+const NavMeshData* NavMesh::active() {
+    return NavWorld::get().mesh();
+}
 
-void NavMesh::clear() { NavWorld::get().setMesh(nullptr); }
+void NavMesh::clear() {
+    NavWorld::get().setMesh(nullptr);
+}
 
 bool NavMesh::samplePosition(const Vec3& point, float maxDistance, NavMeshHit& out) {
     NavWorld& w = NavWorld::get();

@@ -41,7 +41,8 @@ public:
 
     // Tests stand in for the mesh's sampling (say, failing a set number of times); cleared on
     // Reset or with an empty function.
-    using SampleOverride = std::function<bool(const Vec3& point, float maxDistance, NavMeshHit& out)>;
+    using SampleOverride =
+        std::function<bool(const Vec3& point, float maxDistance, NavMeshHit& out)>;
     static void setSampleOverride(SampleOverride fn);
 };
 

@@ -11,11 +11,17 @@ namespace engine {
 namespace {
 
 constexpr float kArriveEpsilon = 0.05f;  // the crowd eases in; closer than this counts as there
-constexpr float kResumeSlack = 0.3f;     // pushed this far past the stop, a holding agent walks back
+constexpr float kResumeSlack = 0.3f;  // pushed this far past the stop, a holding agent walks back
 
-float nonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.f; }
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-Vec3 destinationExtents(const NavMeshData& mesh) { return mesh.snapExtents() * 2.f; }
+float nonNegative(float v) {
+    return std::isfinite(v) && v > 0 ? v : 0.f;
+}
+bool finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+Vec3 destinationExtents(const NavMeshData& mesh) {
+    return mesh.snapExtents() * 2.f;
+}
 
 }  // namespace
 
@@ -43,7 +49,9 @@ void NavMeshAgent::onDisable() {
     NavWorld::get().remove(this);
 }
 
-void NavMeshAgent::onDestroy() { NavWorld::get().remove(this); }
+void NavMeshAgent::onDestroy() {
+    NavWorld::get().remove(this);
+}
 
 NavAgentParams NavMeshAgent::wantedParams() const {
     NavAgentParams p;
@@ -68,9 +76,9 @@ void NavMeshAgent::attached(NavCrowd& crowd, int slot, const Vec3& onMesh) {
     overriding_ = false;
     velocityOverride_.reset();
     Vec3 snapped;
-    NavPolyRef ref = hasDestination_
-                         ? crowd.mesh().nearestPoly(destination_, destinationExtents(crowd.mesh()), snapped)
-                         : 0;
+    NavPolyRef ref = hasDestination_ ? crowd.mesh().nearestPoly(
+                                           destination_, destinationExtents(crowd.mesh()), snapped)
+                                     : 0;
     if (ref) {
         destination_ = snapped;
         destinationRef_ = ref;
@@ -137,9 +145,12 @@ float NavMeshAgent::remainingDistance() const {
     NavCrowd* crowd = NavWorld::get().crowd();
     if (slot_ < 0 || !crowd || !hasDestination_) return 0;
     switch (crowd->targetState(slot_)) {
-        case NavTargetState::Pending: return std::numeric_limits<float>::infinity();
-        case NavTargetState::Valid: return crowd->remainingDistance(slot_);
-        default: return 0;
+        case NavTargetState::Pending:
+            return std::numeric_limits<float>::infinity();
+        case NavTargetState::Valid:
+            return crowd->remainingDistance(slot_);
+        default:
+            return 0;
     }
 }
 
@@ -205,8 +216,10 @@ void NavMeshAgent::beforeStep(NavCrowd& crowd) {
 void NavMeshAgent::afterStep(NavCrowd& crowd, float dt) {
     if (overriding_) {
         overriding_ = false;
-        if (hasDestination_) crowd.requestTarget(slot_, destinationRef_, destination_);
-        else crowd.requestVelocity(slot_, Vec3(0));
+        if (hasDestination_)
+            crowd.requestTarget(slot_, destinationRef_, destination_);
+        else
+            crowd.requestVelocity(slot_, Vec3(0));
     } else if (hasDestination_ && crowd.targetState(slot_) == NavTargetState::Valid) {
         checkArrival(crowd);
     }
@@ -247,8 +260,8 @@ void NavMeshAgent::writeTransform(NavCrowd& crowd, float dt) {
     Vec3 v = crowd.velocity(slot_);
     v.y = 0;
     if (glm::dot(v, v) < 1e-4f) return;
-    t->setRotation(math::rotateTowards(t->rotation(), math::lookRotation(v),
-                                       nonNegative(angularSpeed) * dt));
+    t->setRotation(
+        math::rotateTowards(t->rotation(), math::lookRotation(v), nonNegative(angularSpeed) * dt));
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ public:
     float stoppingDistance = 0.f;  // stops this far (along the path) from the destination
     float radius = 0.5f;
     float height = 2.f;
-    float baseOffset = 0.f;        // the transform sits this far above the mesh
-    bool updatePosition = true;    // write the simulated position to the transform
+    float baseOffset = 0.f;      // the transform sits this far above the mesh
+    bool updatePosition = true;  // write the simulated position to the transform
     bool updateRotation = true;
 
     static void bind(ClassInfo<NavMeshAgent>& c);

@@ -32,14 +32,22 @@ constexpr int kRefBits = 22;  // tile + polygon bits; the rest of the 32 is the 
 
 bool usable(const NavBuildSettings& s, std::string& why) {
     auto finite = [](float v) { return std::isfinite(v); };
-    if (!finite(s.cellSize) || s.cellSize < 0.01f) why = "cellSize must be at least 0.01";
-    else if (!finite(s.cellHeight) || s.cellHeight < 0.01f) why = "cellHeight must be at least 0.01";
-    else if (!finite(s.agentHeight) || s.agentHeight <= 0) why = "agentHeight must be positive";
-    else if (!finite(s.agentRadius) || s.agentRadius < 0) why = "agentRadius must not be negative";
-    else if (!finite(s.maxClimb) || s.maxClimb < 0) why = "maxClimb must not be negative";
-    else if (!finite(s.maxSlope) || s.maxSlope < 0 || s.maxSlope >= 90) why = "maxSlope must be in [0, 90)";
-    else if (s.tileSize < 16 || s.tileSize > 1024) why = "tileSize must be in [16, 1024]";
-    else return true;
+    if (!finite(s.cellSize) || s.cellSize < 0.01f)
+        why = "cellSize must be at least 0.01";
+    else if (!finite(s.cellHeight) || s.cellHeight < 0.01f)
+        why = "cellHeight must be at least 0.01";
+    else if (!finite(s.agentHeight) || s.agentHeight <= 0)
+        why = "agentHeight must be positive";
+    else if (!finite(s.agentRadius) || s.agentRadius < 0)
+        why = "agentRadius must not be negative";
+    else if (!finite(s.maxClimb) || s.maxClimb < 0)
+        why = "maxClimb must not be negative";
+    else if (!finite(s.maxSlope) || s.maxSlope < 0 || s.maxSlope >= 90)
+        why = "maxSlope must be in [0, 90)";
+    else if (s.tileSize < 16 || s.tileSize > 1024)
+        why = "tileSize must be in [16, 1024]";
+    else
+        return true;
     return false;
 }
 
@@ -49,7 +57,9 @@ int bitsFor(int n) {
     return bits;
 }
 
-Vec3 toVec(const float* p) { return {p[0], p[1], p[2]}; }
+Vec3 toVec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 // Tiles are independent until they join the mesh, so a few threads cut them at once.
 std::vector<NavTileData> buildAll(const NavTileBuilder& builder, int tw, int th) {
@@ -57,7 +67,8 @@ std::vector<NavTileData> buildAll(const NavTileBuilder& builder, int tw, int th)
     std::vector<NavTileData> tiles(static_cast<size_t>(count));
     std::atomic<int> next{0};
     auto work = [&] {
-        for (int i = next++; i < count; i = next++) tiles[size_t(i)] = builder.build(i % tw, i / tw);
+        for (int i = next++; i < count; i = next++)
+            tiles[size_t(i)] = builder.build(i % tw, i / tw);
     };
     int threads = std::min({kMaxBuildThreads, count, int(std::thread::hardware_concurrency())});
     std::vector<std::thread> pool;
@@ -176,8 +187,9 @@ bool NavMeshData::buildTiles(const NavGeometry& geometry) {
     std::vector<NavTileData> tiles = buildAll(builder, tw, th);
     for (int i = 0; i < tw * th; ++i) {
         NavTileData& tile = tiles[size_t(i)];
-        if (!tile.warning.empty()) Log::warning("NavMesh :: tile " + std::to_string(i % tw) + "," +
-                                                std::to_string(i / tw) + ": " + tile.warning);
+        if (!tile.warning.empty())
+            Log::warning("NavMesh :: tile " + std::to_string(i % tw) + "," +
+                         std::to_string(i / tw) + ": " + tile.warning);
         if (!tile.data) continue;
         const auto* header = reinterpret_cast<const dtMeshHeader*>(tile.data);
         if (header->polyCount > params.maxPolys ||
@@ -221,7 +233,8 @@ Vec3 NavMeshData::snapExtents() const {
     return {h, std::max(2.f, settings_.agentHeight), h};
 }
 
-NavPolyRef NavMeshData::nearestPoly(const Vec3& point, const Vec3& halfExtents, Vec3& nearest) const {
+NavPolyRef NavMeshData::nearestPoly(const Vec3& point, const Vec3& halfExtents,
+                                    Vec3& nearest) const {
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return 0;
     dtPolyRef ref = 0;
     float p[3];

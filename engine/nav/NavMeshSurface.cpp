@@ -9,6 +9,8 @@ void NavMeshSurface::awake() {
     if (buildOnAwake) build();
 }
 
-bool NavMeshSurface::build() { return NavMesh::buildForScene(gameObject()->scene(), settings) != nullptr; }
+bool NavMeshSurface::build() {
+    return NavMesh::buildForScene(gameObject()->scene(), settings) != nullptr;
+}
 
 }  // namespace engine

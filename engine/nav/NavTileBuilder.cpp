@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-
 namespace engine {
 
 namespace {
@@ -98,7 +97,8 @@ bool polygonize(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, 
         cset->nconts == 0) {
         return false;
     }
-    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, pmesh) || pmesh.npolys == 0) return false;
+    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, pmesh) || pmesh.npolys == 0)
+        return false;
     if (!rcBuildPolyMeshDetail(&ctx, pmesh, chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
                                dmesh)) {
         return false;
@@ -152,7 +152,9 @@ NavTileData pack(const rcConfig& cfg, const NavBuildSettings& s, int tx, int tz,
 
 NavTileBuilder::NavTileBuilder(const NavGeometry& geometry, const NavBuildSettings& settings,
                                const Vec3& min, const Vec3& max)
-    : settings_(settings), config_(std::make_unique<rcConfig>(makeConfig(settings))), min_(min),
+    : settings_(settings),
+      config_(std::make_unique<rcConfig>(makeConfig(settings))),
+      min_(min),
       max_(max) {
     verts_.reserve(geometry.vertices.size() * 3);
     for (const Vec3& v : geometry.vertices) verts_.insert(verts_.end(), {v.x, v.y, v.z});
@@ -167,7 +169,9 @@ NavTileBuilder::NavTileBuilder(const NavGeometry& geometry, const NavBuildSettin
 
 NavTileBuilder::~NavTileBuilder() = default;
 
-float NavTileBuilder::tileWorldSize() const { return float(config_->tileSize) * config_->cs; }
+float NavTileBuilder::tileWorldSize() const {
+    return float(config_->tileSize) * config_->cs;
+}
 
 // Walkable by slope alone, on either face; Recast's own test only looks at the upper face.
 void NavTileBuilder::markTriangles() {
@@ -178,7 +182,8 @@ void NavTileBuilder::markTriangles() {
     for (size_t t = 0; t < nt; ++t) {
         const float* p[3];
         for (int k = 0; k < 3; ++k) p[k] = &verts_[size_t(tris_[t * 3 + k]) * 3];
-        Vec3 a(p[0][0], p[0][1], p[0][2]), b(p[1][0], p[1][1], p[1][2]), c(p[2][0], p[2][1], p[2][2]);
+        Vec3 a(p[0][0], p[0][1], p[0][2]), b(p[1][0], p[1][1], p[1][2]),
+            c(p[2][0], p[2][1], p[2][2]);
         Vec3 n = glm::cross(b - a, c - a);
         float len = glm::length(n);
         if (len > 1e-12f && std::abs(n.y) / len >= minUp) areas_[t] = RC_WALKABLE_AREA;

@@ -80,7 +80,8 @@ TEST_F(NavTest, NewMeshTakesAgentsAndTheirDestinations) {
     bigger.addQuad({0, 0, 0}, 30, 30);
     activate(bigger);
     EXPECT_TRUE(agent->isOnNavMesh());
-    EXPECT_TRUE(runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
+    EXPECT_TRUE(
+        runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
     EXPECT_NEAR(agent->transform()->position().x, 5, 0.05f);
 }
 
@@ -89,7 +90,8 @@ TEST_F(NavTest, CrowdGrowsPastItsFirstSize) {
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 100; ++i) {
         agents.push_back(spawnAgent({float(i % 10) * 4 - 18, 0, float(i / 10) * 4 - 18}));
-        ASSERT_TRUE(agents.back()->setDestination({float(i % 10) * 4 - 16, 0, float(i / 10) * 4 - 18}));
+        ASSERT_TRUE(
+            agents.back()->setDestination({float(i % 10) * 4 - 16, 0, float(i / 10) * 4 - 18}));
     }
     EXPECT_EQ(crowdSize(), 100);
     Engine::get().run(3);
@@ -119,7 +121,8 @@ TEST_F(NavTest, TransformMovedFromOutsideCarriesTheAgent) {
     agent->transform()->setPosition({0, 0, 8});
     Engine::get().frame(1.f / 60);
     EXPECT_LT(glm::distance(agent->nextPosition(), Vec3(0, 0, 8)), 0.2f);
-    EXPECT_TRUE(runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
+    EXPECT_TRUE(
+        runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
     EXPECT_NEAR(agent->transform()->position().x, 5, 0.05f);
 }
 
@@ -191,7 +194,8 @@ TEST_F(NavTest, WrittenVelocityGivesWayToTheDestination) {
     agent->setVelocity({5, 0, 0});  // a shove
     Engine::get().frame(1.f / 60);
     EXPECT_GT(agent->transform()->position().x, 0.05f);
-    EXPECT_TRUE(runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
+    EXPECT_TRUE(
+        runUntil(10, [&] { return agent->hasPath() && agent->remainingDistance() < 0.01f; }));
     EXPECT_NEAR(agent->transform()->position().z, 8, 0.05f);
 }
 

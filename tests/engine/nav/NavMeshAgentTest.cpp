@@ -92,8 +92,8 @@ TEST_F(NavTest, CrossingAgentsKeepApart) {
     ASSERT_TRUE(b->setDestination({-6, 0, 0}));
     float closest = 100;
     bool done = runUntil(15, [&] {
-        closest = std::min(closest, glm::distance(a->transform()->position(),
-                                                  b->transform()->position()));
+        closest = std::min(closest,
+                           glm::distance(a->transform()->position(), b->transform()->position()));
         return settled(a) && settled(b);
     });
     EXPECT_TRUE(done);
