@@ -18,6 +18,13 @@ void Utils1::CLog(std::string_view tag, std::string_view msg, std::string_view c
     }
 }
 
+engine::TextureRef Utils1::CreateTexture1x1(const engine::Color& color) {
+    auto texture = std::make_shared<engine::Texture2D>(1, 1);
+    texture->setPixel(0, 0, color);
+    texture->apply();
+    return texture;
+}
+
 std::string Utils1::CreateRandomString(int _length) {
     std::string out;
     for (int i = 0; i < _length; ++i) {

@@ -106,6 +106,16 @@ TEST_F(SettingsTest, RandomStringUsesTheWholeAlphabetAndNothingElse) {
     for (char c : seen) EXPECT_NE(Utils1::kRandomAlphabet.find(c), std::string_view::npos);
 }
 
+TEST_F(SettingsTest, OnePixelTextureOfTheColour) {
+    const engine::Color teal{0.f, 0.5f, 0.5f, 0.75f};
+    engine::TextureRef t = Utils1::CreateTexture1x1(teal);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 1);
+    EXPECT_EQ(t->height(), 1);
+    EXPECT_EQ(t->getPixel(0, 0), teal);
+    EXPECT_GT(t->version(), 1u);  // applied
+}
+
 TEST_F(SettingsTest, IsStringEmptyMeansOnlySpaces) {
     EXPECT_TRUE(Utils1::IsStringEmpty(""));
     EXPECT_TRUE(Utils1::IsStringEmpty("   "));
