@@ -12,7 +12,7 @@ void MissionReader::ReadFromResources(std::string_view t) {
     engine::Log::info(":: Missions count " + std::to_string(allMissions->count()));
     std::size_t before = missionsList.size();
     try {
-        readMissions();
+        readMissions(*allMissions, missionsList);
         readAds();
     } catch (const MissionFileError& e) {
         // The read order and the stop are kept, but a partial read must not pass unnoticed.
@@ -24,21 +24,34 @@ void MissionReader::ReadFromResources(std::string_view t) {
     }
 }
 
-void MissionReader::readMissions() {
-    int keys = allMissions->count();
+std::string MissionReader::Validate(std::string_view t) {
+    Utils::JsonValue root = Utils::JsonSerializer::Decode(t);
+    if (!root.table()) return "not a JSON object";
+    VxMap missions(root.table());
+    std::vector<std::shared_ptr<Mission>> scratch;
+    try {
+        readMissions(missions, scratch);
+    } catch (const MissionFileError& e) {
+        return e.what();
+    }
+    return scratch.empty() ? "no missions" : "";
+}
+
+void MissionReader::readMissions(const VxMap& root, std::vector<std::shared_ptr<Mission>>& out) {
+    int keys = root.count();
     for (int i = 1; i <= keys; ++i) {
         engine::Log::info(":: Mission No:  " + std::to_string(i - 1));
         std::string key = "Mission" + std::to_string(i);
-        std::shared_ptr<VxMap> mission = (*allMissions)[key];
+        std::shared_ptr<VxMap> mission = root[key];
         if (!mission) continue;
-        MissionFields::inside(key, [&] { missionsList.push_back(std::make_shared<Mission>(mission)); });
+        MissionFields::inside(key, [&] { out.push_back(std::make_shared<Mission>(mission)); });
     }
-    warnUnread(keys);
+    warnUnread(root, keys);
 }
 
 // Numbers are looked up from 1 to the count of root keys, so a gap leaves later missions out.
-void MissionReader::warnUnread(int keys) const {
-    for (const std::string& key : allMissions->GetAllKeysN()) {
+void MissionReader::warnUnread(const VxMap& root, int keys) {
+    for (const std::string& key : root.GetAllKeysN()) {
         if (key.size() <= 7 || key.compare(0, 7, "Mission") != 0) continue;
         std::string digits = key.substr(7);
         if (digits.find_first_not_of("0123456789") != std::string::npos) continue;

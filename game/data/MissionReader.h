@@ -29,8 +29,12 @@ public:
     std::shared_ptr<Mission> getMissionWithIndex(int missionNumb) const;
     std::shared_ptr<Stage> getStageWithMissionandStageId(int mID, int sId) const;
 
+    // Whether the text would read whole, with at least one mission: "" when it would, else
+    // the reason. Nothing is kept.
+    static std::string Validate(std::string_view t);
+
 private:
-    void readMissions();
+    static void readMissions(const VxMap& root, std::vector<std::shared_ptr<Mission>>& out);
+    static void warnUnread(const VxMap& root, int keys);
     void readAds();
-    void warnUnread(int keys) const;
 };

@@ -1,0 +1,59 @@
+#include "game/data/SplashLoadingManager.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/l10n/Localization.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/ManagerLifetime.h"
+#include "game/data/MissionFileError.h"
+#include "game/data/MissionReader.h"
+
+void SplashLoadingManager::bind(engine::ClassInfo<SplashLoadingManager>& c) {
+    c.field("checkFromLocalRepo", &SplashLoadingManager::checkFromLocalRepo)
+        .field("hasLoadingSlider", &SplashLoadingManager::hasLoadingSlider)
+        .method("setLanguage", &SplashLoadingManager::setLanguage)
+        .method("callToCheckLocally", &SplashLoadingManager::callToCheckLocally)
+        .method("loadScene", &SplashLoadingManager::loadScene);
+}
+
+void SplashLoadingManager::awake() {
+    ManagerLifetime::keepFirst(isCreated, this);
+}
+
+void SplashLoadingManager::start() {
+    if (checkFromLocalRepo && hasLoadingSlider) loadingSlider = 0.5f;
+}
+
+void SplashLoadingManager::setLanguage() {
+    std::string language = "English";
+    if (engine::Prefs::hasKey("Language")) {
+        language = engine::Prefs::getString("Language", "English");
+    } else {
+        engine::Prefs::setString("Language", language);
+    }
+    engine::Localization::setLanguage(language);
+}
+
+void SplashLoadingManager::callToCheckLocally() {
+    std::optional<std::string> text = engine::Resources::loadText("MissionsMeta/Missions");
+    if (!text) {
+        engine::Log::error("SplashLoadingManager :: callToCheckLocally : no mission file");
+        return;
+    }
+    try {
+        Singleton<MissionReader>::Instance()->ReadFromResources(*text);
+    } catch (const MissionFileError&) {
+        // The reader has logged where it stopped; the game goes on with what was read.
+    }
+}
+
+void SplashLoadingManager::loadScene() {
+    if (hasLoadingSlider) loadingSlider = 1;
+    engine::Scene* loaded = engine::SceneManager::getActiveScene();
+    if (loaded && loaded->name() == "MainMenu") return;
+    engine::SceneManager::loadScene("MainMenuNew");
+}

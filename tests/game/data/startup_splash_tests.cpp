@@ -1,0 +1,141 @@
+// The splash screen: language, mission file and menu, step by step and as the scene's timeline
+// runs them frame by frame.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/l10n/Localization.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/DataClasses.h"
+#include "game/data/MissionFileError.h"
+#include "game/data/SplashLoadingManager.h"
+#include "missions_test_support.h"
+
+using missiontest::LogLines;
+
+namespace {
+
+class Splash : public missiontest::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        registerDataClasses();
+        engine::registerClass<engine::Animation>();
+    }
+    static SplashLoadingManager* manager() {
+        return engine::GameObject::create("SplashLoading")->addComponent<SplashLoadingManager>();
+    }
+    static std::string activeScene() {
+        engine::Scene* s = engine::SceneManager::getActiveScene();
+        return s ? s->name() : "";
+    }
+    static void frames(float seconds) { engine::Engine::get().run(seconds, 1.f / 60.f); }
+};
+
+}  // namespace
+
+TEST_F(Splash, FreshInstallWritesEnglishAndAStoredLanguageIsKept) {
+    manager()->setLanguage();
+    EXPECT_EQ(engine::Prefs::getString("Language", ""), "English");
+    EXPECT_EQ(engine::Localization::language(), "English");
+
+    engine::Prefs::setString("Language", "German");
+    manager()->setLanguage();
+    EXPECT_EQ(engine::Prefs::getString("Language", ""), "German");
+    EXPECT_EQ(engine::Localization::language(), "German");
+}
+
+TEST_F(Splash, CallToCheckLocallyReadsTheShippedMissionFile) {
+    manager()->callToCheckLocally();
+    EXPECT_EQ(reader()->missionsList.size(), 5u);
+    ASSERT_TRUE(reader()->getStageWithMissionandStageId(5, 8));
+}
+
+TEST_F(Splash, LoadSceneGoesToTheMenuUnlessMainMenuIsLoaded) {
+    engine::Engine::get().setActiveScene(engine::Engine::get().createScene("Splash"));
+    SplashLoadingManager* m = manager();
+    m->hasLoadingSlider = true;
+    m->loadScene();
+    EXPECT_FLOAT_EQ(m->loadingSlider, 1.f);
+    engine::Engine::get().frame(1.f / 60.f);
+    EXPECT_EQ(activeScene(), "MainMenuNew");
+
+    engine::Engine::reset();
+    engine::Engine::get().setActiveScene(engine::Engine::get().createScene("MainMenu"));
+    SplashLoadingManager* again = manager();
+    again->loadScene();
+    engine::Engine::get().frame(1.f / 60.f);
+    EXPECT_EQ(activeScene(), "MainMenu");
+    EXPECT_EQ(again->loadingSlider, 0.f);  // no bar in this scene
+}
+
+TEST_F(Splash, OnlyTheFirstManagerStaysAndTheBarStartsAtHalfForTheLocalCopy) {
+    SplashLoadingManager* first = manager();
+    first->checkFromLocalRepo = true;
+    first->hasLoadingSlider = true;
+    engine::Ref<engine::GameObject> firstObject(first->gameObject());
+    engine::GameObject* second = engine::GameObject::create("SplashLoading2");
+    engine::Ref<engine::GameObject> secondObject(second);
+    second->addComponent<SplashLoadingManager>();
+    EXPECT_FALSE(secondObject);
+    engine::Engine::get().frame(1.f / 60.f);
+    ASSERT_TRUE(firstObject);
+    EXPECT_FLOAT_EQ(firstObject->getComponent<SplashLoadingManager>()->loadingSlider, 0.5f);
+}
+
+// The shipped splash scene: its timeline sets the language at 0.1 s, reads the mission file at
+// 0.5 s and leaves for the menu at 1.5 s; the manager survives into the menu.
+TEST_F(Splash, TheSplashSceneRunsItsTimelineIntoTheMenu) {
+    LogLines log;
+    ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
+    frames(0.3f);
+    EXPECT_EQ(engine::Prefs::getString("Language", ""), "English");
+    EXPECT_TRUE(reader()->missionsList.empty());
+    frames(0.4f);
+    EXPECT_EQ(reader()->missionsList.size(), 5u);
+    EXPECT_EQ(activeScene(), "Splash");
+    frames(1.0f);
+    EXPECT_EQ(activeScene(), "MainMenuNew");
+    EXPECT_TRUE(engine::findObjectOfType<SplashLoadingManager>());
+    frames(1.0f);
+    EXPECT_EQ(activeScene(), "MainMenuNew");
+    EXPECT_EQ(reader()->missionsList.size(), 5u);
+    EXPECT_EQ(log.count(engine::LogType::Error), 0);
+    EXPECT_EQ(log.count(engine::LogType::Exception), 0);
+    EXPECT_EQ(log.count(engine::LogType::Warning), 0);
+}
+
+// A mission file that stops the read part-way: the error names the entry, what was read stays,
+// and the game still reaches the menu.
+TEST_F(Splash, ABrokenMissionFileIsLoggedAndTheMenuStillLoads) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("splash-assets-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes");
+    fs::create_directories(root / "resources" / "MissionsMeta");
+    for (const char* scene : {"Splash.json", "MainMenuNew.json"}) {
+        fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / scene, root / "scenes" / scene);
+    }
+    std::ofstream(root / "resources" / "MissionsMeta" / "Missions.json")
+        << R"({"Mission1": {"Stages": [{}]}, "Mission2": {"MissionBriefings": null},
+               "Mission3": {}, "Ads": {"Home": 3}})";
+    engine::Resources::setAssetsRoot(root);
+    engine::Resources::clearCache();
+    LogLines log;
+    ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
+    frames(2.f);
+    EXPECT_EQ(activeScene(), "MainMenuNew");
+    EXPECT_EQ(reader()->missionsList.size(), 1u);
+    EXPECT_EQ(reader()->adsParser.Home, 0);
+    EXPECT_EQ(log.count(engine::LogType::Error), 1);
+    EXPECT_TRUE(log.contains("Mission2/MissionBriefings"));
+    engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+    fs::remove_all(root);
+}
