@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/PathFollower.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/tween/Tweens.h"
 
 class TweenTest : public ::testing::Test {

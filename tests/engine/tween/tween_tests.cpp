@@ -251,3 +251,50 @@ TEST_F(TweenTest, PlayBackwardsRewindAndRestart) {
     frames(10);
     EXPECT_NEAR(v, 0.f, 1e-5);
 }
+
+TEST_F(TweenTest, TweenComponentsPlayForwardBackwardAndReset) {
+    class Badge : public Behaviour {
+    public:
+        static void bind(ClassInfo<Badge>& c) { c.method("Shown", &Badge::Shown); }
+        void Shown() { ++shown; }
+        int shown = 0;
+    };
+    auto* go = GameObject::create("badge");
+    auto* badge = go->addComponent<Badge>();
+    auto* scale = go->addComponent<TweenScale>();
+    scale->from = Vec3(0);
+    scale->to = Vec3(1);
+    scale->duration = 0.5f;
+    scale->finishedMessage = "Shown";
+    int finished = 0;
+    scale->finished().subscribe([&] { ++finished; });
+    auto* pos = go->addComponent<TweenPosition>();
+    pos->from = Vec3(0, -100, 0);
+    pos->to = Vec3(0, 0, 0);
+    pos->duration = 1;
+    pos->ease = Ease::OutQuad;
+    pos->ignoreTimeScale = true;
+
+    scale->playForward();
+    pos->playForward();
+    Time::setTimeScale(0, "test");
+    frames(30);
+    EXPECT_FLOAT_EQ(scale->factor(), 0.f) << "scaled time stands still";
+    EXPECT_NEAR(go->transform()->localPosition().y, -25, 1e-3) << "out-quad half way";
+    Time::setTimeScale(1, "test");
+    frames(30);
+    EXPECT_EQ(go->transform()->localScale(), Vec3(1));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(badge->shown, 1);
+    scale->playBackward();
+    frames(15);
+    EXPECT_NEAR(go->transform()->localScale().x, 0.5f, 1e-4);
+    scale->resetToBeginning();
+    EXPECT_EQ(go->transform()->localScale(), Vec3(0));
+    EXPECT_FALSE(scale->isPlaying());
+    scale->style = TweenStyle::PingPong;
+    scale->restart();
+    frames(45);
+    EXPECT_NEAR(go->transform()->localScale().x, 0.5f, 1e-4) << "on its way back";
+    EXPECT_TRUE(scale->isPlaying());
+}
