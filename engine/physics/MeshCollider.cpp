@@ -37,6 +37,7 @@ Vec3 MeshCollider::closestPoint(const Vec3& position) const {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vec3& scale) const {
+    if (indices_.empty() && vertices_.empty()) return nullptr;  // nothing set yet: quietly out
     if (!valid()) {
         Log::error("MeshCollider :: " + gameObject()->name() + " : " +
                    std::to_string(indices_.size()) + " indices over " +

@@ -8,7 +8,8 @@ namespace engine {
 // Triangle geometry for ground and scenery: vertices in the object's local space and three
 // indices per triangle. It never joins a rigid body's compound: without one it is static, with
 // one it rides along, following the transform. A mesh has no inside; rays see its front faces.
-// Bad data (indices not in threes or out of range) keeps it out of the world with a log line.
+// An empty mesh stays out of the world; bad data (indices not in threes or out of range) too,
+// with a log line.
 class MeshCollider : public Collider {
 public:
     const std::vector<Vec3>& vertices() const { return vertices_; }
