@@ -1,0 +1,68 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+void collect(GameObject* go, Canvas* root, std::vector<UiTree::Entry>& out) {
+    if (!go->activeInHierarchy()) return;
+    if (Canvas* c = go->getComponent<Canvas>(); c && c != root && !c->enabled()) return;
+    for (Graphic* g : go->getComponents<Graphic>()) {
+        if (g->enabled()) out.push_back({g, root});
+    }
+    for (Transform* t : go->transform()->children()) collect(t->gameObject(), root, out);
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiTree::rootCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Engine::get().findObjectsOfType<Canvas>()) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        const bool aWorld = a->renderMode() == RenderMode::WorldSpace;
+        const bool bWorld = b->renderMode() == RenderMode::WorldSpace;
+        if (aWorld != bWorld) return aWorld;
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    return out;
+}
+
+std::vector<UiTree::Entry> UiTree::graphics() {
+    std::vector<Entry> out;
+    for (Canvas* c : rootCanvases()) collect(c->gameObject(), c, out);
+    return out;
+}
+
+std::vector<UiTree::DrawItem> UiTree::drawList() {
+    const auto entries = graphics();
+    // Selectables show their state by tinting their target graphic.
+    std::unordered_map<const Graphic*, Color> tints;
+    for (Selectable* s : Engine::get().findObjectsOfType<Selectable>()) {
+        if (Graphic* g = s->targetGraphic()) tints[g] = s->stateColor();
+    }
+    std::vector<DrawItem> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) {
+        RectTransform* rt = e.graphic->rectTransform();
+        if (!rt) continue;
+        Color c = e.graphic->drawColor();
+        if (auto it = tints.find(e.graphic); it != tints.end()) {
+            c = {c.r * it->second.r, c.g * it->second.g, c.b * it->second.b, c.a * it->second.a};
+        }
+        out.push_back({Ref<Graphic>(e.graphic), Ref<Canvas>(e.root), rt->worldCorners(), c});
+    }
+    return out;
+}
+
+}  // namespace engine

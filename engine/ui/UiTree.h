@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class GameObject;
+
+// The UI as drawn: root canvases in order (world-space ones first, each kind by sorting order,
+// then by scene order), and within a canvas every enabled graphic of its active subtree in
+// hierarchy order, parents before children, earlier siblings first. Later items are on top.
+class UiTree {
+public:
+    // Raw pointers valid until objects change.
+    struct Entry {
+        Graphic* graphic;
+        Canvas* root;
+    };
+    // For the renderer: what to draw, where (world corners) and in what colour.
+    struct DrawItem {
+        Ref<Graphic> graphic;
+        Ref<Canvas> canvas;
+        std::array<Vec3, 4> corners;  // lower-left, upper-left, upper-right, lower-right
+        Color color;
+    };
+
+    static std::vector<Canvas*> rootCanvases();
+    static std::vector<Entry> graphics();
+    static std::vector<DrawItem> drawList();
+};
+
+}  // namespace engine
