@@ -1,4 +1,6 @@
 // Per-stage play counters keyed by the selected mission and stage.
+#include <functional>
+
 #include "DataTestSupport.h"
 #include "game/data/GameController.h"
 #include "game/data/UserLevelStatusManager.h"
@@ -34,25 +36,28 @@ TEST_F(CountersTest, CountersAreKeptPerSelectedStage) {
 }
 
 TEST_F(CountersTest, EachCounterHasItsOwnKey) {
+    using M = UserLevelStatusManager;
     struct Case {
         const char* key;
-        void (UserLevelStatusManager::*add)();
-        int (UserLevelStatusManager::*get)() const;
+        std::function<void(M&)> add;
+        std::function<int(const M&)> get;
+    };
+    const std::vector<Case> cases{
+        {"LevelPlayedStatus_3_1", [](M& m) { m.SetCurrentLevelPlayedStatus(); },
+         [](const M& m) { return m.GetCurrentLevelPlayedStatus(); }},
+        {"LevelWinStatus_3_1", [](M& m) { m.SetCurrentLevelWinStatus(); },
+         [](const M& m) { return m.GetCurrentLevelWinStatus(); }},
+        {"LevelLoseStatus_3_1", [](M& m) { m.SetCurrentLoseStatus(); },
+         [](const M& m) { return m.GetCurrentLevelLoseStatus(); }},
+        {"LevelContinueLoseStatus_3_1", [](M& m) { m.IncrementContinueLoseStatus(); },
+         [](const M& m) { return m.GetContinueLoseStatus(); }},
     };
     select(3, 1);
-    for (auto c : {Case{"LevelPlayedStatus_3_1", &UserLevelStatusManager::SetCurrentLevelPlayedStatus,
-                        &UserLevelStatusManager::GetCurrentLevelPlayedStatus},
-                   Case{"LevelWinStatus_3_1", &UserLevelStatusManager::SetCurrentLevelWinStatus,
-                        &UserLevelStatusManager::GetCurrentLevelWinStatus},
-                   Case{"LevelLoseStatus_3_1", &UserLevelStatusManager::SetCurrentLoseStatus,
-                        &UserLevelStatusManager::GetCurrentLevelLoseStatus},
-                   Case{"LevelContinueLoseStatus_3_1",
-                        &UserLevelStatusManager::IncrementContinueLoseStatus,
-                        &UserLevelStatusManager::GetContinueLoseStatus}}) {
+    for (const Case& c : cases) {
         Prefs::deleteAll();
-        (counters->*c.add)();
+        c.add(*counters);
         EXPECT_EQ(Prefs::getInt(c.key), 1) << c.key;
-        EXPECT_EQ((counters->*c.get)(), 1) << c.key;
+        EXPECT_EQ(c.get(*counters), 1) << c.key;
     }
 }
 
