@@ -1,6 +1,7 @@
 #include "game/data/Constants.h"
 
 #include "engine/prefs/Prefs.h"
+#include "game/data/GameSettings.h"
 
 using engine::Prefs;
 
@@ -21,11 +22,21 @@ Values derive(const Constants::Settings& s) {
 }
 
 Values& values() {
-    static Values v = derive(Constants::Settings{});
+    static Values v = derive(Constants::fromSettingsFile());
     return v;
 }
 
 }  // namespace
+
+Constants::Settings Constants::fromSettingsFile() {
+    Settings s;
+    s.storePageAddress = GameSettings::getString("store", "pageAddress", s.storePageAddress);
+    s.applicationId = GameSettings::getString("store", "applicationId", s.applicationId);
+    s.developerPage = GameSettings::getString("store", "developerPage", s.developerPage);
+    s.rewardedPlacement =
+        GameSettings::getString("store", "rewardedPlacement", s.rewardedPlacement);
+    return s;
+}
 
 void Constants::configure(const Settings& settings) { values() = derive(settings); }
 

@@ -3,7 +3,9 @@
 
 // The settings kept in the preferences (sound, music, look sensitivity, tutorial state) and the
 // constants several screens share: notification ids, the application's name and version and
-// the store links. The links and names come from the settings below, fixed on first use.
+// the store links. The links and names come from the settings below, fixed on first use: the
+// "store" section of the settings file ("pageAddress", "applicationId", "developerPage",
+// "rewardedPlacement"), else these defaults.
 class Constants {
 public:
     Constants() = delete;
@@ -16,6 +18,8 @@ public:
         std::string gameName;     // empty: the build's name
         std::string gameVersion;  // empty: the build's version
     };
+    // The settings file's values over the defaults.
+    static Settings fromSettingsFile();
     // Replaces the settings; meant for start-up, before anything reads the constants.
     static void configure(const Settings& settings);
 

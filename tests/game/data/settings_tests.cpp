@@ -67,6 +67,17 @@ TEST_F(SettingsTest, LinksAndNamesFromTheSettings) {
     EXPECT_EQ(Constants::ALLTIME_NOTIFICATION_ID, 10);
 }
 
+TEST_F(SettingsTest, SettingsFileOverridesTheDefaults) {
+    engine::Resources::setAssetsRoot(datatest::testAssets());
+    Constants::Settings s = Constants::fromSettingsFile();
+    EXPECT_EQ(s.storePageAddress, "store://apps/");
+    EXPECT_EQ(s.applicationId, "test.game");
+    EXPECT_EQ(s.rewardedPlacement, "testReward");
+    EXPECT_EQ(s.developerPage, Constants::Settings{}.developerPage);  // not in the file
+    Constants::configure(s);
+    EXPECT_EQ(Constants::RATE_US_LINK(), "store://apps/test.game");
+}
+
 TEST_F(SettingsTest, CLogWritesOneColouredLinePerPiece) {
     struct Case {
         const char *tag, *msg;
