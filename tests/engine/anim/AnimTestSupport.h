@@ -11,6 +11,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+// Counts log lines of one type while it lives.
+class LogCount {
+public:
+    explicit LogCount(engine::LogType type)
+        : id_(engine::Log::addListener([this, type](const engine::LogEntry& e) { n_ += e.type == type; })) {}
+    ~LogCount() { engine::Log::removeListener(id_); }
+    int operator()() const { return n_; }
+
+private:
+    int n_ = 0;
+    int id_;
+};
+
 // Records every call by name it receives, with the frame it came in.
 class CallRecorder : public engine::Behaviour {
 public:

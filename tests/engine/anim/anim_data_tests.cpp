@@ -61,13 +61,12 @@ TEST_F(AnimDataTest, ControllersAndClipsLoadFromTheResourceRootOnce) {
     ASSERT_EQ(fire->events().size(), 1u);
     EXPECT_EQ(fire->events()[0].argument, Value(2));
 
-    int errors = 0;
-    Log::addListener([&](const LogEntry& e) { errors += e.type == LogType::Error; });
+    LogCount errors(LogType::Error);
     EXPECT_FALSE(AnimatorController::load("Animators/Broken"));
     EXPECT_FALSE(AnimatorController::load("Animators/Missing"));
     EXPECT_FALSE(AnimatorController::load("../Animators/Gun"));
     EXPECT_FALSE(AnimationClip::load("/etc/passwd"));
-    EXPECT_EQ(errors, 4);
+    EXPECT_EQ(errors(), 4);
 
     Engine::reset();  // caches are cleared with the world
     EXPECT_NE(AnimatorController::load("Animators/Gun"), gun);

@@ -209,10 +209,9 @@ TEST_F(AnimatorTest, PlayJumpsAtOnceAndRunTimeEventsJoinTheClip) {
 }
 
 TEST_F(AnimatorTest, UnknownParameterIsLoggedOnceAndIgnored) {
-    int warnings = 0;
-    Log::addListener([&](const LogEntry& e) { warnings += e.type == LogType::Warning; });
+    LogCount warnings(LogType::Warning);
     for (int i = 0; i < 5; ++i) animator->setBool("jump", true);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings(), 1);
     EXPECT_FALSE(animator->getBool("jump"));
 }
 

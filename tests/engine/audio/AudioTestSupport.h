@@ -17,6 +17,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+// Counts log lines of one type while it lives.
+class LogCount {
+public:
+    explicit LogCount(engine::LogType type)
+        : id_(engine::Log::addListener([this, type](const engine::LogEntry& e) { n_ += e.type == type; })) {}
+    ~LogCount() { engine::Log::removeListener(id_); }
+    int operator()() const { return n_; }
+
+private:
+    int n_ = 0;
+    int id_;
+};
+
 // Bytes of a WAV file: a fmt chunk for the given layout and the raw data that follows.
 inline std::string wavBytes(int tag, int channels, int rate, int bits, const std::string& data) {
     auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };

@@ -103,13 +103,12 @@ TEST_F(AudioClipTest, ClipsLoadByPathFromTheResourceRoot) {
     EXPECT_FLOAT_EQ(voice->length(), 1.75f);
     EXPECT_FALSE(voice->hasSamples());
 
-    int errors = 0;
-    Log::addListener([&](const LogEntry& e) { errors += e.type == LogType::Error; });
+    LogCount errors(LogType::Error);
     for (const char* bad : {"Sounds/bad", "Sounds/broken", "Sounds/missing", "../Sounds/shot",
                             "/Sounds/shot", "Sounds//shot", "Sounds\\shot"}) {
         EXPECT_FALSE(AudioClip::load(bad)) << bad;
     }
-    EXPECT_EQ(errors, 7);
+    EXPECT_EQ(errors(), 7);
 }
 
 TEST_F(AudioClipTest, ClipFieldsByPathOrLength) {

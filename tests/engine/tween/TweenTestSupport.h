@@ -9,6 +9,19 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/Tweens.h"
 
+// Counts log lines of one type while it lives.
+class LogCount {
+public:
+    explicit LogCount(engine::LogType type)
+        : id_(engine::Log::addListener([this, type](const engine::LogEntry& e) { n_ += e.type == type; })) {}
+    ~LogCount() { engine::Log::removeListener(id_); }
+    int operator()() const { return n_; }
+
+private:
+    int n_ = 0;
+    int id_;
+};
+
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Engine::reset(); }

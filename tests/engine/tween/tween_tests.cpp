@@ -211,8 +211,7 @@ TEST_F(TweenTest, PunchScaleSpringsBackToTheStart) {
 }
 
 TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndStartsNoTrouble) {
-    int exceptions = 0;
-    Log::addListener([&](const LogEntry& e) { exceptions += e.type == LogType::Exception; });
+    LogCount exceptions(LogType::Exception);
     bool next = false;
     Tweens::delayedCall(0.1f, [] { throw std::runtime_error("bad handler"); });
     Tweens::delayedCall(0.2f, [&] {
@@ -220,7 +219,7 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndStartsNoTrouble) {
         Tweens::delayedCall(0, [&] { next = true; });
     });
     frames(12);
-    EXPECT_EQ(exceptions, 1);
+    EXPECT_EQ(exceptions(), 1);
     EXPECT_FALSE(next);
     frames(1);
     EXPECT_TRUE(next);
