@@ -7,9 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#ifdef GAME_HAS_WINDOW
+#include "engine/render/Window.h"
+#include "engine/ui/UiModule.h"
+#endif
 
 namespace {
 
@@ -21,6 +26,28 @@ int runHeadless(const Options& o) {
     engine::Engine::get().run(seconds, kHeadlessStep);
     return 0;
 }
+
+#ifdef GAME_HAS_WINDOW
+// A window when a display is there, unless --headless.
+bool wantWindow(const Options& o) { return !o.headless && engine::Window::displayAvailable(); }
+
+// The real clock drives the frames; --seconds ends the run, --screenshot saves its last frame.
+int runWindowed(const Options& o, const std::string& scene) {
+    engine::WindowOptions w;
+    w.seconds = o.seconds;
+    w.screenshot = o.screenshot;
+    engine::Window window(w);
+    if (!window.open()) {
+        std::fprintf(stderr, "game: cannot open a window\n");
+        return 1;
+    }
+    if (!engine::SceneManager::loadNow(scene)) {
+        std::fprintf(stderr, "game: cannot load scene %s\n", scene.c_str());
+        return 1;
+    }
+    return window.run();
+}
+#endif
 
 }  // namespace
 
@@ -39,7 +66,15 @@ int main(int argc, char** argv) {
     if (!o.assetsDir.empty()) engine::Resources::setAssetsRoot(o.assetsDir);
     if (!o.dataDir.empty()) engine::DataFolder::set(o.dataDir);
 
+    engine::Graphics::install();
+#ifdef GAME_HAS_WINDOW
+    engine::UiModule::install();
+#endif
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+#ifdef GAME_HAS_WINDOW
+    if (wantWindow(o)) return runWindowed(o, scene);
+#endif
+    if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window\n");
     if (!engine::SceneManager::loadNow(scene)) {
         std::fprintf(stderr, "game: cannot load scene %s\n", scene.c_str());
         return 1;

@@ -1,0 +1,242 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/render/EffectGeometry.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPointLights = 4;
+
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+}  // namespace
+
+struct SceneRenderer::View {
+    const Camera* camera;
+    glm::mat4 viewProj;
+    Vec3 position, right, up;
+    Frustum frustum;
+};
+
+bool SceneRenderer::init() {
+    lit_ = std::make_unique<GlProgram>();
+    sprite_ = std::make_unique<GlProgram>();
+    sky_ = std::make_unique<GlProgram>();
+    bool ok = lit_->build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
+              sprite_->build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) &&
+              sky_->build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    textures_ = std::make_unique<TextureCache>();
+    batch_ = std::make_unique<SpriteBatch>();
+    glGenVertexArrays(1, &emptyVao_);
+    return ok;
+}
+
+void SceneRenderer::render(int width, int height) {
+    stats_ = {};
+    glViewport(0, 0, width, height);
+    std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cameras) drawCamera(*c, width, height);
+    textures_->collect();
+}
+
+void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
+    (void)width;
+    (void)height;
+    ++stats_.cameras;
+    const Transform* t = camera.transform();
+    View view{&camera, camera.projectionMatrix() * camera.worldToCameraMatrix(), t->position(),
+              t->right(), t->up(), {}};
+    view.frustum = Frustum(view.viewProj);
+    clear(camera, view);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    lit_->use();
+    lit_->set("uViewProj", view.viewProj);
+    lit_->set("uTexture", 0);
+    setLights(view);
+
+    std::vector<const MeshRenderer*> blended;
+    for (Renderer* r : Graphics::renderers()) {
+        auto* m = dynamic_cast<MeshRenderer*>(r);
+        if (!m || !camera.seesLayer(m->gameObject()->layer())) continue;
+        if (!view.frustum.sees(m->bounds())) {
+            ++stats_.culled;
+            continue;
+        }
+        if (m->material().transparent()) blended.push_back(m);
+        else drawMesh(*m, view);
+    }
+    std::sort(blended.begin(), blended.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
+        return glm::distance(a->bounds().center, view.position) >
+               glm::distance(b->bounds().center, view.position);
+    });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshRenderer* m : blended) drawMesh(*m, view);
+    drawEffects(view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::clear(const Camera& camera, const View& view) {
+    switch (camera.clearFlags()) {
+        case CameraClearFlags::Skybox: {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
+            sky_->use();
+            sky_->set("uInverseViewProj", glm::inverse(view.viewProj));
+            sky_->set("uSky", rgb(RenderSettings::skyColor()));
+            sky_->set("uHorizon", rgb(RenderSettings::horizonColor()));
+            glBindVertexArray(emptyVao_);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glDepthMask(GL_TRUE);
+            break;
+        }
+        case CameraClearFlags::SolidColor: {
+            Color c = camera.backgroundColor();
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+}
+
+void SceneRenderer::setLights(const View& view) {
+    const Light* sun = nullptr;
+    std::vector<const Light*> points;
+    auto strength = [](const Light* l) {
+        Color c = l->color();
+        return l->intensity() * std::max({c.r, c.g, c.b});
+    };
+    for (Light* l : Graphics::lights()) {
+        if (l->type() == LightType::Directional) {
+            if (!sun || strength(l) > strength(sun)) sun = l;
+        } else {
+            points.push_back(l);
+        }
+    }
+    auto distance = [&](const Light* l) {
+        return glm::distance(l->transform()->position(), view.position) - l->range();
+    };
+    std::sort(points.begin(), points.end(),
+              [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
+    points.resize(std::min(points.size(), size_t(kMaxPointLights)));
+    std::array<Vec4, kMaxPointLights> pos{};
+    std::array<Vec3, kMaxPointLights> col{};
+    for (size_t i = 0; i < points.size(); ++i) {
+        pos[i] = Vec4(points[i]->transform()->position(), std::max(0.01f, points[i]->range()));
+        col[i] = rgb(points[i]->color()) * points[i]->intensity();
+    }
+    lit_->set("uAmbient", rgb(RenderSettings::ambientLight()));
+    lit_->set("uSunDirection", sun ? sun->direction() : Vec3(0, -1, 0));
+    lit_->set("uSunColor", sun ? rgb(sun->color()) * sun->intensity() : Vec3(0));
+    lit_->set("uPointCount", int(points.size()));
+    lit_->set("uPointPosition", pos.data(), kMaxPointLights);
+    lit_->set("uPointColor", col.data(), kMaxPointLights);
+    lit_->set("uCameraPosition", view.position);
+    lit_->set("uFog", RenderSettings::fog() ? 1 : 0);
+    lit_->set("uFogColor", rgb(RenderSettings::fogColor()));
+    lit_->set("uFogDensity", RenderSettings::fogDensity());
+}
+
+const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r) {
+    const Mesh* mesh = r.meshData();
+    if (!mesh || mesh->indices.empty()) return nullptr;
+    auto& slot = meshes_[mesh];
+    if (!slot) slot = std::make_unique<GpuMesh>(*mesh);
+    return slot.get();
+}
+
+void SceneRenderer::drawMesh(const MeshRenderer& r, const View& view) {
+    (void)view;
+    const GpuMesh* gpu = gpuMesh(r);
+    if (!gpu) return;
+    glm::mat4 model = r.transform()->localToWorldMatrix();
+    glm::mat3 linear(model);
+    // A mirrored object turns its triangles over.
+    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    const Material& m = r.material();
+    lit_->set("uModel", model);
+    lit_->set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    lit_->set("uUvTransform", Vec4(m.mainTextureScale(), m.mainTextureOffset()));
+    lit_->set("uColor", m.color());
+    lit_->set("uEmission", m.emissive() ? rgb(m.emissionColor()) : Vec3(0));
+    lit_->set("uUnlit", m.unlit() ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_->get(m.mainTexture()));
+    gpu->draw();
+    ++stats_.meshes;
+}
+
+void SceneRenderer::drawEffects(const View& view) {
+    glDisable(GL_CULL_FACE);
+    sprite_->use();
+    sprite_->set("uViewProj", view.viewProj);
+    sprite_->set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    auto flush = [&](const TextureRef& texture, bool round) {
+        glBindTexture(GL_TEXTURE_2D, textures_->get(texture));
+        sprite_->set("uRound", round ? 1 : 0);
+        batch_->flush();
+    };
+    const Camera& cam = *view.camera;
+    for (Renderer* r : Graphics::renderers()) {
+        if (!cam.seesLayer(r->gameObject()->layer())) continue;
+        Color tint = r->material().color();
+        auto times = [&](const Color& c) {
+            return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        };
+        if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+            std::vector<Vec3> pts = line->worldPositions();
+            if (line->loop() && pts.size() > 2) pts.push_back(pts.front());
+            EffectGeometry::strip(*batch_, pts, line->startWidth(), line->endWidth(),
+                                  times(line->startColor()), times(line->endColor()),
+                                  view.position);
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
+            std::vector<Vec3> pts;  // newest first: the start of the trail is at the object
+            for (auto it = trail->points().rbegin(); it != trail->points().rend(); ++it) {
+                pts.push_back(it->position);
+            }
+            EffectGeometry::strip(*batch_, pts, trail->startWidth(), trail->endWidth(),
+                                  times(trail->startColor()), times(trail->endColor()),
+                                  view.position);
+        } else {
+            continue;
+        }
+        flush(r->material().mainTexture(), false);
+    }
+    for (ParticleSystem* p : Graphics::particleSystems()) {
+        if (!cam.seesLayer(p->gameObject()->layer()) || p->particles().empty()) continue;
+        EffectGeometry::particles(*batch_, *p, view.right, view.up);
+        stats_.particles += p->particleCount();
+        const TextureRef& tex = p->material().mainTexture();
+        flush(tex, !tex);
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace engine

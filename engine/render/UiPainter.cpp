@@ -1,0 +1,158 @@
+#include "engine/render/UiPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/input/Screen.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/RadialFill.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+unsigned packColor(const Color& c) {
+    auto byte = [](float v) { return unsigned(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+ImVec2 im(Vec2 v) { return {v.x, v.y}; }
+
+// A point of the quad at fractions (u across, v up) of its sides.
+Vec2 at(const std::array<Vec2, 4>& q, float u, float v) {
+    return q[0] + (q[3] - q[0]) * u + (q[1] - q[0]) * v;
+}
+
+ImTextureID textureId(TextureCache& cache, const std::string& name) {
+    TextureRef t = name.empty() ? nullptr : Texture2D::load(name);
+    return reinterpret_cast<ImTextureID>(intptr_t(cache.get(t)));
+}
+
+// Screen pixels (bottom-left origin) of the four world corners, or none when a world-space
+// canvas is behind the camera.
+std::optional<std::array<Vec2, 4>> toImGui(const UiTree::DrawItem& item, float ptsPerPx) {
+    std::array<Vec2, 4> q;
+    Canvas* canvas = item.canvas.get();
+    bool world = canvas && canvas->renderMode() == RenderMode::WorldSpace;
+    Camera* cam = world ? Camera::main() : nullptr;
+    if (world && !cam) return std::nullopt;
+    float h = float(Screen::height());
+    for (size_t i = 0; i < 4; ++i) {
+        Vec3 p = item.corners[i];
+        if (world) {
+            p = cam->worldToScreenPoint(p);
+            if (p.z <= 0) return std::nullopt;
+        }
+        q[i] = Vec2(p.x, h - p.y) * ptsPerPx;
+    }
+    return q;
+}
+
+}  // namespace
+
+void UiPainter::paint(ImDrawList* list, float ptsPerPx) {
+    drawn_ = 0;
+    for (const UiTree::DrawItem& item : UiTree::drawList()) {
+        Graphic* g = item.graphic.get();
+        if (!g || item.color.a <= 0) continue;
+        auto q = toImGui(item, ptsPerPx);
+        if (!q) continue;
+        unsigned col = packColor(item.color);
+        if (auto* img = dynamic_cast<Image*>(g)) {
+            image(list, *img, *q, col);
+        } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+            rawImage(list, *raw, *q, col);
+        } else if (auto* t = dynamic_cast<Text*>(g)) {
+            RectTransform* rt = t->rectTransform();
+            float w = rt ? rt->rect().width : 0;
+            float scale = w > 0 ? glm::distance((*q)[0], (*q)[3]) / w : ptsPerPx;
+            text(list, *t, *q, col, scale);
+        } else {
+            continue;
+        }
+        ++drawn_;
+    }
+}
+
+void UiPainter::image(ImDrawList* list, Image& img, const Quad& q, unsigned color) {
+    ImTextureID tex = textureId(textures_, img.sprite());
+    if (img.type() == ImageType::Filled && img.fillMethod() != FillMethod::Horizontal &&
+        img.fillMethod() != FillMethod::Vertical) {
+        list->PushTextureID(tex);
+        radial(list, img, q, color);
+        list->PopTextureID();
+        return;
+    }
+    // A horizontal or vertical fill shows part of the rectangle: as fractions of it.
+    Rect full = img.rectTransform()->rect(), part = img.filledRect();
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (full.width > 0 && full.height > 0) {
+        u0 = (part.x - full.x) / full.width;
+        u1 = (part.x + part.width - full.x) / full.width;
+        v0 = (part.y - full.y) / full.height;
+        v1 = (part.y + part.height - full.y) / full.height;
+    }
+    if (u1 <= u0 || v1 <= v0) return;
+    list->PushTextureID(tex);
+    // ImGui's uv origin is the texture's first row, which is the image's bottom.
+    list->PrimReserve(6, 4);
+    list->PrimQuadUV(im(at(q, u0, v0)), im(at(q, u0, v1)), im(at(q, u1, v1)), im(at(q, u1, v0)),
+                     {u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}, color);
+    list->PopTextureID();
+}
+
+void UiPainter::radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color) {
+    std::vector<Vec2> fan = RadialFill::fan(img.fillMethod(), img.fillOrigin(),
+                                            img.fillAmount(), img.fillClockwise());
+    if (fan.size() < 3) return;
+    int tris = int(fan.size()) - 2;
+    list->PrimReserve(tris * 3, int(fan.size()));
+    ImDrawIdx base = ImDrawIdx(list->_VtxCurrentIdx);
+    for (const Vec2& f : fan) list->PrimWriteVtx(im(at(q, f.x, f.y)), {f.x, f.y}, color);
+    for (int i = 1; i <= tris; ++i) {
+        list->PrimWriteIdx(base);
+        list->PrimWriteIdx(ImDrawIdx(base + i));
+        list->PrimWriteIdx(ImDrawIdx(base + i + 1));
+    }
+}
+
+void UiPainter::rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color) {
+    Rect uv = img.uvRect();
+    list->PushTextureID(textureId(textures_, img.texture()));
+    list->PrimReserve(6, 4);
+    list->PrimQuadUV(im(q[0]), im(q[1]), im(q[2]), im(q[3]), {uv.x, uv.y},
+                     {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height},
+                     {uv.x + uv.width, uv.y}, color);
+    list->PopTextureID();
+}
+
+void UiPainter::text(ImDrawList* list, const Text& t, const Quad& q, unsigned color,
+                     float scale) {
+    float px = float(t.fontSize()) * scale;
+    if (px < 1 || t.text().empty()) return;
+    ImFont* font = fonts_.pick(px);
+    Vec2 lo = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
+    Vec2 hi = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
+    TextLayout layout(font, px);
+    for (const TextLayout::Line& line : layout.place(t.text(), lo, hi, t.alignment())) {
+        list->AddText(font, px, im(line.position), color, line.text.data(),
+                      line.text.data() + line.text.size());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Math.h"
+
+struct ImDrawList;
+
+namespace engine {
+
+class FontSet;
+class Image;
+class RawImage;
+class Text;
+class TextureCache;
+
+// Paints the retained UI (engine/ui's draw list) into a Dear ImGui draw list over the world:
+// images as quads of their colour (textured when their sprite has an image file), filled images
+// cut to their fill amount (horizontal, vertical and radial sweeps), texts in DejaVu Sans wrapped
+// to their rectangle and placed by their alignment. World-space canvases are projected through
+// the main camera.
+class UiPainter {
+public:
+    UiPainter(TextureCache& textures, const FontSet& fonts) : textures_(textures), fonts_(fonts) {}
+    // `pointsPerPixel` turns screen pixels into ImGui's window units (1 without HiDPI).
+    void paint(ImDrawList* list, float pointsPerPixel);
+    int drawn() const { return drawn_; }
+
+private:
+    // Corners in ImGui units: lower-left, upper-left, upper-right, lower-right.
+    using Quad = std::array<Vec2, 4>;
+    void image(ImDrawList* list, Image& img, const Quad& q, unsigned color);
+    void rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color);
+    void text(ImDrawList* list, const Text& t, const Quad& q, unsigned color, float scale);
+    void radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color);
+
+    TextureCache& textures_;
+    const FontSet& fonts_;
+    int drawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// The window under a virtual X display with software GL: a test scene with meshes and a canvas
+// is drawn, saved as a PNG, and the picture is checked where the scene says things are.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    explicit Picture(const fs::path& file) {
+        data_.reset(stbi_load(file.string().c_str(), &w_, &h_, &n_, 4));
+    }
+    bool loaded() const { return data_ != nullptr; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // x, y from the top-left corner.
+    Pixel at(int x, int y) const {
+        const unsigned char* p = data_.get() + (size_t(y) * size_t(w_) + size_t(x)) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    int count(int x0, int y0, int x1, int y1, const std::function<bool(Pixel)>& test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += test(at(x, y));
+        }
+        return n;
+    }
+
+private:
+    struct Free {
+        void operator()(unsigned char* p) const { stbi_image_free(p); }
+    };
+    std::unique_ptr<unsigned char, Free> data_;
+    int w_ = 0, h_ = 0, n_ = 0;
+};
+
+bool near(Pixel p, int r, int g, int b, int tolerance = 8) {
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
+           std::abs(p.b - b) <= tolerance;
+}
+
+bool haveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+// Runs a command on a fresh virtual display with software OpenGL and no sound device; its
+// output goes to `log`.
+int underXvfb(const std::string& command, const fs::path& log) {
+    std::string line =
+        "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+        command + " > '" + log.string() + "' 2>&1";
+    int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+class WindowScreenshot : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps installs it)";
+        // Cases may run at the same time, each in its own process: files of their own.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        shot_ = fs::path(testing::TempDir()) / (name + ".png");
+        log_ = fs::path(testing::TempDir()) / (name + ".log");
+        fs::remove(shot_);
+    }
+    void expectTheTestScene() {
+        ASSERT_TRUE(fs::exists(shot_)) << "no screenshot; see " << log_;
+        Picture pic(shot_);
+        ASSERT_TRUE(pic.loaded());
+        ASSERT_EQ(pic.width(), 1280);
+        ASSERT_EQ(pic.height(), 720);
+        // Not blank: the background, the ground, the lit cube and the UI make many colours.
+        int bright = pic.count(0, 0, 1280, 720, [](Pixel p) { return p.r + p.g + p.b > 60; });
+        EXPECT_GT(bright, 100000);
+        // The magenta marker: 200 x 100 at 20 px from the top-left corner.
+        for (auto [x, y] : {std::pair{21, 21}, {120, 70}, {218, 118}}) {
+            Pixel p = pic.at(x, y);
+            EXPECT_TRUE(near(p, 255, 0, 255)) << x << "," << y << ": " << p.r << " " << p.g
+                                              << " " << p.b;
+        }
+        EXPECT_FALSE(near(pic.at(230, 70), 255, 0, 255));
+        // The bar at the bottom-right is filled to half from the left.
+        EXPECT_TRUE(near(pic.at(960, 680), 0, 255, 0));
+        EXPECT_FALSE(near(pic.at(1160, 680), 0, 255, 0, 60));
+        // The label's white letters, centred at the top.
+        int white = pic.count(340, 20, 940, 100, [](Pixel p) { return near(p, 255, 255, 255, 30); });
+        EXPECT_GT(white, 300);
+        EXPECT_EQ(pic.count(0, 300, 300, 340, [](Pixel p) { return near(p, 255, 255, 255, 30); }), 0);
+        // The red cube in the middle, lit: red well above green and blue.
+        int red = pic.count(540, 300, 740, 500,
+                            [](Pixel p) { return p.r > 80 && p.r > 2 * p.g && p.r > 2 * p.b; });
+        EXPECT_GT(red, 2000);
+        // The blue sphere to its right.
+        int blue = pic.count(740, 250, 1100, 550,
+                             [](Pixel p) { return p.b > 80 && p.b > 2 * p.r && p.b > p.g; });
+        EXPECT_GT(blue, 1000);
+    }
+    fs::path shot_, log_;
+};
+
+TEST_F(WindowScreenshot, TestSceneDrawsMeshesAndCanvas) {
+    int status = underXvfb(std::string(RENDER_WINDOW_DRIVER) + " " + quoted(RENDER_TEST_ASSETS) +
+                           " RenderTest 0.5 " + quoted(shot_),
+                           log_);
+    ASSERT_EQ(status, 0) << "see " << log_;
+    expectTheTestScene();
+}
+
+// The game opens the window by default when a display is there.
+TEST_F(WindowScreenshot, GameAppOpensTheWindowOnADisplay) {
+    int status = underXvfb(std::string(GAME_APP) + " --assets " + quoted(RENDER_TEST_ASSETS) +
+                           " --scene RenderTest --seconds 0.5 --screenshot " + quoted(shot_),
+                           log_);
+    ASSERT_EQ(status, 0) << "see " << log_;
+    expectTheTestScene();
+}
+
+}  // namespace
