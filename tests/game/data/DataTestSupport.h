@@ -52,6 +52,7 @@ inline std::filesystem::path testAssets() {
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        assetsRoot_ = engine::Resources::assetsRoot();
         engine::Engine::reset();
         engine::Prefs::openInMemory();
         engine::Prefs::resetStats();
@@ -59,6 +60,7 @@ protected:
     void TearDown() override {
         engine::Engine::reset();
         engine::Prefs::close();
+        engine::Resources::setAssetsRoot(assetsRoot_);  // cases that change it leave no trace
         if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
     }
     static void frame(float dt = 0.02f) { engine::Engine::get().frame(dt); }
@@ -85,6 +87,7 @@ protected:
 
 private:
     std::filesystem::path scratch_;
+    std::filesystem::path assetsRoot_;
 };
 
 }  // namespace datatest
