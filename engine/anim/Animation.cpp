@@ -24,21 +24,26 @@ void Animation::onEnable() {
     if (playAutomatically_) play();
 }
 
+// The clips field may be filled from data after the component woke; take in what is new.
 void Animation::ensureStates() const {
-    if (built_) return;
-    built_ = true;
+    if (seenClips_ == clips_.size()) return;
+    seenClips_ = clips_.size();
     for (const auto& c : clips_) {
-        if (!c || find(c->name())) continue;
+        if (!c || findState(c->name())) continue;
         states_.push_back(std::make_unique<AnimationState>(c, c->name()));
     }
 }
 
-AnimationState* Animation::find(std::string_view name) const {
-    ensureStates();
+AnimationState* Animation::findState(std::string_view name) const {
     for (auto& s : states_) {
         if (s->name() == name) return s.get();
     }
     return nullptr;
+}
+
+AnimationState* Animation::find(std::string_view name) const {
+    ensureStates();
+    return findState(name);
 }
 
 AnimationState* Animation::findOrWarn(std::string_view name) const {
@@ -72,6 +77,8 @@ void Animation::removeClip(std::string_view name) {
         return;
     }
     std::erase_if(states_, [&](const auto& s) { return s->name() == name; });
+    std::erase_if(clips_, [&](const auto& c) { return c && c->name() == name; });
+    seenClips_ = clips_.size();
     std::erase_if(queue_, [&](const Queued& q) { return q.name == name; });
 }
 

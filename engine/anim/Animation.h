@@ -78,6 +78,7 @@ protected:
 private:
     void ensureStates() const;
     AnimationState* find(std::string_view name) const;
+    AnimationState* findState(std::string_view name) const;
     AnimationState* findOrWarn(std::string_view name) const;
     // Both return false when an event receiver destroyed the player.
     bool stepState(AnimationState& s, float dt);
@@ -94,7 +95,7 @@ private:
         float fade;
     };
     mutable std::vector<std::unique_ptr<AnimationState>> states_;
-    mutable bool built_ = false;
+    mutable size_t seenClips_ = 0;
     std::vector<Queued> queue_;
     std::vector<std::string> removed_;
     bool stepping_ = false;
