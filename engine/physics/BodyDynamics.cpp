@@ -24,9 +24,10 @@ btVector3 axisFactor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCo
 void configureCcd(btRigidBody& body) {
     btVector3 lo, hi;
     body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
-    float half = std::max(0.f, (hi - lo).minAxis() * 0.5f);
+    btVector3 size = hi - lo;
+    float half = std::max(0.f, std::min(size.x(), std::min(size.y(), size.z())) * 0.5f);
     // Fast small bodies (shells, slugs) would pass through thin walls between two steps.
-    body.setCcdMotionThreshold(half > 0 ? half : 0.f);
+    body.setCcdMotionThreshold(half);
     body.setCcdSweptSphereRadius(half * 0.8f);
 }
 

@@ -19,7 +19,7 @@ struct BodyProxy {
     Rigidbody* rb = nullptr;
     bool kinematic = false;
     std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // none for no collider or a lone centred one
     std::unique_ptr<btEmptyShape> empty;
     std::vector<ColliderProxy*> members;  // compound children, in child order
     std::vector<ColliderProxy*> riders;   // triggers and meshes following the body's transform

@@ -15,6 +15,8 @@ constexpr int kMaxSlides = 4;
 constexpr int kMaxRecoveries = 4;
 constexpr float kMinMove = 1e-5f;
 constexpr float kPenetrationSlop = 1e-3f;
+constexpr float kMinFacing = 0.25f;
+constexpr float kProbeInset = 0.02f;
 const Vec3 kUp(0, 1, 0);
 }  // namespace
 
@@ -28,6 +30,7 @@ CapsuleMover::CapsuleMover(PhysicsWorld& world, ColliderProxy& self, const Chara
     filter_.rules = &world.rules();
     skin_ = std::max(cc.skinWidth(), 1e-4f);
     step_ = std::clamp(cc.stepOffset(), 0.f, cc.worldHeight());
+    halfHeight_ = cc.worldHeight() * 0.5f;
     minGroundY_ = std::cos(std::clamp(cc.slopeLimit(), 0.f, 90.f) * math::kDeg2Rad) - 1e-4f;
 }
 
@@ -38,8 +41,18 @@ bool CapsuleMover::sweep(const Vec3& from, const Vec3& dir, float dist, float& t
         travel = dist;
         return false;
     }
-    travel = std::clamp(hit.fraction * cast - skin_, 0.f, dist);
+    // Keep the skin along the surface's normal, so sliding along a wall does not creep into it.
+    float facing = std::max(-glm::dot(dir, hit.normal), kMinFacing);
+    travel = std::clamp(hit.fraction * cast - skin_ / facing, 0.f, dist);
     return true;
+}
+
+bool CapsuleMover::walkableBelow(const Vec3& point, const Vec3& centre) const {
+    // Landed on an edge, the sweep's normal leans; the face just past the edge tells the truth.
+    Vec3 out = math::normalizeSafe(Vec3(point.x - centre.x, 0, point.z - centre.z));
+    RaycastHit hit;
+    Vec3 from = point + out * kProbeInset + kUp * kProbeInset;
+    return queries_.raycast(from, -kUp, 4 * kProbeInset, filter_, hit) && walkable(hit.normal);
 }
 
 void CapsuleMover::record(Result& r, const WorldQueries::SweepHit& h) {
@@ -106,7 +119,8 @@ CapsuleMover::Result CapsuleMover::attempt(const Vec3& start, const Vec3& motion
     // Always probes at least the skin below, so standing on the ground counts as grounded.
     if (sweep(r.position, -kUp, std::max(0.f, -motion.y) + lifted, t, h)) {
         r.flags = r.flags | CollisionFlags::Below;
-        r.steepLanding = !walkable(h.normal);
+        r.steepLanding = !walkable(h.normal) && !walkableBelow(h.point, r.position);
+        r.landingY = h.point.y;
         record(r, h);
     }
     r.position -= kUp * t;
@@ -120,7 +134,14 @@ CapsuleMover::Result CapsuleMover::move(const Vec3& start, const Vec3& motion,
     bool sideways = motion.x * motion.x + motion.z * motion.z > kMinMove * kMinMove;
     float stepUp = wasGrounded && sideways ? step_ : 0.f;
     Result r = attempt(from, motion, stepUp);
-    if (stepUp > 0 && r.steepLanding) r = attempt(from, motion, 0);
+    // A step is undone when it ends on a steep slope, or on something (an edge, say) higher
+    // than a step above the feet.
+    float rise = std::max(0.f, motion.y) + step_ + kPenetrationSlop;
+    float feet = from.y - halfHeight_;
+    bool tooHigh = r.landingY > feet + rise || r.position.y - from.y > rise;
+    if (stepUp > 0 && (r.steepLanding || tooHigh)) {
+        r = attempt(from, motion, 0);
+    }
     return r;
 }
 

@@ -29,6 +29,7 @@ public:
         CollisionFlags flags = CollisionFlags::None;
         std::vector<Hit> hits;  // each collider once, first touch first
         bool steepLanding = false;
+        float landingY = -1e30f;  // height of the point landed on, if any
         float travelled = 0;
     };
 
@@ -41,6 +42,7 @@ private:
     bool sweep(const Vec3& from, const Vec3& dir, float dist, float& travel,
                WorldQueries::SweepHit& hit) const;
     Vec3 recover(Vec3 pos) const;
+    bool walkableBelow(const Vec3& point, const Vec3& centre) const;
     bool walkable(const Vec3& n) const { return n.y >= minGroundY_; }
     static void record(Result& r, const WorldQueries::SweepHit& h);
 
@@ -48,7 +50,7 @@ private:
     QueryFilter filter_;
     const btConvexShape* shape_;
     btCollisionShape* probeShape_;
-    float skin_, step_, minGroundY_;
+    float skin_, step_, minGroundY_, halfHeight_;
 };
 
 }  // namespace engine::detail

@@ -5,9 +5,11 @@ namespace engine::detail {
 
 class PairRules;
 
-// Bullet's world with one addition: before the solver runs, contact points between colliders
-// that may not touch are dropped. The broadphase only sees whole bodies, so a body whose
-// colliders sit on different layers needs this per-collider pass.
+// Bullet's world with two changes. Before the solver runs, contact points between colliders
+// that may not touch are dropped: the broadphase only sees whole bodies, so a body whose
+// colliders sit on different layers needs this per-collider pass. And fast bodies are only
+// stopped at what they would pass through (motion clamping), without Bullet's predictive
+// contacts, which brake a projectile long before it arrives.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -20,6 +22,7 @@ protected:
         pruneContacts();
         btDiscreteDynamicsWorld::solveConstraints(info);
     }
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
 
 private:
     void pruneContacts();

@@ -246,7 +246,6 @@ void PhysicsWorld::rebuildCompound(BodyProxy& b) {
     Transform* t = b.rb->transform();
     b.pos = t->position();
     b.rot = t->rotation();
-    auto compound = std::make_unique<btCompoundShape>(true, int(b.members.size()));
     for (size_t i = 0; i < b.members.size(); ++i) {
         ColliderProxy& m = *b.members[i];
         m.child = int(i);
@@ -254,12 +253,19 @@ void PhysicsWorld::rebuildCompound(BodyProxy& b) {
         Quat rot;
         m.collider->shapePose(pos, rot);
         relativePose(b, pos, rot, m.pos, m.rot);
-        compound->addChildShape(toBt(m.pos, m.rot), m.shape.get());
     }
-    btCollisionShape* shape = b.members.empty() ? static_cast<btCollisionShape*>(b.empty.get())
-                                                : compound.get();
+    b.compound.reset();
+    btCollisionShape* shape = b.empty.get();
+    // A lone collider centred on the body is used as it is: Bullet's sweeps against tunnelling
+    // only work for convex bodies, and projectiles are mostly like that.
+    if (b.members.size() == 1 && nearlySame(b.members[0]->pos, Vec3(0), b.members[0]->rot, Quat(1, 0, 0, 0))) {
+        shape = b.members[0]->shape.get();
+    } else if (!b.members.empty()) {
+        b.compound = std::make_unique<btCompoundShape>(true, int(b.members.size()));
+        for (ColliderProxy* m : b.members) b.compound->addChildShape(toBt(m->pos, m->rot), m->shape.get());
+        shape = b.compound.get();
+    }
     b.body->setCollisionShape(shape);
-    b.compound = std::move(compound);
     BodyDynamics::configure(b, gravity_);
     BodyDynamics::place(b, b.pos, b.rot, true);
     world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter,
@@ -374,6 +380,7 @@ void PhysicsWorld::syncCollider(ColliderProxy& p) {
     if (nearlySame(rp, p.pos, rq, p.rot)) return;
     p.pos = rp;
     p.rot = rq;
+    if (!b.compound) return rebuildCompound(b);  // the lone collider moved off the centre
     b.compound->updateChildTransform(p.child, toBt(rp, rq), true);
     world_->updateSingleAabb(b.body.get());
 }

@@ -105,12 +105,15 @@ void Rigidbody::addForce(const Vec3& f, ForceMode mode) {
     body.activate(true);
 }
 
-void Rigidbody::addRelativeForce(const Vec3& f, ForceMode mode) { addForce(rotation() * f, mode); }
+// Own axes as the transform stands, which is also where a moved body is about to be placed.
+void Rigidbody::addRelativeForce(const Vec3& f, ForceMode mode) {
+    addForce(transform()->rotation() * f, mode);
+}
 
 void Rigidbody::addForceAtPosition(const Vec3& f, const Vec3& at, ForceMode mode) {
     if (!proxy_ || proxy_->kinematic) return;
     btRigidBody& body = *proxy_->body;
-    Vec3 r = at - position();
+    Vec3 r = at - transform()->position();
     float mass = body.getInvMass() > 0 ? 1.f / body.getInvMass() : 0.f;
     bool spread = mode == ForceMode::Force || mode == ForceMode::Acceleration;
     Vec3 amount = (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? f * mass : f;
@@ -137,7 +140,9 @@ void Rigidbody::addTorque(const Vec3& t, ForceMode mode) {
     body.activate(true);
 }
 
-void Rigidbody::addRelativeTorque(const Vec3& t, ForceMode mode) { addTorque(rotation() * t, mode); }
+void Rigidbody::addRelativeTorque(const Vec3& t, ForceMode mode) {
+    addTorque(transform()->rotation() * t, mode);
+}
 
 void Rigidbody::addExplosionForce(float force, const Vec3& centre, float radius,
                                   float upwardsModifier, ForceMode mode) {

@@ -1,0 +1,224 @@
+// Rigid bodies: gravity, force modes, kinematic moves, explosions, time scale, run-time removal.
+#include "PhysicsTestSupport.h"
+
+#include "engine/core/Time.h"
+
+using namespace phystest;
+
+namespace {
+
+class RigidbodyTest : public PhysicsTest {
+protected:
+    // A unit sphere body floating free, mass 2.
+    Rigidbody* floater(const std::string& name = "Body", const Vec3& pos = {0, 10, 0}) {
+        Rigidbody* rb = ball(name, pos);
+        rb->setUseGravity(false);
+        rb->setMass(2);
+        return rb;
+    }
+};
+
+TEST_F(RigidbodyTest, GravityPullsDynamicBodiesOnlyAndThePoseReachesTheTransform) {
+    Rigidbody* falling = ball("Falling", {0, 10, 0});
+    Rigidbody* floating = floater("Floating", {5, 10, 0});
+    Rigidbody* kinematic = ball("Kinematic", {10, 10, 0});
+    kinematic->setIsKinematic(true);
+    steps(50);
+    EXPECT_NEAR(falling->velocity().y, -9.81f, 1e-3f);
+    EXPECT_NEAR(falling->position().y, 10 - 0.5f * 9.81f, 0.15f);
+    EXPECT_EQ(falling->transform()->position(), falling->position());
+    EXPECT_EQ(floating->position(), Vec3(5, 10, 0));
+    EXPECT_EQ(kinematic->position(), Vec3(10, 10, 0));
+
+    Physics::setGravity({0, 0, 9.81f});
+    EXPECT_EQ(Physics::gravity(), Vec3(0, 0, 9.81f));
+    steps(1);
+    EXPECT_NEAR(falling->velocity().z, 9.81f * kStep, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeVelocityAsDocumented) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // after one step, for 10 units on a mass of 2
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 10.f / 2 * kStep},
+        {ForceMode::Acceleration, 10.f * kStep},
+        {ForceMode::Impulse, 10.f / 2},
+        {ForceMode::VelocityChange, 10.f},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        Rigidbody* rb = floater();
+        rb->addForce({10, 0, 0}, k.mode);
+        steps(1);
+        EXPECT_NEAR(rb->velocity().x, k.expected, 1e-4f) << int(k.mode);
+        steps(1);  // a force acts for one step only
+        EXPECT_NEAR(rb->velocity().x, k.expected, 1e-4f) << int(k.mode);
+    }
+}
+
+TEST_F(RigidbodyTest, RelativeForcesFollowTheBodyAndOffCentreForcesSpinIt) {
+    Rigidbody* turned = floater("Turned", {0, 10, 0});
+    turned->transform()->setEulerAngles({0, 90, 0});
+    turned->addRelativeForce({0, 0, 1}, ForceMode::VelocityChange);
+    EXPECT_NEAR(turned->velocity().x, 1, 1e-4f);
+    EXPECT_NEAR(turned->velocity().z, 0, 1e-4f);
+
+    Rigidbody* pushed = floater("Pushed", {5, 10, 0});
+    pushed->addForceAtPosition({0, 0, 10}, {5, 10.5f, 0}, ForceMode::Impulse);
+    EXPECT_GT(glm::length(pushed->angularVelocity()), 0.1f);
+    EXPECT_NEAR(pushed->velocity().z, 5, 1e-4f);
+
+    Rigidbody* frozen = floater("Frozen", {10, 10, 0});
+    frozen->setFreezeRotation(true);
+    frozen->addTorque({0, 5, 0}, ForceMode::VelocityChange);
+    frozen->addForceAtPosition({0, 0, 10}, {10, 10.5f, 0}, ForceMode::Impulse);
+    steps(1);
+    EXPECT_EQ(frozen->angularVelocity(), Vec3(0));
+    EXPECT_EQ(frozen->rotation(), Quat(1, 0, 0, 0));
+
+    Rigidbody* spun = floater("Spun", {15, 10, 0});
+    spun->addRelativeTorque({0, 2, 0}, ForceMode::VelocityChange);
+    steps(1);
+    EXPECT_NEAR(spun->angularVelocity().y, 2, 0.01f);  // less a little angular drag
+    EXPECT_GT(math::angle(spun->transform()->rotation(), Quat(1, 0, 0, 0)), 1.f);
+}
+
+TEST_F(RigidbodyTest, AnExplosionPushesNearerBodiesHarderAndNothingOutsideItsRadius) {
+    Rigidbody* near = floater("Near", {2, 0, 0});   // nearest point 1.5 from the centre
+    Rigidbody* mid = floater("Mid", {0, 0, 4});     // 3.5
+    Rigidbody* far = floater("Far", {-6, 0, 0});    // 5.5
+    for (Rigidbody* rb : {near, mid, far}) rb->addExplosionForce(100, {0, 0, 0}, 5, 0, ForceMode::Impulse);
+    // Impulse 100 * (1 - d / 5) on a mass of 2, along centre -> nearest point.
+    EXPECT_NEAR(near->velocity().x, 50 * (1 - 1.5f / 5), 1e-3f);
+    EXPECT_NEAR(mid->velocity().z, 50 * (1 - 3.5f / 5), 1e-3f);
+    EXPECT_EQ(far->velocity(), Vec3(0));
+    EXPECT_GT(glm::length(near->velocity()), glm::length(mid->velocity()));
+
+    // An upward modifier lowers the apparent centre, so the push lifts.
+    Rigidbody* lifted = floater("Lifted", {10, 0, 0});
+    lifted->addExplosionForce(100, {8, 0, 0}, 5, 3, ForceMode::Impulse);
+    EXPECT_GT(lifted->velocity().y, 0);
+    EXPECT_GT(lifted->velocity().x, 0);
+    // A kinematic body is not pushed.
+    Rigidbody* k = floater("Kinematic", {0, 2, 0});
+    k->setIsKinematic(true);
+    k->addExplosionForce(100, {0, 0, 0}, 5, 0, ForceMode::Impulse);
+    steps(1);
+    EXPECT_EQ(k->position(), Vec3(0, 2, 0));
+}
+
+TEST_F(RigidbodyTest, KinematicMovesCarryTheBodyAndPushDynamicOnes) {
+    Rigidbody* paddle = ball("Paddle", {0, 0, 0});
+    paddle->setIsKinematic(true);
+    Rigidbody* target = floater("Target", {1.2f, 0, 0});
+    paddle->movePosition({0.5f, 0, 0});
+    EXPECT_EQ(paddle->transform()->position(), Vec3(0));  // moves at the step
+    steps(1);
+    EXPECT_NEAR(paddle->transform()->position().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(paddle->velocity().x, 0.5f / kStep, 1e-2f);
+    steps(3);
+    EXPECT_GT(target->velocity().x, 0);
+    EXPECT_EQ(countOf("Target:collisionEnter:Paddle"), 1);
+    paddle->moveRotation(math::euler(0, 90, 0));
+    steps(1);
+    EXPECT_LT(math::angle(paddle->transform()->rotation(), math::euler(0, 90, 0)), 0.01f);
+}
+
+TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBody) {
+    Rigidbody* rb = ball("Body", {0, 10, 0});
+    steps(5);
+    rb->transform()->setPosition({3, 20, 0});
+    steps(1);
+    EXPECT_NEAR(rb->position().x, 3, 1e-5f);
+    EXPECT_NEAR(rb->position().y, 20, 0.1f);
+    EXPECT_LT(rb->velocity().y, -1);  // keeps falling from there
+}
+
+TEST_F(RigidbodyTest, NothingMovesAtTimeScaleZeroAndHalfScaleRunsHalfTheSteps) {
+    Rigidbody* rb = ball("Body", {0, 10, 0});
+    frames(1);
+    int stepsBefore = Physics::stepCount();
+    Vec3 before = rb->position();
+    Time::setTimeScale(0, "test");
+    frames(50);
+    EXPECT_EQ(Physics::stepCount(), stepsBefore);
+    EXPECT_EQ(rb->position(), before);
+    EXPECT_EQ(rb->transform()->position(), before);
+    Time::setTimeScale(0.5f, "test");
+    frames(50);
+    EXPECT_NEAR(Physics::stepCount() - stepsBefore, 25, 1);
+    Time::setTimeScale(1, "test");
+}
+
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticColliderAndAddingOneMakesItFall) {
+    floor();
+    Rigidbody* rb = ball("Body", {0, 3, 0});
+    Collider* col = rb->getComponent<Collider>();
+    frames(5);
+    EXPECT_EQ(col->attachedRigidbody(), rb);
+    destroy(rb);
+    frames(1);
+    EXPECT_EQ(col->getComponent<Rigidbody>(), nullptr);
+    EXPECT_EQ(col->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(col->inWorld());
+    Vec3 stopped = col->transform()->position();
+    frames(20);
+    EXPECT_EQ(col->transform()->position(), stopped);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(stopped + Vec3(0, 5, 0), {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, col);
+
+    Rigidbody* again = col->gameObject()->addComponent<Rigidbody>();
+    EXPECT_EQ(col->attachedRigidbody(), again);
+    frames(100);
+    EXPECT_NEAR(col->transform()->position().y, 0.5f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, SwitchingFromKinematicToDynamicLetsItFall) {
+    Rigidbody* rb = ball("Body", {0, 10, 0});
+    rb->setIsKinematic(true);
+    steps(10);
+    EXPECT_EQ(rb->position().y, 10);
+    rb->setIsKinematic(false);
+    rb->addRelativeForce({0, 0, 5}, ForceMode::VelocityChange);
+    steps(10);
+    EXPECT_LT(rb->position().y, 9.9f);
+    EXPECT_GT(rb->position().z, 0.5f);
+}
+
+TEST_F(RigidbodyTest, ARestingBodyFallsAsleepAndAForceWakesIt) {
+    floor();
+    Rigidbody* rb = ball("Body", {0, 0.5f, 0});
+    steps(200);
+    EXPECT_TRUE(rb->isSleeping());
+    rb->addForce({0, 0, 50}, ForceMode::Impulse);
+    EXPECT_FALSE(rb->isSleeping());
+    steps(5);
+    EXPECT_GT(rb->position().z, 0.5f);
+    rb->sleep();
+    EXPECT_TRUE(rb->isSleeping());
+    rb->wakeUp();
+    EXPECT_FALSE(rb->isSleeping());
+}
+
+TEST_F(RigidbodyTest, DragSlowsABody) {
+    Rigidbody* rb = floater();
+    rb->setDrag(1);
+    rb->setVelocity({10, 0, 0});
+    steps(50);
+    EXPECT_NEAR(rb->velocity().x, 10 * std::pow(1 - kStep, 50.f), 1e-3f);
+}
+
+TEST_F(RigidbodyTest, AFastSmallBodyDoesNotPassThroughAThinWall) {
+    box("Wall", {0, 0, 5}, {10, 10, 0.1f});
+    Rigidbody* slug = ball("Slug", {0, 0, 0}, 0.05f);
+    slug->setUseGravity(false);
+    slug->setVelocity({0, 0, 200});  // four units a step
+    steps(5);
+    EXPECT_LT(slug->position().z, 5);
+    EXPECT_EQ(countOf("Slug:collisionEnter:Wall"), 1);
+}
+
+}  // namespace
