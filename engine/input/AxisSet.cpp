@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AxisSet::Axis& AxisSet::axis(std::string_view name) { return axes_[std::string(name)]; }
+AxisSet::Axis& AxisSet::axis(std::string_view name) {
+    return axes_[std::string(name)];
+}
 
 const AxisSet::Axis* AxisSet::find(std::string_view name) const {
     auto it = axes_.find(std::string(name));
@@ -29,8 +31,10 @@ void AxisSet::beginFrame() {
 void AxisSet::process() {
     for (const Feed& f : pending_) {
         Axis& a = axis(f.name);
-        if (f.isDelta) a.delta += f.value;
-        else a.level = f.value;
+        if (f.isDelta)
+            a.delta += f.value;
+        else
+            a.level = f.value;
     }
     pending_.clear();
 }
@@ -46,8 +50,10 @@ void AxisSet::smooth(float dt) {
         if (s.snap && target != 0 && a.value != 0 && (target > 0) != (a.value > 0)) a.value = 0;
         const float rate = target == 0 && s.gravity > 0 ? s.gravity : s.sensitivity;
         const float step = rate * std::max(dt, 0.f);
-        if (a.value < target) a.value = std::min(target, a.value + step);
-        else a.value = std::max(target, a.value - step);
+        if (a.value < target)
+            a.value = std::min(target, a.value + step);
+        else
+            a.value = std::max(target, a.value - step);
     }
 }
 
@@ -62,7 +68,9 @@ float AxisSet::smoothed(std::string_view name) const {
     return a->smoothing.sensitivity > 0 ? a->value : a->level + a->delta;
 }
 
-void AxisSet::setSmoothing(std::string_view name, const AxisSmoothing& s) { axis(name).smoothing = s; }
+void AxisSet::setSmoothing(std::string_view name, const AxisSmoothing& s) {
+    axis(name).smoothing = s;
+}
 
 void AxisSet::zeroAll() {
     for (auto& [name, a] : axes_) a.level = a.delta = a.value = 0;

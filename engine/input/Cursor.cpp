@@ -13,8 +13,12 @@ CursorState& state() {
 }
 }  // namespace
 
-CursorLockMode Cursor::lockState() { return state().lock; }
-bool Cursor::visible() { return state().visible; }
+CursorLockMode Cursor::lockState() {
+    return state().lock;
+}
+bool Cursor::visible() {
+    return state().visible;
+}
 
 void Cursor::setLockState(CursorLockMode mode) {
     if (state().lock == mode) return;
@@ -33,6 +37,8 @@ Event<>& Cursor::changed() {
     return e;
 }
 
-void Cursor::reset() { state() = CursorState{}; }
+void Cursor::reset() {
+    state() = CursorState{};
+}
 
 }  // namespace engine

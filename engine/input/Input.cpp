@@ -30,7 +30,9 @@ InputState& st() {
     return s;
 }
 
-bool validButton(int b) { return b >= 0 && b < Input::kMouseButtonCount; }
+bool validButton(int b) {
+    return b >= 0 && b < Input::kMouseButtonCount;
+}
 
 }  // namespace
 
@@ -39,11 +41,20 @@ void Input::install() {
     if (s.installed) return;
     s.installed = true;
     Engine& e = Engine::get();
-    e.addHook(Phase::FrameStart, [] { beginFrame(); applyFeeds(); }, kApplyOrder);
-    e.addHook(Phase::FrameStart, [] {
-        applyFeeds();
-        st().axes.smooth(Time::unscaledDeltaTime());
-    }, kLateApplyOrder);
+    e.addHook(
+        Phase::FrameStart,
+        [] {
+            beginFrame();
+            applyFeeds();
+        },
+        kApplyOrder);
+    e.addHook(
+        Phase::FrameStart,
+        [] {
+            applyFeeds();
+            st().axes.smooth(Time::unscaledDeltaTime());
+        },
+        kLateApplyOrder);
     e.addHook(Phase::Reset, [] { clear(); });
 }
 
@@ -84,9 +95,15 @@ void Input::clear() {
 
 // ---- buttons and axes ----------------------------------------------------------------------
 
-bool Input::getButton(std::string_view name) { return st().buttons.held(std::string(name)); }
-bool Input::getButtonDown(std::string_view name) { return st().buttons.wentDown(std::string(name)); }
-bool Input::getButtonUp(std::string_view name) { return st().buttons.wentUp(std::string(name)); }
+bool Input::getButton(std::string_view name) {
+    return st().buttons.held(std::string(name));
+}
+bool Input::getButtonDown(std::string_view name) {
+    return st().buttons.wentDown(std::string(name));
+}
+bool Input::getButtonUp(std::string_view name) {
+    return st().buttons.wentUp(std::string(name));
+}
 
 void Input::setButtonDown(std::string_view name) {
     install();
@@ -97,8 +114,12 @@ void Input::setButtonUp(std::string_view name) {
     st().buttons.queue(std::string(name), false);
 }
 
-float Input::getAxis(std::string_view name) { return st().axes.smoothed(name); }
-float Input::getAxisRaw(std::string_view name) { return st().axes.raw(name); }
+float Input::getAxis(std::string_view name) {
+    return st().axes.smoothed(name);
+}
+float Input::getAxisRaw(std::string_view name) {
+    return st().axes.raw(name);
+}
 
 void Input::setAxis(std::string_view name, float value) {
     install();
@@ -114,11 +135,21 @@ void Input::setAxisSmoothing(std::string_view name, const AxisSmoothing& smoothi
 
 // ---- keys ----------------------------------------------------------------------------------
 
-bool Input::getKey(KeyCode key) { return st().keys.held(int(key)); }
-bool Input::getKeyDown(KeyCode key) { return st().keys.wentDown(int(key)); }
-bool Input::getKeyUp(KeyCode key) { return st().keys.wentUp(int(key)); }
-bool Input::anyKey() { return st().keys.anyHeld() || st().mouseButtons.anyHeld(); }
-bool Input::anyKeyDown() { return st().keys.anyDown() || st().mouseButtons.anyDown(); }
+bool Input::getKey(KeyCode key) {
+    return st().keys.held(int(key));
+}
+bool Input::getKeyDown(KeyCode key) {
+    return st().keys.wentDown(int(key));
+}
+bool Input::getKeyUp(KeyCode key) {
+    return st().keys.wentUp(int(key));
+}
+bool Input::anyKey() {
+    return st().keys.anyHeld() || st().mouseButtons.anyHeld();
+}
+bool Input::anyKeyDown() {
+    return st().keys.anyDown() || st().mouseButtons.anyDown();
+}
 
 void Input::setKeyDown(KeyCode key) {
     if (key == KeyCode::None) return;
@@ -133,13 +164,27 @@ void Input::setKeyUp(KeyCode key) {
 
 // ---- mouse ---------------------------------------------------------------------------------
 
-Vec2 Input::mousePosition() { return st().mouse; }
-Vec2 Input::mousePositionDelta() { return st().mouseDelta; }
-Vec2 Input::mouseScrollDelta() { return st().scroll; }
-bool Input::mousePresent() { return st().mousePresent; }
-bool Input::getMouseButton(int b) { return st().mouseButtons.held(b); }
-bool Input::getMouseButtonDown(int b) { return st().mouseButtons.wentDown(b); }
-bool Input::getMouseButtonUp(int b) { return st().mouseButtons.wentUp(b); }
+Vec2 Input::mousePosition() {
+    return st().mouse;
+}
+Vec2 Input::mousePositionDelta() {
+    return st().mouseDelta;
+}
+Vec2 Input::mouseScrollDelta() {
+    return st().scroll;
+}
+bool Input::mousePresent() {
+    return st().mousePresent;
+}
+bool Input::getMouseButton(int b) {
+    return st().mouseButtons.held(b);
+}
+bool Input::getMouseButtonDown(int b) {
+    return st().mouseButtons.wentDown(b);
+}
+bool Input::getMouseButtonUp(int b) {
+    return st().mouseButtons.wentUp(b);
+}
 
 void Input::setMousePosition(Vec2 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
@@ -169,9 +214,15 @@ void Input::addMouseScroll(Vec2 delta) {
 
 // ---- touches -------------------------------------------------------------------------------
 
-int Input::touchCount() { return int(st().touches.touches().size()); }
-const std::vector<Touch>& Input::touches() { return st().touches.touches(); }
-const Touch* Input::findTouch(int fingerId) { return st().touches.find(fingerId); }
+int Input::touchCount() {
+    return int(st().touches.touches().size());
+}
+const std::vector<Touch>& Input::touches() {
+    return st().touches.touches();
+}
+const Touch* Input::findTouch(int fingerId) {
+    return st().touches.find(fingerId);
+}
 
 Touch Input::getTouch(int index) {
     const auto& all = st().touches.touches();
@@ -200,8 +251,12 @@ void Input::cancelTouch(int id) {
     st().touches.queue(TouchSet::Op::Cancel, id, Vec2(0));
 }
 
-bool Input::touchScreenActive() { return st().touchScreen; }
-void Input::setTouchScreenActive(bool active) { st().touchScreen = active; }
+bool Input::touchScreenActive() {
+    return st().touchScreen;
+}
+void Input::setTouchScreenActive(bool active) {
+    st().touchScreen = active;
+}
 
 void Input::resetInputAxes() {
     InputState& s = st();

@@ -9,25 +9,43 @@ namespace {
 
 using Named = std::pair<const char*, KeyCode>;
 constexpr std::array kNamed = {
-    Named{"Backspace", KeyCode::Backspace},     Named{"Tab", KeyCode::Tab},
-    Named{"Return", KeyCode::Return},           Named{"Escape", KeyCode::Escape},
-    Named{"Space", KeyCode::Space},             Named{"Quote", KeyCode::Quote},
-    Named{"Comma", KeyCode::Comma},             Named{"Minus", KeyCode::Minus},
-    Named{"Period", KeyCode::Period},           Named{"Slash", KeyCode::Slash},
-    Named{"Semicolon", KeyCode::Semicolon},     Named{"Equals", KeyCode::Equals},
-    Named{"LeftBracket", KeyCode::LeftBracket}, Named{"Backslash", KeyCode::Backslash},
-    Named{"RightBracket", KeyCode::RightBracket}, Named{"BackQuote", KeyCode::BackQuote},
-    Named{"Delete", KeyCode::Delete},           Named{"UpArrow", KeyCode::UpArrow},
-    Named{"DownArrow", KeyCode::DownArrow},     Named{"RightArrow", KeyCode::RightArrow},
-    Named{"LeftArrow", KeyCode::LeftArrow},     Named{"Insert", KeyCode::Insert},
-    Named{"Home", KeyCode::Home},               Named{"End", KeyCode::End},
-    Named{"PageUp", KeyCode::PageUp},           Named{"PageDown", KeyCode::PageDown},
-    Named{"LeftShift", KeyCode::LeftShift},     Named{"RightShift", KeyCode::RightShift},
-    Named{"LeftControl", KeyCode::LeftControl}, Named{"RightControl", KeyCode::RightControl},
-    Named{"LeftAlt", KeyCode::LeftAlt},         Named{"RightAlt", KeyCode::RightAlt},
+    Named{"Backspace", KeyCode::Backspace},
+    Named{"Tab", KeyCode::Tab},
+    Named{"Return", KeyCode::Return},
+    Named{"Escape", KeyCode::Escape},
+    Named{"Space", KeyCode::Space},
+    Named{"Quote", KeyCode::Quote},
+    Named{"Comma", KeyCode::Comma},
+    Named{"Minus", KeyCode::Minus},
+    Named{"Period", KeyCode::Period},
+    Named{"Slash", KeyCode::Slash},
+    Named{"Semicolon", KeyCode::Semicolon},
+    Named{"Equals", KeyCode::Equals},
+    Named{"LeftBracket", KeyCode::LeftBracket},
+    Named{"Backslash", KeyCode::Backslash},
+    Named{"RightBracket", KeyCode::RightBracket},
+    Named{"BackQuote", KeyCode::BackQuote},
+    Named{"Delete", KeyCode::Delete},
+    Named{"UpArrow", KeyCode::UpArrow},
+    Named{"DownArrow", KeyCode::DownArrow},
+    Named{"RightArrow", KeyCode::RightArrow},
+    Named{"LeftArrow", KeyCode::LeftArrow},
+    Named{"Insert", KeyCode::Insert},
+    Named{"Home", KeyCode::Home},
+    Named{"End", KeyCode::End},
+    Named{"PageUp", KeyCode::PageUp},
+    Named{"PageDown", KeyCode::PageDown},
+    Named{"LeftShift", KeyCode::LeftShift},
+    Named{"RightShift", KeyCode::RightShift},
+    Named{"LeftControl", KeyCode::LeftControl},
+    Named{"RightControl", KeyCode::RightControl},
+    Named{"LeftAlt", KeyCode::LeftAlt},
+    Named{"RightAlt", KeyCode::RightAlt},
 };
 
-bool inRange(int v, KeyCode lo, KeyCode hi) { return v >= int(lo) && v <= int(hi); }
+bool inRange(int v, KeyCode lo, KeyCode hi) {
+    return v >= int(lo) && v <= int(hi);
+}
 
 }  // namespace
 
@@ -57,7 +75,8 @@ std::string keyName(KeyCode key) {
     const int v = int(key);
     if (inRange(v, KeyCode::A, KeyCode::Z)) return std::string(1, char(v - 'a' + 'A'));
     if (inRange(v, KeyCode::Alpha0, KeyCode::Alpha9)) return "Alpha" + std::string(1, char(v));
-    if (inRange(v, KeyCode::F1, KeyCode::F12)) return "F" + std::to_string(v - int(KeyCode::F1) + 1);
+    if (inRange(v, KeyCode::F1, KeyCode::F12))
+        return "F" + std::to_string(v - int(KeyCode::F1) + 1);
     return "None";
 }
 

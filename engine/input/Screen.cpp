@@ -16,8 +16,12 @@ ScreenSize& dims() {
 }
 }  // namespace
 
-int Screen::width() { return dims().w; }
-int Screen::height() { return dims().h; }
+int Screen::width() {
+    return dims().w;
+}
+int Screen::height() {
+    return dims().h;
+}
 
 void Screen::setSize(int width, int height) {
     if (width < 1 || height < 1) {

@@ -52,7 +52,8 @@ void runDue() {
         }
         const double span = e.end - e.start;
         const bool last = e.frame >= 0 || now + 1e-6 >= e.end;
-        const float t = last || span <= 0 ? 1.f : float(std::clamp((now - e.start) / span, 0.0, 1.0));
+        const float t =
+            last || span <= 0 ? 1.f : float(std::clamp((now - e.start) / span, 0.0, 1.0));
         e.fn(t);
         if (!last) keep.push_back(std::move(e));
     }
@@ -89,14 +90,18 @@ void ScriptedInput::holdButton(std::string name, float start, float duration) {
     at(start + duration, [name] { Input::setButtonUp(name); });
 }
 
-void ScriptedInput::tapButton(std::string name, float time) { holdButton(std::move(name), time, 0); }
+void ScriptedInput::tapButton(std::string name, float time) {
+    holdButton(std::move(name), time, 0);
+}
 
 void ScriptedInput::holdKey(KeyCode key, float start, float duration) {
     at(start, [key] { Input::setKeyDown(key); });
     at(start + duration, [key] { Input::setKeyUp(key); });
 }
 
-void ScriptedInput::tapKey(KeyCode key, float time) { holdKey(key, time, 0); }
+void ScriptedInput::tapKey(KeyCode key, float time) {
+    holdKey(key, time, 0);
+}
 
 void ScriptedInput::holdAxis(std::string name, float value, float start, float duration) {
     at(start, [name, value] { Input::setAxis(name, value); });
@@ -112,12 +117,17 @@ void ScriptedInput::touchTap(int id, Vec2 p, float time) {
 
 void ScriptedInput::touchDrag(int id, Vec2 from, Vec2 to, float start, float duration) {
     at(start, [id, from] { Input::beginTouch(id, from); });
-    during(start, duration, [id, from, to](float t) { Input::moveTouch(id, from + (to - from) * t); });
+    during(start, duration,
+           [id, from, to](float t) { Input::moveTouch(id, from + (to - from) * t); });
     at(start + duration, [id, to] { Input::endTouch(id, to); });
 }
 
-bool ScriptedInput::idle() { return st().entries.empty(); }
+bool ScriptedInput::idle() {
+    return st().entries.empty();
+}
 
-void ScriptedInput::clear() { st().entries.clear(); }
+void ScriptedInput::clear() {
+    st().entries.clear();
+}
 
 }  // namespace engine

@@ -44,14 +44,14 @@ bool TouchSet::apply(const Feed& f) {
     const bool changedThisFrame = changed_.count(f.id) != 0;
     if (f.op == Op::Begin) {
         if (t && !finished(*t)) return true;  // already down: a second begin means nothing
-        if (t) return false;                   // lifted this frame: the new touch waits
+        if (t) return false;                  // lifted this frame: the new touch waits
         touches_.push_back({f.id, f.pos, Vec2(0), TouchPhase::Began});
         changed_.insert(f.id);
         return true;
     }
     if (!t || finished(*t)) return true;  // nothing to move or lift
     if (changedThisFrame) return false;   // it began this frame
-    if (f.op != Op::Cancel) {  // a cancelled finger stays where it was last seen
+    if (f.op != Op::Cancel) {             // a cancelled finger stays where it was last seen
         t->deltaPosition += f.pos - t->position;
         t->position = f.pos;
     }

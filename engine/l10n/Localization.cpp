@@ -77,7 +77,9 @@ void Localization::setLanguage(std::string_view name) {
     languageChanged().raise();
 }
 
-const std::string& Localization::language() { return st().language; }
+const std::string& Localization::language() {
+    return st().language;
+}
 
 std::string Localization::get(std::string_view key) {
     install();
@@ -90,7 +92,9 @@ bool Localization::has(std::string_view key) {
     return lookup(key) != nullptr;
 }
 
-void Localization::refresh() { languageChanged().raise(); }
+void Localization::refresh() {
+    languageChanged().raise();
+}
 
 Event<>& Localization::languageChanged() {
     static Event<> e;
@@ -125,6 +129,8 @@ void Localization::setTable(std::string_view language, StringTable table) {
     st().tables[std::string(language)] = std::move(table);
 }
 
-void Localization::reload() { st().tables.clear(); }
+void Localization::reload() {
+    st().tables.clear();
+}
 
 }  // namespace engine

@@ -12,6 +12,8 @@ bool Button::press() {
     return true;
 }
 
-void Button::onPointerClick(PointerEventData&) { press(); }
+void Button::onPointerClick(PointerEventData&) {
+    press();
+}
 
 }  // namespace engine

@@ -15,6 +15,13 @@ std::shared_ptr<const UiCamera>& defaultCamera() {
     static std::shared_ptr<const UiCamera> c;
     return c;
 }
+
+// Hit-testing and drawing start here every frame, so the canvases keep a list of themselves
+// rather than being searched for among all objects.
+std::vector<Ref<Canvas>>& enabledList() {
+    static std::vector<Ref<Canvas>> list;
+    return list;
+}
 }  // namespace
 
 void Canvas::bind(ClassInfo<Canvas>& c) {
@@ -32,13 +39,32 @@ void Canvas::awake() {
     rt->drivenBy_ = Ref<Canvas>(this);
 }
 
+void Canvas::onEnable() {
+    std::erase_if(enabledList(), [this](const Ref<Canvas>& r) { return !r || r == this; });
+    enabledList().emplace_back(this);
+}
+
+void Canvas::onDisable() {
+    std::erase_if(enabledList(), [this](const Ref<Canvas>& r) { return !r || r == this; });
+}
+
+std::vector<Canvas*> Canvas::enabledCanvases() {
+    std::vector<Canvas*> out;
+    for (const auto& r : enabledList()) {
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    }
+    return out;
+}
+
 void Canvas::onDestroy() {
     if (RectTransform* rt = rectTransform()) {
         if (rt->drivenBy_.get() == this) rt->drivenBy_.reset();
     }
 }
 
-RectTransform* Canvas::rectTransform() const { return gameObject()->getComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const {
+    return gameObject()->getComponent<RectTransform>();
+}
 
 bool Canvas::isRootCanvas() const {
     GameObject* p = gameObject()->parentObject();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassInfo.h"
@@ -49,10 +50,15 @@ public:
     bool drivesLayout() const { return renderMode_ == RenderMode::ScreenSpace && isRootCanvas(); }
     void refresh();
 
+    // Every enabled canvas on an active object, in the order they were enabled.
+    static std::vector<Canvas*> enabledCanvases();
+
     static void bind(ClassInfo<Canvas>& c);
 
 protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:

@@ -28,9 +28,13 @@ void CanvasGroup::bind(ClassInfo<CanvasGroup>& c) {
         .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
-void CanvasGroup::awake() { setAlpha(alpha_); }
+void CanvasGroup::awake() {
+    setAlpha(alpha_);
+}
 
-void CanvasGroup::setAlpha(float a) { alpha_ = a > 1 ? 1 : (a >= 0 ? a : 0); }  // NaN -> 0
+void CanvasGroup::setAlpha(float a) {
+    alpha_ = a > 1 ? 1 : (a >= 0 ? a : 0);
+}  // NaN -> 0
 
 float CanvasGroup::groupAlpha(const GameObject* go) {
     float a = 1;

@@ -50,12 +50,16 @@ void Dropdown::onDisable() {
     hide();
 }
 
-Text* Dropdown::captionText() const { return captionText_.get(); }
+Text* Dropdown::captionText() const {
+    return captionText_.get();
+}
 void Dropdown::setCaptionText(Text* t) {
     captionText_ = Ref<Text>(t);
     refreshShownValue();
 }
-Image* Dropdown::captionImage() const { return captionImage_.get(); }
+Image* Dropdown::captionImage() const {
+    return captionImage_.get();
+}
 
 int Dropdown::clampIndex(int v) const {
     return options_.empty() ? 0 : std::clamp(v, 0, int(options_.size()) - 1);
@@ -94,8 +98,10 @@ void Dropdown::refreshShownValue() {
 
 void Dropdown::onPointerClick(PointerEventData&) {
     if (!isInteractable()) return;
-    if (isExpanded()) hide();
-    else show();
+    if (isExpanded())
+        hide();
+    else
+        show();
 }
 
 void Dropdown::select(int index) {

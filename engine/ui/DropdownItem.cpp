@@ -7,8 +7,10 @@ namespace engine {
 void DropdownItem::onPointerClick(PointerEventData&) {
     Dropdown* d = dropdown.get();
     if (!d) return;
-    if (index < 0) d->hide();
-    else d->select(index);
+    if (index < 0)
+        d->hide();
+    else
+        d->select(index);
 }
 
 }  // namespace engine

@@ -85,7 +85,9 @@ void EventSystem::install() {
     Engine::get().addHook(Phase::Reset, clear);
 }
 
-bool EventSystem::enabled() { return st().enabled; }
+bool EventSystem::enabled() {
+    return st().enabled;
+}
 
 void EventSystem::setEnabled(bool on) {
     if (st().enabled == on) return;
@@ -96,8 +98,12 @@ void EventSystem::setEnabled(bool on) {
     st().enabled = on;
 }
 
-float EventSystem::dragThreshold() { return st().dragThreshold; }
-void EventSystem::setDragThreshold(float pixels) { st().dragThreshold = std::max(pixels, 0.f); }
+float EventSystem::dragThreshold() {
+    return st().dragThreshold;
+}
+void EventSystem::setDragThreshold(float pixels) {
+    st().dragThreshold = std::max(pixels, 0.f);
+}
 
 void EventSystem::process() {
     if (!st().enabled) return;
@@ -121,6 +127,8 @@ std::vector<int> EventSystem::pointerIds() {
     return out;
 }
 
-void EventSystem::clear() { st().pointers.clear(); }
+void EventSystem::clear() {
+    st().pointers.clear();
+}
 
 }  // namespace engine

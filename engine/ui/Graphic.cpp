@@ -15,11 +15,17 @@ void Graphic::bind(ClassInfo<Graphic>& c) {
     c.field("color", &Graphic::color_).field("raycastTarget", &Graphic::raycastTarget_);
 }
 
-void Graphic::awake() { gameObject()->getOrAddComponent<RectTransform>(); }
+void Graphic::awake() {
+    gameObject()->getOrAddComponent<RectTransform>();
+}
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject()->getComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return gameObject()->getComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject()->getComponentInParent<Canvas>();
+}
 
 void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     stopCoroutine(kFadeRoutine);

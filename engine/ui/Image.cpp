@@ -58,7 +58,9 @@ void Image::setNativeSize() {
     rt->setSizeDelta(*size);
 }
 
-void Image::setSpriteSize(const std::string& sprite, Vec2 size) { spriteSizes()[sprite] = size; }
+void Image::setSpriteSize(const std::string& sprite, Vec2 size) {
+    spriteSizes()[sprite] = size;
+}
 
 std::optional<Vec2> Image::spriteSize(const std::string& sprite) {
     auto it = spriteSizes().find(sprite);

@@ -17,7 +17,7 @@ struct PointerEventData {
 
     int pointerId = kMouseId;
     Vec2 position{0};
-    Vec2 delta{0};          // since the previous frame
+    Vec2 delta{0};  // since the previous frame
     Vec2 pressPosition{0};
     RaycastResult pointerCurrentRaycast;  // the topmost graphic under the pointer now
     RaycastResult pointerPressRaycast;    // ... when it went down

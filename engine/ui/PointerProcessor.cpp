@@ -36,18 +36,21 @@ void PointerProcessor::hover(PointerState& s, GameObject* over) {
     std::vector<Ref<GameObject>> chain;
     for (GameObject* g = over; g; g = g->parentObject()) chain.emplace_back(g);
     auto in = [](const std::vector<Ref<GameObject>>& list, GameObject* g) {
-        return std::any_of(list.begin(), list.end(), [g](const Ref<GameObject>& r) { return r == g; });
+        return std::any_of(list.begin(), list.end(),
+                           [g](const Ref<GameObject>& r) { return r == g; });
     };
     const auto before = std::move(s.hovered);
     s.hovered = chain;
     d.pointerEnter = Ref<GameObject>(over);
     for (const auto& r : before) {
         GameObject* g = r.get();
-        if (g && !in(chain, g)) execute<IPointerExitHandler>(g, [&](auto* h) { h->onPointerExit(d); });
+        if (g && !in(chain, g))
+            execute<IPointerExitHandler>(g, [&](auto* h) { h->onPointerExit(d); });
     }
     for (const auto& r : chain) {
         GameObject* g = r.get();
-        if (g && !in(before, g)) execute<IPointerEnterHandler>(g, [&](auto* h) { h->onPointerEnter(d); });
+        if (g && !in(before, g))
+            execute<IPointerEnterHandler>(g, [&](auto* h) { h->onPointerEnter(d); });
     }
 }
 

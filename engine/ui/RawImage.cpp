@@ -7,7 +7,8 @@ template <>
 struct FieldIO<Rect> {
     static void read(const Json& j, Rect& out, LoadContext& ctx) {
         float v[4];
-        if (!detail::readFloats(j, v, 4)) return ctx.error("a UV window is [x, y, w, h]: " + j.dump());
+        if (!detail::readFloats(j, v, 4))
+            return ctx.error("a UV window is [x, y, w, h]: " + j.dump());
         out = {v[0], v[1], v[2], v[3]};
     }
 };

@@ -13,7 +13,9 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges included, as a finger on a button's border still presses it.
-    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

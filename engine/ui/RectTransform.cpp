@@ -107,8 +107,12 @@ void RectTransform::setAnchoredPosition(Vec2 v) {
     syncSelf();
 }
 
-Vec2 RectTransform::offsetMin() { return anchoredPosition() - sizeDelta_ * pivot_; }
-Vec2 RectTransform::offsetMax() { return anchoredPosition() + sizeDelta_ * (Vec2(1) - pivot_); }
+Vec2 RectTransform::offsetMin() {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+Vec2 RectTransform::offsetMax() {
+    return anchoredPosition() + sizeDelta_ * (Vec2(1) - pivot_);
+}
 
 void RectTransform::setOffsetMin(Vec2 v) {
     const Vec2 pos = anchoredPosition();

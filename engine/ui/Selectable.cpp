@@ -17,7 +17,9 @@ void Selectable::awake() {
     if (!targetGraphic_) targetGraphic_ = Ref<Graphic>(gameObject()->getComponent<Graphic>());
 }
 
-void Selectable::onDisable() { inside_ = down_ = false; }
+void Selectable::onDisable() {
+    inside_ = down_ = false;
+}
 
 bool Selectable::isInteractable() const {
     return interactable_ && isActiveAndEnabled() && CanvasGroup::allowsInteraction(gameObject());
@@ -32,18 +34,34 @@ Selectable::State Selectable::currentState() const {
 Color Selectable::stateColor() const {
     Color c;
     switch (currentState()) {
-        case State::Normal: c = colors_.normalColor; break;
-        case State::Highlighted: c = colors_.highlightedColor; break;
-        case State::Pressed: c = colors_.pressedColor; break;
-        case State::Disabled: c = colors_.disabledColor; break;
+        case State::Normal:
+            c = colors_.normalColor;
+            break;
+        case State::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case State::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case State::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     const float m = colors_.colorMultiplier;
     return {c.r * m, c.g * m, c.b * m, c.a * m};
 }
 
-void Selectable::onPointerDown(PointerEventData&) { down_ = true; }
-void Selectable::onPointerUp(PointerEventData&) { down_ = false; }
-void Selectable::onPointerEnter(PointerEventData&) { inside_ = true; }
-void Selectable::onPointerExit(PointerEventData&) { inside_ = false; }
+void Selectable::onPointerDown(PointerEventData&) {
+    down_ = true;
+}
+void Selectable::onPointerUp(PointerEventData&) {
+    down_ = false;
+}
+void Selectable::onPointerEnter(PointerEventData&) {
+    inside_ = true;
+}
+void Selectable::onPointerExit(PointerEventData&) {
+    inside_ = false;
+}
 
 }  // namespace engine

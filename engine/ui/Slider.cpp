@@ -65,7 +65,9 @@ float Slider::normalizedValue() const {
     return math::inverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(math::lerp(minValue_, maxValue_, t)); }
+void Slider::setNormalizedValue(float t) {
+    setValue(math::lerp(minValue_, maxValue_, t));
+}
 
 void Slider::setFillRect(RectTransform* r) {
     fillRect_ = Ref<RectTransform>(r);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Text::Text() { color_ = Color{0.196f, 0.196f, 0.196f, 1}; }
+Text::Text() {
+    color_ = Color{0.196f, 0.196f, 0.196f, 1};
+}
 
 void Text::bind(ClassInfo<Text>& c) {
     c.inherits<Graphic>()
@@ -21,13 +23,17 @@ void Text::onEnable() {
     refreshLocalization();
 }
 
-void Text::onDisable() { listen(false); }
+void Text::onDisable() {
+    listen(false);
+}
 
 void Text::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    if (on) Localization::languageChanged().subscribe(this, &Text::onLanguageChanged);
-    else Localization::languageChanged().unsubscribe(this, &Text::onLanguageChanged);
+    if (on)
+        Localization::languageChanged().subscribe(this, &Text::onLanguageChanged);
+    else
+        Localization::languageChanged().unsubscribe(this, &Text::onLanguageChanged);
 }
 
 void Text::setLocalizationKey(std::string key) {

@@ -30,7 +30,9 @@ void Toggle::onDisable() {
     if (ToggleGroup* g = group()) g->unregisterToggle(this);
 }
 
-ToggleGroup* Toggle::group() const { return group_.get(); }
+ToggleGroup* Toggle::group() const {
+    return group_.get();
+}
 
 void Toggle::setGroup(ToggleGroup* g) {
     if (ToggleGroup* old = group()) old->unregisterToggle(this);

@@ -18,7 +18,9 @@ std::vector<Toggle*> ToggleGroup::members() const {
     return out;
 }
 
-bool ToggleGroup::anyTogglesOn() const { return !activeToggles().empty(); }
+bool ToggleGroup::anyTogglesOn() const {
+    return !activeToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::activeToggles() const {
     std::vector<Toggle*> out;
@@ -43,7 +45,8 @@ void ToggleGroup::notifyToggleOn(Toggle* on, bool notify) {
 
 void ToggleGroup::registerToggle(Toggle* t) {
     std::erase_if(toggles_, [](const Ref<Toggle>& r) { return !r; });
-    if (std::none_of(toggles_.begin(), toggles_.end(), [t](const Ref<Toggle>& r) { return r == t; })) {
+    if (std::none_of(toggles_.begin(), toggles_.end(),
+                     [t](const Ref<Toggle>& r) { return r == t; })) {
         toggles_.emplace_back(t);
     }
 }

@@ -36,6 +36,8 @@ void TouchButton::letGo() {
     Input::setButtonUp(buttonName_);
 }
 
-void TouchButton::onDisable() { letGo(); }
+void TouchButton::onDisable() {
+    letGo();
+}
 
 }  // namespace engine

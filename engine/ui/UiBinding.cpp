@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-void drop(const std::string& why) { Log::warning("UI :: " + why + "; dropped"); }
+void drop(const std::string& why) {
+    Log::warning("UI :: " + why + "; dropped");
+}
 
 bool callOnObject(GameObject* go, const std::string& method, const Value& v) {
     bool on = false;
@@ -40,8 +42,10 @@ bool UiBinding::invoke(const Value& eventValue) const {
         Engine::guarded("UI binding", comp, [&] { b->call(comp, v); });
         return true;  // the call may have changed the component list: stop here
     }
-    if (!typeFound) drop(go->name() + " has no component " + component + " for \"" + method + "\"");
-    else drop("no method \"" + method + "\" on " + go->name());
+    if (!typeFound)
+        drop(go->name() + " has no component " + component + " for \"" + method + "\"");
+    else
+        drop("no method \"" + method + "\" on " + go->name());
     return false;
 }
 

@@ -45,9 +45,12 @@ void feed() {
         const Step s = steps.front();
         steps.pop_front();
         const int id = UiDriver::kFingerBase + finger;
-        if (s.op == Op::Begin) Input::beginTouch(id, s.at);
-        else if (s.op == Op::Move) Input::moveTouch(id, s.at);
-        else Input::endTouch(id, s.at);
+        if (s.op == Op::Begin)
+            Input::beginTouch(id, s.at);
+        else if (s.op == Op::Move)
+            Input::moveTouch(id, s.at);
+        else
+            Input::endTouch(id, s.at);
     }
 }
 
@@ -67,7 +70,9 @@ void UiDriver::install() {
     Engine::get().addHook(Phase::Reset, clear);
 }
 
-void UiDriver::clear() { st().fingers.clear(); }
+void UiDriver::clear() {
+    st().fingers.clear();
+}
 
 bool UiDriver::idle() {
     for (auto& [finger, steps] : st().fingers) {
@@ -89,15 +94,21 @@ int UiDriver::runUntilIdle(float dt, int maxFrames) {
     return n;
 }
 
-void UiDriver::pressAt(Vec2 screen, int finger) { queue(finger, Op::Begin, screen); }
-void UiDriver::moveTo(Vec2 screen, int finger) { queue(finger, Op::Move, screen); }
+void UiDriver::pressAt(Vec2 screen, int finger) {
+    queue(finger, Op::Begin, screen);
+}
+void UiDriver::moveTo(Vec2 screen, int finger) {
+    queue(finger, Op::Move, screen);
+}
 
 void UiDriver::release(int finger) {
     auto& steps = st().fingers[finger];
     // Lift where the finger will be: the last queued place, else where it is now.
     Vec2 at(0);
-    if (!steps.empty()) at = steps.back().at;
-    else if (const Touch* t = Input::findTouch(kFingerBase + finger)) at = t->position;
+    if (!steps.empty())
+        at = steps.back().at;
+    else if (const Touch* t = Input::findTouch(kFingerBase + finger))
+        at = t->position;
     queue(finger, Op::End, at);
 }
 

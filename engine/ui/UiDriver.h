@@ -13,7 +13,8 @@ class GameObject;
 // of each following frame, through the input module, so the whole path (touches, hit-testing,
 // events, touch controls) runs as for a player. A click is a press in one frame and a release in
 // the next. Targets are named by object path ("Canvas/Panel/Button": the centre of its rectangle
-// on screen) or by screen point. A path that names no active UI object is refused (false, log line).
+// on screen) or by screen point. A path that names no active UI object is refused (false, log
+// line).
 class UiDriver {
 public:
     static constexpr int kFingerBase = 100;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/TouchPad.h"
 #include "engine/ui/UiInputModule.h"
 #include "engine/ui/VirtualJoystick.h"
-#include "engine/l10n/Localization.h"
 
 namespace engine {
 

@@ -24,7 +24,8 @@ std::vector<RaycastResult> hits(Canvas* only, Vec2 screen) {
         if (e.root->renderMode() == RenderMode::WorldSpace && !camera) continue;
         RectTransform* rt = g->rectTransform();
         Vec3 world;
-        if (!rt || !RectUtility::screenPointToWorldPointInRectangle(rt, screen, camera.get(), world)) {
+        if (!rt ||
+            !RectUtility::screenPointToWorldPointInRectangle(rt, screen, camera.get(), world)) {
             continue;
         }
         if (!rt->rect().contains(Vec2(rt->transform()->inverseTransformPoint(world)))) continue;
@@ -36,7 +37,9 @@ std::vector<RaycastResult> hits(Canvas* only, Vec2 screen) {
 
 }  // namespace
 
-std::vector<RaycastResult> UiRaycaster::raycastAll(Vec2 screen) { return hits(nullptr, screen); }
+std::vector<RaycastResult> UiRaycaster::raycastAll(Vec2 screen) {
+    return hits(nullptr, screen);
+}
 
 std::vector<RaycastResult> UiRaycaster::raycast(Canvas* root, Vec2 screen) {
     return hits(root, screen);

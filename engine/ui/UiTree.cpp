@@ -13,20 +13,26 @@ namespace engine {
 
 namespace {
 
-void collect(GameObject* go, Canvas* root, std::vector<UiTree::Entry>& out) {
+void collect(GameObject* go, Canvas* root, std::vector<UiTree::Entry>& out,
+             std::vector<Selectable*>* selectables) {
     if (!go->activeInHierarchy()) return;
     if (Canvas* c = go->getComponent<Canvas>(); c && c != root && !c->enabled()) return;
     for (Graphic* g : go->getComponents<Graphic>()) {
         if (g->enabled()) out.push_back({g, root});
     }
-    for (Transform* t : go->transform()->children()) collect(t->gameObject(), root, out);
+    if (selectables) {
+        for (Selectable* s : go->getComponents<Selectable>()) selectables->push_back(s);
+    }
+    for (Transform* t : go->transform()->children()) {
+        collect(t->gameObject(), root, out, selectables);
+    }
 }
 
 }  // namespace
 
 std::vector<Canvas*> UiTree::rootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Engine::get().findObjectsOfType<Canvas>()) {
+    for (Canvas* c : Canvas::enabledCanvases()) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
@@ -40,15 +46,17 @@ std::vector<Canvas*> UiTree::rootCanvases() {
 
 std::vector<UiTree::Entry> UiTree::graphics() {
     std::vector<Entry> out;
-    for (Canvas* c : rootCanvases()) collect(c->gameObject(), c, out);
+    for (Canvas* c : rootCanvases()) collect(c->gameObject(), c, out, nullptr);
     return out;
 }
 
 std::vector<UiTree::DrawItem> UiTree::drawList() {
-    const auto entries = graphics();
+    std::vector<Entry> entries;
+    std::vector<Selectable*> selectables;
+    for (Canvas* c : rootCanvases()) collect(c->gameObject(), c, entries, &selectables);
     // Selectables show their state by tinting their target graphic.
     std::unordered_map<const Graphic*, Color> tints;
-    for (Selectable* s : Engine::get().findObjectsOfType<Selectable>()) {
+    for (Selectable* s : selectables) {
         if (Graphic* g = s->targetGraphic()) tints[g] = s->stateColor();
     }
     std::vector<DrawItem> out;

@@ -12,8 +12,9 @@ class Graphic;
 class GameObject;
 
 // The UI as drawn: root canvases in order (world-space ones first, each kind by sorting order,
-// then by scene order), and within a canvas every enabled graphic of its active subtree in
-// hierarchy order, parents before children, earlier siblings first. Later items are on top.
+// then in the order they were enabled), and within a canvas every enabled graphic of its active
+// subtree in hierarchy order, parents before children, earlier siblings first. Later items are on
+// top.
 class UiTree {
 public:
     // Raw pointers valid until objects change.

@@ -13,9 +13,15 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 enum class AxisOption { Both, OnlyHorizontal, OnlyVertical };
@@ -37,13 +43,13 @@ void readNamedEnum(const Json& j, E& out, const std::array<const char*, N>& name
 }
 }  // namespace detail
 
-#define ENGINE_UI_NAMED_ENUM(Type, ...)                                                  \
-    template <>                                                                          \
-    struct FieldIO<Type> {                                                               \
-        static void read(const Json& j, Type& out, LoadContext& ctx) {                   \
-            static constexpr std::array names{__VA_ARGS__};                              \
-            detail::readNamedEnum(j, out, names, ctx);                                   \
-        }                                                                                \
+#define ENGINE_UI_NAMED_ENUM(Type, ...)                                \
+    template <>                                                        \
+    struct FieldIO<Type> {                                             \
+        static void read(const Json& j, Type& out, LoadContext& ctx) { \
+            static constexpr std::array names{__VA_ARGS__};            \
+            detail::readNamedEnum(j, out, names, ctx);                 \
+        }                                                              \
     };
 
 ENGINE_UI_NAMED_ENUM(RenderMode, "ScreenSpace", "WorldSpace")

@@ -48,23 +48,32 @@ TEST_F(InputTest, PressAndReleaseEachReportOnExactlyOneFrame) {
     };
     const std::vector<Case> cases = {
         {"press, then release two frames later",
-         [] { Input::setButtonDown("Fire1"); ScriptedInput::at(2.5f / 60, [] { Input::setButtonUp("Fire1"); }); },
+         [] {
+             Input::setButtonDown("Fire1");
+             ScriptedInput::at(2.5f / 60, [] { Input::setButtonUp("Fire1"); });
+         },
          "DHU..."},
-        {"press and release in the same frame", [] {
+        {"press and release in the same frame",
+         [] {
              Input::setButtonDown("Fire1");
              Input::setButtonUp("Fire1");
-         }, "DU...."},
-        {"two presses while held count once", [] {
+         },
+         "DU...."},
+        {"two presses while held count once",
+         [] {
              Input::setButtonDown("Fire1");
              Input::setButtonDown("Fire1");
-         }, "DHHHHH"},
+         },
+         "DHHHHH"},
         {"a release without a press is nothing", [] { Input::setButtonUp("Fire1"); }, "......"},
-        {"tap, tap in one frame", [] {
+        {"tap, tap in one frame",
+         [] {
              for (int i = 0; i < 2; ++i) {
                  Input::setButtonDown("Fire1");
                  Input::setButtonUp("Fire1");
              }
-         }, "DUDU.."},
+         },
+         "DUDU.."},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -27,7 +27,8 @@ protected:
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
     // A tables folder of our own, with the given files.
-    std::filesystem::path makeTables(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::filesystem::path makeTables(
+        const std::vector<std::pair<std::string, std::string>>& files) {
         dir = std::filesystem::temp_directory_path() / ("l10n_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         for (auto& [name, text] : files) std::ofstream(dir / name) << text;

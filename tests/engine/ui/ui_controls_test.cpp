@@ -22,7 +22,9 @@ public:
     void TakeInt(int v) { calls.push_back("TakeInt " + std::to_string(v)); }
     void TakeFloat(float v) { calls.push_back("TakeFloat " + std::to_string(v)); }
     void TakeBool(bool v) { calls.push_back(std::string("TakeBool ") + (v ? "true" : "false")); }
-    void TakeObject(Ref<GameObject> g) { calls.push_back("TakeObject " + (g ? g->name() : "none")); }
+    void TakeObject(Ref<GameObject> g) {
+        calls.push_back("TakeObject " + (g ? g->name() : "none"));
+    }
     static void bind(ClassInfo<Receiver>& c) {
         c.method("Ping", &Receiver::Ping)
             .method("Take", &Receiver::Take)
@@ -74,8 +76,8 @@ TEST_F(ControlsTest, ButtonBindingCallsTheBoundMethodWithItsArgument) {
     ASSERT_TRUE(UiDriver::click("Canvas/Fire"));
     UiDriver::runUntilIdle();
     EXPECT_EQ(calls, (std::vector<std::string>{"Take FireDown", "TakeInt 2", "TakeFloat 1.500000",
-                                               "TakeBool true", "TakeObject Marker",
-                                               "Manager.Ping", "Other.Ping", "listener"}));
+                                               "TakeBool true", "TakeObject Marker", "Manager.Ping",
+                                               "Other.Ping", "listener"}));
     ASSERT_EQ(warnings.size(), 2u);  // the unknown method and the missing component
     EXPECT_NE(warnings[0].find("NoSuchMethod"), std::string::npos);
     EXPECT_NE(warnings[1].find("Missing"), std::string::npos);
@@ -97,10 +99,10 @@ TEST_F(ControlsTest, NonInteractableButtonDoesNotClick) {
     };
     const std::vector<Case> cases = {
         {"button not interactable", [](Button* b, GameObject*) { b->setInteractable(false); }},
-        {"group not interactable", [](Button*, GameObject* p) {
-             p->addComponent<CanvasGroup>()->setInteractable(false);
-         }},
-        {"group above a group that does not ignore it", [](Button*, GameObject* p) {
+        {"group not interactable",
+         [](Button*, GameObject* p) { p->addComponent<CanvasGroup>()->setInteractable(false); }},
+        {"group above a group that does not ignore it",
+         [](Button*, GameObject* p) {
              p->addComponent<CanvasGroup>()->setInteractable(false);
              p->transform()->child(0)->gameObject()->addComponent<CanvasGroup>();
          }},

@@ -61,11 +61,10 @@ TEST_F(EventsTest, DragReportsBeginDragAndEndWithPositions) {
     UiDriver::dragAt({640, 360}, {700, 330}, 3);  // 20, -10 per frame
     UiDriver::runUntilIdle();
     EXPECT_EQ(events, (std::vector<std::string>{
-                          "Pad enter 640,360", "Pad down 640,360",
-                          "Pad begin 660,350", "Pad drag 660,350",  // past the threshold
-                          "Pad drag 680,340", "Pad drag 700,330",
-                          "Pad up 700,330", "Pad click 700,330", "Pad end 700,330",
-                          "Pad exit 700,330"}));
+                          "Pad enter 640,360", "Pad down 640,360", "Pad begin 660,350",
+                          "Pad drag 660,350",  // past the threshold
+                          "Pad drag 680,340", "Pad drag 700,330", "Pad up 700,330",
+                          "Pad click 700,330", "Pad end 700,330", "Pad exit 700,330"}));
 }
 
 TEST_F(EventsTest, ShortMovesStayUnderTheThreshold) {
@@ -83,32 +82,44 @@ TEST_F(EventsTest, TopmostElementGetsTheClick) {
         std::string clicked;
     };
     const std::vector<Case> cases = {
-        {"later sibling over earlier", [](EventsTest& t) {
+        {"later sibling over earlier",
+         [](EventsTest& t) {
              t.recorder("Under", {0, 0}, {200, 200});
              t.recorder("Over", {50, 0}, {200, 200});
-         }, "Over"},
-        {"child over parent", [](EventsTest& t) {
+         },
+         "Over"},
+        {"child over parent",
+         [](EventsTest& t) {
              auto* parent = t.recorder("Parent", {0, 0}, {300, 300});
              t.recorder("Child", {0, 0}, {50, 50}, parent->gameObject());
-         }, "Child"},
-        {"moved to first sibling goes under", [](EventsTest& t) {
+         },
+         "Child"},
+        {"moved to first sibling goes under",
+         [](EventsTest& t) {
              t.recorder("A", {0, 0}, {200, 200});
              t.recorder("B", {0, 0}, {200, 200})->transform()->setAsFirstSibling();
-         }, "A"},
-        {"higher sorting order wins over hierarchy", [](EventsTest& t) {
+         },
+         "A"},
+        {"higher sorting order wins over hierarchy",
+         [](EventsTest& t) {
              GameObject* top = GameObject::create("Top");
              top->addComponent<Canvas>()->setSortingOrder(5);
              t.recorder("OnTop", {0, 0}, {100, 100}, top);
              t.recorder("OnCanvas", {0, 0}, {100, 100});
-         }, "OnTop"},
-        {"a graphic that lets rays through is skipped", [](EventsTest& t) {
+         },
+         "OnTop"},
+        {"a graphic that lets rays through is skipped",
+         [](EventsTest& t) {
              t.recorder("Under", {0, 0}, {200, 200});
              t.panel("Label", {0, 0}, {200, 200})->getComponent<Image>()->setRaycastTarget(false);
-         }, "Under"},
-        {"an image without a handler still blocks", [](EventsTest& t) {
+         },
+         "Under"},
+        {"an image without a handler still blocks",
+         [](EventsTest& t) {
              t.recorder("Under", {0, 0}, {200, 200});
              t.panel("Cover", {0, 0}, {200, 200});
-         }, ""},
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -149,8 +160,8 @@ TEST_F(EventsTest, EnterAndExitFollowTheHierarchy) {
             seen.push_back(e.substr(0, e.rfind(' ')));
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Outer enter", "Inner enter", "Inner exit",
-                                              "Outer exit"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Outer enter", "Inner enter", "Inner exit", "Outer exit"}));
 }
 
 TEST_F(EventsTest, MouseHoversAndClicksWhenNoFingerIsDown) {

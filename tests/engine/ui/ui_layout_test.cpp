@@ -21,8 +21,8 @@ TEST_F(LayoutTest, CanvasScalesWithItsReferenceResolution) {
     for (const Case& c : std::vector<Case>{{{1280, 720}, 0, 1},
                                            {{2560, 1440}, 0, 2},
                                            {{640, 360}, 1, 0.5f},
-                                           {{2560, 720}, 0, 2},   // width decides
-                                           {{2560, 720}, 1, 1},   // height decides
+                                           {{2560, 720}, 0, 2},  // width decides
+                                           {{2560, 720}, 1, 1},  // height decides
                                            {{2560, 720}, 0.5f, std::sqrt(2.f)}}) {
         Screen::setSize(int(c.screen.x), int(c.screen.y));
         canvas->setMatchWidthOrHeight(c.match);
@@ -80,8 +80,10 @@ TEST_F(LayoutTest, ScreenAndLocalPointConversions) {
     b->transform()->setLocalEulerAngles({0, 0, 90});
     auto* rt = b->getComponent<RectTransform>();
     Vec2 local;
-    ASSERT_TRUE(RectUtility::screenPointToLocalPointInRectangle(rt, fromCentre({100, 20}), nullptr, local));
-    EXPECT_NEAR(local.x, 10, 1e-4);  // 20 up on screen is +x once turned 90 degrees, halved by scale
+    ASSERT_TRUE(
+        RectUtility::screenPointToLocalPointInRectangle(rt, fromCentre({100, 20}), nullptr, local));
+    EXPECT_NEAR(local.x, 10,
+                1e-4);  // 20 up on screen is +x once turned 90 degrees, halved by scale
     EXPECT_NEAR(local.y, 0, 1e-4);
     EXPECT_TRUE(RectUtility::rectangleContainsScreenPoint(rt, fromCentre({100, 190}), nullptr));
     EXPECT_FALSE(RectUtility::rectangleContainsScreenPoint(rt, fromCentre({310, 0}), nullptr));
@@ -91,7 +93,9 @@ TEST_F(LayoutTest, ScreenAndLocalPointConversions) {
 // A camera looking down +z from z = -10, one pixel per unit at z = 0, centred on the screen.
 class FlatCamera : public UiCamera {
 public:
-    Vec3 worldToScreenPoint(const Vec3& w) const override { return {w.x + 640, w.y + 360, w.z + 10}; }
+    Vec3 worldToScreenPoint(const Vec3& w) const override {
+        return {w.x + 640, w.y + 360, w.z + 10};
+    }
     void screenPointToRay(Vec2 s, Vec3& origin, Vec3& dir) const override {
         origin = {s.x - 640, s.y - 360, -10};
         dir = {0, 0, 1};

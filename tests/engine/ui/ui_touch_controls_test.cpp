@@ -72,7 +72,7 @@ TEST_F(TouchControlsTest, JoystickFeedsAxesWithinItsRange) {
     auto centre = UiDriver::screenPointOf("Canvas/Stick");
     ASSERT_TRUE(centre);
     UiDriver::pressAt(*centre);
-    UiDriver::moveTo(*centre + Vec2(50, 0));   // 25 canvas units right
+    UiDriver::moveTo(*centre + Vec2(50, 0));  // 25 canvas units right
     frames(2);
     EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 0.5f);
     EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), 0);
