@@ -18,7 +18,8 @@ constexpr float kSleepAngular = 0.1f;  // rad/s
 
 btVector3 axisFactor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
                      RigidbodyConstraints z) {
-    return btVector3(hasFlag(c, x) ? 0.f : 1.f, hasFlag(c, y) ? 0.f : 1.f, hasFlag(c, z) ? 0.f : 1.f);
+    return btVector3(hasFlag(c, x) ? 0.f : 1.f, hasFlag(c, y) ? 0.f : 1.f,
+                     hasFlag(c, z) ? 0.f : 1.f);
 }
 
 void configureCcd(btRigidBody& body) {
@@ -46,8 +47,10 @@ void BodyDynamics::configure(BodyProxy& b, const Vec3& gravity) {
         body.setCollisionFlags(flags);
         float mass = std::max(rb.mass(), kMinMass);
         btVector3 inertia(0, 0, 0);
-        if (b.members.empty()) inertia = btVector3(1, 1, 1) * (mass * 0.4f);
-        else body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        if (b.members.empty())
+            inertia = btVector3(1, 1, 1) * (mass * 0.4f);
+        else
+            body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         body.setMassProps(mass, inertia);
         body.forceActivationState(ACTIVE_TAG);
         body.setDeactivationTime(0);
@@ -55,8 +58,10 @@ void BodyDynamics::configure(BodyProxy& b, const Vec3& gravity) {
     body.updateInertiaTensor();
     RigidbodyConstraints c = rb.constraints();
     using RC = RigidbodyConstraints;
-    body.setLinearFactor(axisFactor(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
-    body.setAngularFactor(axisFactor(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+    body.setLinearFactor(
+        axisFactor(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
+    body.setAngularFactor(
+        axisFactor(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
     body.setDamping(0, 0);  // drag is ours, applied in prepare()
     body.setFriction(kFriction);
     body.setRestitution(0);
@@ -102,9 +107,11 @@ void BodyDynamics::prepare(BodyProxy& b, float dt) {
         body.activate(true);
         b.force = b.torque = b.acceleration = b.angularAcceleration = Vec3(0);
     }
-    if (rb.drag() > 0) body.setLinearVelocity(body.getLinearVelocity() * std::max(0.f, 1 - rb.drag() * dt));
+    if (rb.drag() > 0)
+        body.setLinearVelocity(body.getLinearVelocity() * std::max(0.f, 1 - rb.drag() * dt));
     if (rb.angularDrag() > 0) {
-        body.setAngularVelocity(body.getAngularVelocity() * std::max(0.f, 1 - rb.angularDrag() * dt));
+        body.setAngularVelocity(body.getAngularVelocity() *
+                                std::max(0.f, 1 - rb.angularDrag() * dt));
     }
     b.stepVelocity = toVec3(body.getLinearVelocity());
     b.stepAngularVelocity = toVec3(body.getAngularVelocity());

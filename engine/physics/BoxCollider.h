@@ -17,7 +17,9 @@ public:
     std::unique_ptr<btCollisionShape> createShape(const Vec3& scale) const override;
 
     static void bind(ClassInfo<BoxCollider>& c) {
-        c.inherits<Collider>().field("center", &BoxCollider::center_).field("size", &BoxCollider::size_);
+        c.inherits<Collider>()
+            .field("center", &BoxCollider::center_)
+            .field("size", &BoxCollider::size_);
     }
 
 protected:

@@ -85,9 +85,12 @@ void CapsuleMover::slide(Result& r, Vec3 remaining) const {
         if (!hit) break;
         record(r, h);
         const Vec3& n = h.normal;
-        if (walkable(n)) r.flags = r.flags | CollisionFlags::Below;
-        else if (n.y <= -minGroundY_) r.flags = r.flags | CollisionFlags::Above;
-        else r.flags = r.flags | CollisionFlags::Sides;
+        if (walkable(n))
+            r.flags = r.flags | CollisionFlags::Below;
+        else if (n.y <= -minGroundY_)
+            r.flags = r.flags | CollisionFlags::Above;
+        else
+            r.flags = r.flags | CollisionFlags::Sides;
         remaining = dir * (d - t);
         // Up a walkable slope the motion follows the surface; against a wall or a steep slope
         // only the part along it is kept, never a climb.

@@ -29,12 +29,19 @@ void report(CharacterController* self, const std::vector<detail::CapsuleMover::H
         if (!me) return;
         detail::Messenger::toBehaviours(self->gameObject(), "onControllerColliderHit",
                                         [&](Behaviour* b) {
-            Collider* c = hit.collider.get();
-            if (!c || !me) return;
-            ControllerHit h{me.get(), c, c->attachedRigidbody(), c->gameObject(), c->transform(),
-                            hit.point, hit.normal, dir, hit.travelled};
-            b->onControllerColliderHit(h);
-        });
+                                            Collider* c = hit.collider.get();
+                                            if (!c || !me) return;
+                                            ControllerHit h{me.get(),
+                                                            c,
+                                                            c->attachedRigidbody(),
+                                                            c->gameObject(),
+                                                            c->transform(),
+                                                            hit.point,
+                                                            hit.normal,
+                                                            dir,
+                                                            hit.travelled};
+                                            b->onControllerColliderHit(h);
+                                        });
     }
 }
 
@@ -87,12 +94,22 @@ void CharacterController::setHeight(float h) {
     height_ = h;
     shapeChanged();
 }
-void CharacterController::setSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.f, 180.f); }
-void CharacterController::setStepOffset(float h) { stepOffset_ = std::max(0.f, h); }
-void CharacterController::setSkinWidth(float w) { skinWidth_ = std::max(1e-4f, w); }
-void CharacterController::setMinMoveDistance(float d) { minMoveDistance_ = std::max(0.f, d); }
+void CharacterController::setSlopeLimit(float degrees) {
+    slopeLimit_ = std::clamp(degrees, 0.f, 180.f);
+}
+void CharacterController::setStepOffset(float h) {
+    stepOffset_ = std::max(0.f, h);
+}
+void CharacterController::setSkinWidth(float w) {
+    skinWidth_ = std::max(1e-4f, w);
+}
+void CharacterController::setMinMoveDistance(float d) {
+    minMoveDistance_ = std::max(0.f, d);
+}
 
-Vec3 CharacterController::worldCenter() const { return transform()->transformPoint(center_); }
+Vec3 CharacterController::worldCenter() const {
+    return transform()->transformPoint(center_);
+}
 
 float CharacterController::worldRadius() const {
     Vec3 s = glm::abs(transform()->lossyScale());

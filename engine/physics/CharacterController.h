@@ -8,7 +8,9 @@ enum class CollisionFlags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
 inline CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return CollisionFlags(int(a) | int(b));
 }
-inline bool hasFlag(CollisionFlags set, CollisionFlags flag) { return (int(set) & int(flag)) != 0; }
+inline bool hasFlag(CollisionFlags set, CollisionFlags flag) {
+    return (int(set) & int(flag)) != 0;
+}
 
 // An upright capsule moved only by move(): it sweeps through the world, slides along what it
 // meets, climbs steps up to stepOffset and slopes up to slopeLimit, and keeps skinWidth away from

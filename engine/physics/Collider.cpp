@@ -22,17 +22,27 @@ Rigidbody* Collider::attachedRigidbody() const {
     return proxy_ && proxy_->body ? proxy_->body->rb : nullptr;
 }
 
-int Collider::layer() const { return gameObject()->layer(); }
+int Collider::layer() const {
+    return gameObject()->layer();
+}
 
 void Collider::shapePose(Vec3& position, Quat& rotation) const {
     position = transform()->transformPoint(shapeCenter());
     rotation = transform()->rotation();
 }
 
-void Collider::awake() { Physics::install(); }
-void Collider::onEnable() { detail::PhysicsWorld::get().addCollider(this); }
-void Collider::onDisable() { detail::PhysicsWorld::get().removeCollider(this); }
-void Collider::onDestroy() { detail::PhysicsWorld::get().forgetCollider(this); }
+void Collider::awake() {
+    Physics::install();
+}
+void Collider::onEnable() {
+    detail::PhysicsWorld::get().addCollider(this);
+}
+void Collider::onDisable() {
+    detail::PhysicsWorld::get().removeCollider(this);
+}
+void Collider::onDestroy() {
+    detail::PhysicsWorld::get().forgetCollider(this);
+}
 
 void Collider::shapeChanged() {
     if (proxy_) detail::PhysicsWorld::get().reshape(this);

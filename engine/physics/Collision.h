@@ -14,10 +14,10 @@ class GameObject;
 // A contact as one side sees it, handed to onCollisionEnter / Stay / Exit. Pointers are for the
 // call. An exit carries no contact points.
 struct Collision {
-    Collider* collider = nullptr;        // the other collider
-    GameObject* gameObject = nullptr;    // its object
-    Transform* transform = nullptr;      // its transform
-    Rigidbody* rigidbody = nullptr;      // its body, if any
+    Collider* collider = nullptr;      // the other collider
+    GameObject* gameObject = nullptr;  // its object
+    Transform* transform = nullptr;    // its transform
+    Rigidbody* rigidbody = nullptr;    // its body, if any
     std::vector<ContactPoint> contacts;
     // Velocity of the other side minus this side at the first contact point, before the step.
     Vec3 relativeVelocity{0};

@@ -120,9 +120,12 @@ void ContactTracker::deliverTrigger(Phase phase, const Ref<Collider>& self,
         Messenger::toBehaviours(target.get(), kNames[int(phase)], [&](Behaviour* b) {
             Collider* o = other.get();
             if (!o || !self) return;
-            if (phase == Phase::Enter) b->onTriggerEnter(o);
-            else if (phase == Phase::Stay) b->onTriggerStay(o);
-            else b->onTriggerExit(o);
+            if (phase == Phase::Enter)
+                b->onTriggerEnter(o);
+            else if (phase == Phase::Stay)
+                b->onTriggerStay(o);
+            else
+                b->onTriggerExit(o);
         });
     }
 }
@@ -159,9 +162,12 @@ void ContactTracker::deliverCollision(Phase phase, const Touch& t, bool sideA) {
             if (!self || !other) return;
             Collision c = makeCollision(self.get(), other.get(), t.points, t.impulse,
                                         t.relativeVelocity, sideA);
-            if (phase == Phase::Enter) b->onCollisionEnter(c);
-            else if (phase == Phase::Stay) b->onCollisionStay(c);
-            else b->onCollisionExit(c);
+            if (phase == Phase::Enter)
+                b->onCollisionEnter(c);
+            else if (phase == Phase::Stay)
+                b->onCollisionStay(c);
+            else
+                b->onCollisionExit(c);
         });
     }
 }

@@ -38,7 +38,7 @@ private:
         Pair pair;
         std::vector<ContactPoint> points;  // normals point from b towards a
         float impulse = 0;
-        Vec3 relativeVelocity{0};          // b's velocity minus a's at the first point
+        Vec3 relativeVelocity{0};  // b's velocity minus a's at the first point
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {

@@ -13,8 +13,8 @@ class GameObject;
 struct ControllerHit {
     CharacterController* controller = nullptr;
     Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;      // the struck collider's body, if any
-    GameObject* gameObject = nullptr;    // the struck collider's object
+    Rigidbody* rigidbody = nullptr;    // the struck collider's body, if any
+    GameObject* gameObject = nullptr;  // the struck collider's object
     Transform* transform = nullptr;
     Vec3 point{0};
     Vec3 normal{0};

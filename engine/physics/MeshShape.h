@@ -9,7 +9,8 @@ namespace engine::detail {
 
 // Bullet's triangle mesh reads the arrays in place, so they live in the shape with it.
 struct MeshArrays {
-    MeshArrays(const std::vector<Vec3>& vertices, const std::vector<int>& indices, const Vec3& scale);
+    MeshArrays(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
+               const Vec3& scale);
     std::vector<btScalar> points;  // x, y, z per vertex, scaled
     std::vector<int> triangles;
     btTriangleIndexVertexArray array;

@@ -12,7 +12,8 @@ void Messenger::toBehaviours(GameObject* target, const char* what,
     Ref<GameObject> object(target);
     std::vector<Ref<Behaviour>> receivers;
     for (auto& c : target->components()) {
-        if (c->isBehaviour() && !c->destroyed()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
+        if (c->isBehaviour() && !c->destroyed())
+            receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     }
     for (auto& r : receivers) {
         if (!object || !object->activeInHierarchy()) return;

@@ -10,7 +10,8 @@ namespace engine::detail {
 // The collider behind a collision object; `child` picks a member of a body's compound.
 inline ColliderProxy* proxyAt(const btCollisionObject* o, int child) {
     if (!o) return nullptr;
-    if (o->getUserIndex() == kColliderObject) return static_cast<ColliderProxy*>(o->getUserPointer());
+    if (o->getUserIndex() == kColliderObject)
+        return static_cast<ColliderProxy*>(o->getUserPointer());
     if (o->getUserIndex() != kBodyObject) return nullptr;
     auto* b = static_cast<BodyProxy*>(o->getUserPointer());
     if (b->members.empty()) return nullptr;

@@ -7,8 +7,12 @@
 namespace engine::detail {
 
 namespace {
-bool movable(const ColliderProxy& p) { return p.body != nullptr || p.controller; }
-bool dynamicMember(const ColliderProxy& p) { return p.member() && !p.body->kinematic; }
+bool movable(const ColliderProxy& p) {
+    return p.body != nullptr || p.controller;
+}
+bool dynamicMember(const ColliderProxy& p) {
+    return p.member() && !p.body->kinematic;
+}
 }  // namespace
 
 void PairRules::clear() {
@@ -18,16 +22,20 @@ void PairRules::clear() {
 
 void PairRules::ignoreLayers(int a, int b, bool ignore) {
     auto set = [&](int x, int y) {
-        if (ignore) mask_[size_t(x)] &= ~(1u << y);
-        else mask_[size_t(x)] |= 1u << y;
+        if (ignore)
+            mask_[size_t(x)] &= ~(1u << y);
+        else
+            mask_[size_t(x)] |= 1u << y;
     };
     set(a, b);
     set(b, a);
 }
 
 void PairRules::ignorePair(uint64_t a, uint64_t b, bool ignore) {
-    if (ignore) ignored_.insert(key(a, b));
-    else ignored_.erase(key(a, b));
+    if (ignore)
+        ignored_.insert(key(a, b));
+    else
+        ignored_.erase(key(a, b));
 }
 
 bool PairRules::pairIgnored(uint64_t a, uint64_t b) const {

@@ -66,8 +66,12 @@ void Physics::install() {
     e.addHook(Phase::Reset, [] { PhysicsWorld::get().clear(); });
 }
 
-Vec3 Physics::gravity() { return PhysicsWorld::get().gravity(); }
-void Physics::setGravity(const Vec3& g) { PhysicsWorld::get().setGravity(g); }
+Vec3 Physics::gravity() {
+    return PhysicsWorld::get().gravity();
+}
+void Physics::setGravity(const Vec3& g) {
+    PhysicsWorld::get().setGravity(g);
+}
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
     if (!validLayer(a, "ignoreLayerCollision") || !validLayer(b, "ignoreLayerCollision")) return;
@@ -97,8 +101,8 @@ bool Physics::getIgnoreCollision(Collider* a, Collider* b) {
     return PhysicsWorld::get().rules().pairIgnored(a->instanceId(), b->instanceId());
 }
 
-bool Physics::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                      float maxDistance, int layerMask, QueryTriggers triggers) {
+bool Physics::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggers triggers) {
     Vec3 dir = math::normalizeSafe(direction);
     float length = queryLength(maxDistance);
     if (dir == Vec3(0) || length <= 0) return false;
@@ -180,7 +184,11 @@ bool Physics::raycastFromScreen(const CameraRay& camera, const Vec2& screenPoint
 }
 
 void Physics::reportParticleHit(GameObject* target, GameObject* particleOwner) {
-    if (!target || !particleOwner) return;
+    // A hidden object can be neither hit nor hitting.
+    if (!target || !particleOwner || !target->activeInHierarchy() ||
+        !particleOwner->activeInHierarchy()) {
+        return;
+    }
     Ref<GameObject> t(target), o(particleOwner);
     detail::Messenger::toBehaviours(target, "onParticleCollision", [&](Behaviour* b) {
         if (o) b->onParticleCollision(o.get());
@@ -191,12 +199,26 @@ void Physics::reportParticleHit(GameObject* target, GameObject* particleOwner) {
     });
 }
 
-void Physics::syncTransforms() { PhysicsWorld::get().syncTransforms(); }
-void Physics::setAutoSyncTransforms(bool on) { PhysicsWorld::get().autoSync = on; }
-bool Physics::autoSyncTransforms() { return PhysicsWorld::get().autoSync; }
-void Physics::simulate(float dt) { PhysicsWorld::get().step(dt); }
-int Physics::colliderCount() { return PhysicsWorld::get().colliderCount(); }
-int Physics::bodyCount() { return PhysicsWorld::get().bodyCount(); }
-int Physics::stepCount() { return PhysicsWorld::get().stepCount(); }
+void Physics::syncTransforms() {
+    PhysicsWorld::get().syncTransforms();
+}
+void Physics::setAutoSyncTransforms(bool on) {
+    PhysicsWorld::get().autoSync = on;
+}
+bool Physics::autoSyncTransforms() {
+    return PhysicsWorld::get().autoSync;
+}
+void Physics::simulate(float dt) {
+    PhysicsWorld::get().step(dt);
+}
+int Physics::colliderCount() {
+    return PhysicsWorld::get().colliderCount();
+}
+int Physics::bodyCount() {
+    return PhysicsWorld::get().bodyCount();
+}
+int Physics::stepCount() {
+    return PhysicsWorld::get().stepCount();
+}
 
 }  // namespace engine

@@ -61,9 +61,8 @@ public:
                          QueryTriggers triggers = QueryTriggers::Collide);
     // Sweeps a sphere; colliders it overlaps at the start are not reported. hit.point is on the
     // struck collider, hit.distance how far the sphere travelled.
-    static bool sphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                           RaycastHit& hit, float maxDistance = kInfinity,
-                           int layerMask = kAllLayers,
+    static bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                           float maxDistance = kInfinity, int layerMask = kAllLayers,
                            QueryTriggers triggers = QueryTriggers::Collide);
     // Colliders touching or inside the sphere, nearest first by the distance from the centre to
     // each collider's surface (0 when the centre is inside), ties by instance id.
@@ -73,14 +72,14 @@ public:
     static bool checkSphere(const Vec3& centre, float radius, int layerMask = kAllLayers,
                             QueryTriggers triggers = QueryTriggers::Collide);
     // A ray from the camera through a screen point (pixels, origin bottom left).
-    static bool raycastFromScreen(const CameraRay& camera, const Vec2& screenPoint,
-                                  RaycastHit& hit, float maxDistance = kInfinity,
-                                  int layerMask = kAllLayers,
+    static bool raycastFromScreen(const CameraRay& camera, const Vec2& screenPoint, RaycastHit& hit,
+                                  float maxDistance = kInfinity, int layerMask = kAllLayers,
                                   QueryTriggers triggers = QueryTriggers::Collide);
 
     // Stand-in for particle collisions until a particle module exists: calls
     // onParticleCollision(particleOwner) on the target's behaviours and
-    // onParticleCollision(target) on the owner's, as particle systems report both ways.
+    // onParticleCollision(target) on the owner's, as particle systems report both ways. Nothing
+    // happens when either is inactive.
     static void reportParticleHit(GameObject* target, GameObject* particleOwner);
 
     // Pushes every transform change to the world now. Queries do it themselves once per frame

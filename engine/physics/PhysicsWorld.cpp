@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kFriction = 0.6f;
 
-Vec3 absScale(const Transform* t) { return glm::abs(t->lossyScale()); }
+Vec3 absScale(const Transform* t) {
+    return glm::abs(t->lossyScale());
+}
 
 void relativePose(const BodyProxy& b, const Vec3& pos, const Quat& rot, Vec3& rp, Quat& rq) {
     Quat inv = glm::inverse(b.rot);
@@ -44,7 +46,9 @@ PhysicsWorld& PhysicsWorld::get() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() { createBullet(); }
+PhysicsWorld::PhysicsWorld() {
+    createBullet();
+}
 
 void PhysicsWorld::createBullet() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -83,7 +87,9 @@ void PhysicsWorld::clear() {
     createBullet();
 }
 
-btCollisionWorld& PhysicsWorld::collisionWorld() { return *world_; }
+btCollisionWorld& PhysicsWorld::collisionWorld() {
+    return *world_;
+}
 
 void PhysicsWorld::setGravity(const Vec3& g) {
     gravity_ = g;
@@ -171,7 +177,8 @@ void PhysicsWorld::makeOwnObject(ColliderProxy& p) {
     auto o = std::make_unique<btCollisionObject>();
     o->setCollisionShape(p.shape.get());
     bool follows = p.body || p.controller;
-    int flags = follows ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        follows ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (p.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->setCollisionFlags(flags);
     // Followers stay awake so their pairs are always processed; static ones sleep.
@@ -258,11 +265,13 @@ void PhysicsWorld::rebuildCompound(BodyProxy& b) {
     btCollisionShape* shape = b.empty.get();
     // A lone collider centred on the body is used as it is: Bullet's sweeps against tunnelling
     // only work for convex bodies, and projectiles are mostly like that.
-    if (b.members.size() == 1 && nearlySame(b.members[0]->pos, Vec3(0), b.members[0]->rot, Quat(1, 0, 0, 0))) {
+    if (b.members.size() == 1 &&
+        nearlySame(b.members[0]->pos, Vec3(0), b.members[0]->rot, Quat(1, 0, 0, 0))) {
         shape = b.members[0]->shape.get();
     } else if (!b.members.empty()) {
         b.compound = std::make_unique<btCompoundShape>(true, int(b.members.size()));
-        for (ColliderProxy* m : b.members) b.compound->addChildShape(toBt(m->pos, m->rot), m->shape.get());
+        for (ColliderProxy* m : b.members)
+            b.compound->addChildShape(toBt(m->pos, m->rot), m->shape.get());
         shape = b.compound.get();
     }
     b.body->setCollisionShape(shape);
@@ -284,7 +293,8 @@ void PhysicsWorld::adoptSubtree(BodyProxy& b, GameObject* go, bool top) {
         place(p, &b, false);
     }
     for (BodyProxy* other : left) rebuildCompound(*other);
-    for (Transform* child : go->transform()->children()) adoptSubtree(b, child->gameObject(), false);
+    for (Transform* child : go->transform()->children())
+        adoptSubtree(b, child->gameObject(), false);
 }
 
 void PhysicsWorld::addBody(Rigidbody* rb) {
@@ -404,15 +414,18 @@ void PhysicsWorld::syncRecent() {
     }
     std::vector<ColliderProxy*> fresh;
     for (auto& p : colliders_) {
-        if (p->addedFrame == frame || (p->body && p->body->addedFrame == frame)) fresh.push_back(p.get());
+        if (p->addedFrame == frame || (p->body && p->body->addedFrame == frame))
+            fresh.push_back(p.get());
     }
     for (ColliderProxy* p : fresh) syncCollider(*p);
     recent_ = false;
 }
 
 void PhysicsWorld::syncIfStale() {
-    if (autoSync || syncedFrame_ != Time::frameCount() || syncedStep_ != steps_) syncTransforms();
-    else if (recent_) syncRecent();
+    if (autoSync || syncedFrame_ != Time::frameCount() || syncedStep_ != steps_)
+        syncTransforms();
+    else if (recent_)
+        syncRecent();
 }
 
 void PhysicsWorld::step(float dt) {

@@ -35,13 +35,13 @@ public:
     void addBody(Rigidbody* rb);
     // `replace`: colliders left behind become static (or join an outer body) at once.
     void removeBody(Rigidbody* rb, bool replace = true);
-    void refreshBody(BodyProxy& b);    // mass, gravity, kinematic or constraints changed
+    void refreshBody(BodyProxy& b);  // mass, gravity, kinematic or constraints changed
 
     // Pushes transform changes to Bullet. Stale-only sync runs once per frame and step, plus
     // for what was added this frame.
     void syncTransforms();
     void syncIfStale();
-    void pushPose(ColliderProxy& p);   // an own object's pose from its collider, at once
+    void pushPose(ColliderProxy& p);  // an own object's pose from its collider, at once
     void step(float dt);
     void clear();
 

@@ -14,8 +14,8 @@ struct RaycastHit {
     Vec3 normal{0};
     float distance = 0;
     Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;  // the body the collider belongs to, if any
-    Transform* transform = nullptr;  // the collider's own transform
+    Rigidbody* rigidbody = nullptr;    // the body the collider belongs to, if any
+    Transform* transform = nullptr;    // the collider's own transform
     GameObject* gameObject = nullptr;  // the collider's own object
 };
 

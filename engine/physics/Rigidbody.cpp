@@ -17,9 +17,15 @@ Rigidbody::~Rigidbody() {
     if (proxy_) detail::PhysicsWorld::get().removeBody(this, false);
 }
 
-void Rigidbody::awake() { Physics::install(); }
-void Rigidbody::onEnable() { detail::PhysicsWorld::get().addBody(this); }
-void Rigidbody::onDisable() { detail::PhysicsWorld::get().removeBody(this); }
+void Rigidbody::awake() {
+    Physics::install();
+}
+void Rigidbody::onEnable() {
+    detail::PhysicsWorld::get().addBody(this);
+}
+void Rigidbody::onDisable() {
+    detail::PhysicsWorld::get().removeBody(this);
+}
 
 void Rigidbody::changed() {
     if (proxy_) detail::PhysicsWorld::get().refreshBody(*proxy_);
@@ -40,8 +46,12 @@ void Rigidbody::setIsKinematic(bool on) {
     if (proxy_ && !on) proxy_->body->setLinearVelocity(btVector3(0, 0, 0));
     changed();
 }
-void Rigidbody::setDrag(float d) { drag_ = std::max(0.f, d); }
-void Rigidbody::setAngularDrag(float d) { angularDrag_ = std::max(0.f, d); }
+void Rigidbody::setDrag(float d) {
+    drag_ = std::max(0.f, d);
+}
+void Rigidbody::setAngularDrag(float d) {
+    angularDrag_ = std::max(0.f, d);
+}
 void Rigidbody::setConstraints(RigidbodyConstraints c) {
     constraints_ = c;
     changed();
@@ -95,9 +105,15 @@ void Rigidbody::addForce(const Vec3& f, ForceMode mode) {
     if (!proxy_ || proxy_->kinematic) return;
     btRigidBody& body = *proxy_->body;
     switch (mode) {
-        case ForceMode::Force: proxy_->force += f; break;
-        case ForceMode::Acceleration: proxy_->acceleration += f; break;
-        case ForceMode::Impulse: body.applyCentralImpulse(toBt(f)); break;
+        case ForceMode::Force:
+            proxy_->force += f;
+            break;
+        case ForceMode::Acceleration:
+            proxy_->acceleration += f;
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(toBt(f));
+            break;
         case ForceMode::VelocityChange:
             body.setLinearVelocity(body.getLinearVelocity() + toBt(f) * body.getLinearFactor());
             break;
@@ -116,7 +132,8 @@ void Rigidbody::addForceAtPosition(const Vec3& f, const Vec3& at, ForceMode mode
     Vec3 r = at - transform()->position();
     float mass = body.getInvMass() > 0 ? 1.f / body.getInvMass() : 0.f;
     bool spread = mode == ForceMode::Force || mode == ForceMode::Acceleration;
-    Vec3 amount = (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? f * mass : f;
+    Vec3 amount =
+        (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? f * mass : f;
     if (spread) {
         proxy_->force += amount;
         proxy_->torque += glm::cross(r, amount);
@@ -130,9 +147,15 @@ void Rigidbody::addTorque(const Vec3& t, ForceMode mode) {
     if (!proxy_ || proxy_->kinematic) return;
     btRigidBody& body = *proxy_->body;
     switch (mode) {
-        case ForceMode::Force: proxy_->torque += t; break;
-        case ForceMode::Acceleration: proxy_->angularAcceleration += t; break;
-        case ForceMode::Impulse: body.applyTorqueImpulse(toBt(t)); break;
+        case ForceMode::Force:
+            proxy_->torque += t;
+            break;
+        case ForceMode::Acceleration:
+            proxy_->angularAcceleration += t;
+            break;
+        case ForceMode::Impulse:
+            body.applyTorqueImpulse(toBt(t));
+            break;
         case ForceMode::VelocityChange:
             body.setAngularVelocity(body.getAngularVelocity() + toBt(t) * body.getAngularFactor());
             break;

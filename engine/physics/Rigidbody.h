@@ -58,7 +58,9 @@ public:
     void setAngularDrag(float d);
     RigidbodyConstraints constraints() const { return constraints_; }
     void setConstraints(RigidbodyConstraints c);
-    bool freezeRotation() const { return hasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+    bool freezeRotation() const {
+        return hasFlag(constraints_, RigidbodyConstraints::FreezeRotation);
+    }
     void setFreezeRotation(bool on);
 
     Vec3 velocity() const;
@@ -84,8 +86,8 @@ public:
     // Pushes the body away from `centre`: the push acts at the body's point nearest the centre,
     // along the line from (centre - up * upwardsModifier) to that point, with strength
     // force * (1 - distance / radius); nothing beyond the radius. Radius 0 means no falloff.
-    void addExplosionForce(float force, const Vec3& centre, float radius,
-                           float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
+    void addExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier = 0,
+                           ForceMode mode = ForceMode::Force);
 
     bool isSleeping() const;
     void sleep();
@@ -117,7 +119,7 @@ private:
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-    Vec3 velocity_{0};         // kept while out of the world
+    Vec3 velocity_{0};  // kept while out of the world
     Vec3 angularVelocity_{0};
     detail::BodyProxy* proxy_ = nullptr;
 };

@@ -21,13 +21,17 @@ void SphereCollider::setRadius(float r) {
     shapeChanged();
 }
 
-Vec3 SphereCollider::worldCenter() const { return transform()->transformPoint(center_); }
+Vec3 SphereCollider::worldCenter() const {
+    return transform()->transformPoint(center_);
+}
 
 float SphereCollider::worldRadius() const {
     return std::abs(radius_) * ShapeMath::maxAbs(transform()->lossyScale());
 }
 
-Bounds SphereCollider::bounds() const { return {worldCenter(), Vec3(worldRadius())}; }
+Bounds SphereCollider::bounds() const {
+    return {worldCenter(), Vec3(worldRadius())};
+}
 
 Vec3 SphereCollider::closestPoint(const Vec3& position) const {
     Vec3 c = worldCenter();

@@ -92,14 +92,16 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 };
 
 struct TouchCollector : btCollisionWorld::ContactResultCallback {
-    TouchCollector(const QueryFilter& f, const btCollisionObject* query) : filter(f), query(query) {}
+    TouchCollector(const QueryFilter& f, const btCollisionObject* query)
+        : filter(f), query(query) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return objectOf(proxy) != query && filter.acceptsObject(objectOf(proxy));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
         bool queryFirst = w0->getCollisionObject() == query;
-        const btCollisionObject* other = queryFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* other =
+            queryFirst ? w1->getCollisionObject() : w0->getCollisionObject();
         ColliderProxy* p = proxyAt(other, queryFirst ? i1 : i0);
         if (!p || !filter.accepts(*p)) return 0;
         // The normal points from the second object towards the first.

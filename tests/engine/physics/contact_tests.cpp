@@ -19,7 +19,9 @@ public:
 // Switches its own collider off at the first contact, like a spent projectile.
 class OneShot : public Behaviour {
 public:
-    void onCollisionEnter(const Collision&) override { getComponent<Collider>()->setEnabled(false); }
+    void onCollisionEnter(const Collision&) override {
+        getComponent<Collider>()->setEnabled(false);
+    }
 };
 
 TEST_F(ContactTest, AFallingBallEntersOnceWithPointNormalAndImpactVelocity) {

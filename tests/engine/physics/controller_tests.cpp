@@ -116,8 +116,8 @@ TEST_F(ControllerTest, ClimbsGentleSlopesButNotSteepOnes) {
         BoxCollider* r = box("Ramp", {0, 0, 0}, {6, 1, 12});
         r->transform()->setEulerAngles({-degrees, 0, 0});
         // Put the ramp's lower edge (top face) on the floor at z = 2.
-        r->transform()->setPosition({0, 6 * std::sin(a) - 0.5f * std::cos(a),
-                                     2 + 6 * std::cos(a) + 0.5f * std::sin(a)});
+        r->transform()->setPosition(
+            {0, 6 * std::sin(a) - 0.5f * std::cos(a), 2 + 6 * std::cos(a) + 0.5f * std::sin(a)});
         CharacterController* cc = player();
         walk(cc, {0, 0, 1}, 3, 100);
         SCOPED_TRACE(degrees);

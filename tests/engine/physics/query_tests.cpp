@@ -71,8 +71,8 @@ TEST_F(QueryTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, a);
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity,
-                                 Physics::kAllLayers, QueryTriggers::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, Physics::kAllLayers,
+                                 QueryTriggers::Ignore));
     EXPECT_EQ(hit.collider, b);
     EXPECT_EQ(Physics::raycastAll({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers,
                                   QueryTriggers::Ignore)
@@ -112,10 +112,8 @@ TEST_F(QueryTest, ShapesAreHitWhereTheirGeometryIs) {
     };
     const Case cases[] = {
         {{1.8f, 0, 0}, {0, 0, 1}, "CX", 9.6f},  // on the end cap
-        {{-1.5f, 5, 10}, {0, -1, 0}, "CX", 4.5f},
-        {{10, 0, 0}, {0, 0, 1}, "Scaled", 9.f},
-        {{20, 0, 0}, {0, 0, 1}, "Turned", 9.5f},
-        {{17, 0, 10}, {1, 0, 0}, "Turned", 1.f},
+        {{-1.5f, 5, 10}, {0, -1, 0}, "CX", 4.5f}, {{10, 0, 0}, {0, 0, 1}, "Scaled", 9.f},
+        {{20, 0, 0}, {0, 0, 1}, "Turned", 9.5f},  {{17, 0, 10}, {1, 0, 0}, "Turned", 1.f},
         {{30, 0, 0}, {0, 0, 1}, "Off", 7.5f},
     };
     for (const Case& k : cases) {
@@ -215,7 +213,8 @@ TEST_F(QueryTest, OverlapSphereListsNearestSurfaceFirstThenByInstanceId) {
     EXPECT_EQ(got, expected);
     EXPECT_EQ(std::count(got.begin(), got.end(), outside), 0);
 
-    auto solidOnly = Physics::overlapSphere({0, 0, 0}, 3, Physics::kAllLayers, QueryTriggers::Ignore);
+    auto solidOnly =
+        Physics::overlapSphere({0, 0, 0}, 3, Physics::kAllLayers, QueryTriggers::Ignore);
     EXPECT_EQ(std::count(solidOnly.begin(), solidOnly.end(), trig), 0);
     auto layer4 = Physics::overlapSphere({0, 0, 0}, 3, 1 << 4);
     EXPECT_EQ(layer4, std::vector<Collider*>{trig});

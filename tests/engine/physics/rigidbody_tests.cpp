@@ -86,10 +86,11 @@ TEST_F(RigidbodyTest, RelativeForcesFollowTheBodyAndOffCentreForcesSpinIt) {
 }
 
 TEST_F(RigidbodyTest, AnExplosionPushesNearerBodiesHarderAndNothingOutsideItsRadius) {
-    Rigidbody* near = floater("Near", {2, 0, 0});   // nearest point 1.5 from the centre
-    Rigidbody* mid = floater("Mid", {0, 0, 4});     // 3.5
-    Rigidbody* far = floater("Far", {-6, 0, 0});    // 5.5
-    for (Rigidbody* rb : {near, mid, far}) rb->addExplosionForce(100, {0, 0, 0}, 5, 0, ForceMode::Impulse);
+    Rigidbody* near = floater("Near", {2, 0, 0});  // nearest point 1.5 from the centre
+    Rigidbody* mid = floater("Mid", {0, 0, 4});    // 3.5
+    Rigidbody* far = floater("Far", {-6, 0, 0});   // 5.5
+    for (Rigidbody* rb : {near, mid, far})
+        rb->addExplosionForce(100, {0, 0, 0}, 5, 0, ForceMode::Impulse);
     // Impulse 100 * (1 - d / 5) on a mass of 2, along centre -> nearest point.
     EXPECT_NEAR(near->velocity().x, 50 * (1 - 1.5f / 5), 1e-3f);
     EXPECT_NEAR(mid->velocity().z, 50 * (1 - 3.5f / 5), 1e-3f);
