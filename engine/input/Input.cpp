@@ -214,6 +214,11 @@ void Input::addMouseScroll(Vec2 delta) {
 
 // ---- touches -------------------------------------------------------------------------------
 
+Vec2 Input::pointerPosition() {
+    const auto& all = st().touches.touches();
+    return all.empty() ? st().mouse : all.front().position;
+}
+
 int Input::touchCount() {
     return int(st().touches.touches().size());
 }

@@ -63,6 +63,9 @@ public:
     static void setMouseButtonUp(int button);
     static void addMouseScroll(Vec2 delta);
 
+    // Where the player points: the first finger on the screen, else the mouse.
+    static Vec2 pointerPosition();
+
     // Fingers, in the order they touched down.
     static int touchCount();
     // An index out of range gives an empty touch (finger -1, Canceled) and a log line.

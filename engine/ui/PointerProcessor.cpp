@@ -24,7 +24,7 @@ void PointerProcessor::step(PointerState& s, const Frame& f, float dragThreshold
     }
     if (f.released) {
         release(s, over, f.canceled);
-        if (f.leaving) hover(s, nullptr);
+        hover(s, f.leaving ? nullptr : over);
         return;
     }
     drag(s, dragThreshold);

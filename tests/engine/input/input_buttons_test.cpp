@@ -149,6 +149,7 @@ TEST_F(InputTest, MouseButtonsAndPosition) {
     EXPECT_TRUE(Input::mousePresent());
     EXPECT_TRUE(Input::getMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), Vec2(100, 50));
+    EXPECT_EQ(Input::pointerPosition(), Vec2(100, 50));
     EXPECT_EQ(Input::mousePositionDelta(), Vec2(0));
     Input::setMousePosition({110, 40});
     Input::setMouseButtonUp(0);

@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(TouchTest, PhasesFollowTheFingers) {
+    Input::setMousePosition({500, 500});
     Input::beginTouch(1, {10, 10});
     frame();
     EXPECT_EQ(phases(), "1B");
@@ -40,6 +41,7 @@ TEST_F(TouchTest, PhasesFollowTheFingers) {
     Input::beginTouch(2, {300, 300});
     frame();
     EXPECT_EQ(phases(), "1M 2B");
+    EXPECT_EQ(Input::pointerPosition(), Vec2(20, 12));  // the first finger, not the mouse
     EXPECT_EQ(Input::getTouch(0).deltaPosition, Vec2(10, 2));
     EXPECT_EQ(Input::getTouch(0).position, Vec2(20, 12));
     frame();
