@@ -42,12 +42,13 @@ protected:
 }  // namespace
 
 TEST_F(Splash, FreshInstallWritesEnglishAndAStoredLanguageIsKept) {
-    manager()->setLanguage();
+    engine::Ref<SplashLoadingManager> m(manager());
+    m->setLanguage();
     EXPECT_EQ(engine::Prefs::getString("Language", ""), "English");
     EXPECT_EQ(engine::Localization::language(), "English");
 
     engine::Prefs::setString("Language", "German");
-    manager()->setLanguage();
+    m->setLanguage();
     EXPECT_EQ(engine::Prefs::getString("Language", ""), "German");
     EXPECT_EQ(engine::Localization::language(), "German");
 }
