@@ -51,7 +51,8 @@ bool DataFiles::writeAtomically(const std::filesystem::path& file, std::string_v
     int writeErrno = errno;
     bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        error = "cannot write " + temp.string() + ": " + std::strerror(written ? errno : writeErrno);
+        error =
+            "cannot write " + temp.string() + ": " + std::strerror(written ? errno : writeErrno);
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return false;

@@ -89,7 +89,8 @@ std::vector<int> counts(const std::vector<JsonValue>& elements, const std::strin
     std::vector<int> out;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto element = objectElement(elements[i], indexed(key, i));
-        if (element->ContainsProperty("count")) out.push_back(element->GetIntValueForKey("count", 0));
+        if (element->ContainsProperty("count"))
+            out.push_back(element->GetIntValueForKey("count", 0));
     }
     return out;
 }

@@ -17,8 +17,7 @@ void MissionReader::ReadFromResources(std::string_view t) {
     } catch (const MissionFileError& e) {
         // The read order and the stop are kept, but a partial read must not pass unnoticed.
         engine::Log::error("MissionReader :: ReadFromResources : " + std::string(e.what()) +
-                           " (read stopped after " +
-                           std::to_string(missionsList.size() - before) +
+                           " (read stopped after " + std::to_string(missionsList.size() - before) +
                            " missions; later missions and the ad settings are not read)");
         throw;
     }

@@ -25,9 +25,8 @@ Stage::Stage(const std::shared_ptr<VxMap>& stage) {
     if (m.ContainsProperty("Tasks")) readTasks(m);
     if (m.ContainsProperty("levelOrganiserMeta")) {
         auto details = m["levelOrganiserMeta"];
-        levelOrganiserMeta = inside("levelOrganiserMeta", [&] {
-            return std::make_shared<LevelOrganiserMeta>(details);
-        });
+        levelOrganiserMeta = inside("levelOrganiserMeta",
+                                    [&] { return std::make_shared<LevelOrganiserMeta>(details); });
     }
 }
 

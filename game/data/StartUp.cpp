@@ -85,7 +85,8 @@ engine::Routine StartUp::fetch(std::shared_ptr<WebRequest> request, std::string 
 engine::Routine StartUp::checkVersion() {
     auto request = std::make_shared<WebRequest>(fileURL, limits);
     co_await fetch(request, " Checking Update... ");
-    if (request->failed()) co_return showFailure(" Check your internet connection!", request->error());
+    if (request->failed())
+        co_return showFailure(" Check your internet connection!", request->error());
     std::optional<UpdateFile> file = readBody(*request);
     if (!file) co_return;
     if (engine::Prefs::getInt(fileName + "_version", 0) < file->version) {

@@ -42,7 +42,8 @@ struct WebRequest::Callbacks {
 WebRequest::Limits WebRequest::Limits::fromSettings() {
     Limits l;
     const char* s = "dataUpdate";
-    l.maxBytes = static_cast<std::size_t>(GameSettings::getNumber(s, "maxBytes", double(l.maxBytes)));
+    l.maxBytes =
+        static_cast<std::size_t>(GameSettings::getNumber(s, "maxBytes", double(l.maxBytes)));
     l.timeoutMs = static_cast<long>(GameSettings::getNumber(s, "timeoutSeconds", 20) * 1000);
     l.connectTimeoutMs =
         static_cast<long>(GameSettings::getNumber(s, "connectTimeoutSeconds", 10) * 1000);

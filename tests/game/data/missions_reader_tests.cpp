@@ -37,7 +37,8 @@ TEST_F(MissionReaderTest, RootKeysDecideWhichMissionsAreRead) {
              ",\"Ads\":{},\"Version\":3}",
          {"a", "b"}},
         // Numbers run to the count of root keys (2), so Mission3 is never looked at.
-        {"gap at 2", "{\"Mission1\":" + mission("a", 1) + ",\"Mission3\":" + mission("c", 1) + "}",
+        {"gap at 2",
+         "{\"Mission1\":" + mission("a", 1) + ",\"Mission3\":" + mission("c", 1) + "}",
          {"a"}},
         // Five keys: 1, 2 and 4 are read and close up, so position 3 holds Mission4.
         {"gap at 3",
@@ -45,7 +46,8 @@ TEST_F(MissionReaderTest, RootKeysDecideWhichMissionsAreRead) {
              ",\"Mission4\":" + mission("d", 1) + ",\"Ads\":{},\"Version\":1}",
          {"a", "b", "d"}},
         {"non-object mission skipped",
-         "{\"Mission1\":5,\"Mission2\":" + mission("b", 1) + ",\"Version\":1}", {"b"}},
+         "{\"Mission1\":5,\"Mission2\":" + mission("b", 1) + ",\"Version\":1}",
+         {"b"}},
         {"array root", "[" + mission("a", 1) + "]", {}},
         {"not json", "Mission1", {}},
         {"empty", "", {}},
@@ -64,8 +66,8 @@ TEST_F(MissionReaderTest, RootKeysDecideWhichMissionsAreRead) {
 
 TEST_F(MissionReaderTest, MissionsThatAreNeverLookedUpAreLogged) {
     LogLines log;
-    reader()->ReadFromResources("{\"Mission1\":" + mission("a", 1) + ",\"Mission3\":" +
-                                mission("c", 1) + "}");
+    reader()->ReadFromResources("{\"Mission1\":" + mission("a", 1) +
+                                ",\"Mission3\":" + mission("c", 1) + "}");
     EXPECT_TRUE(log.has(":: Missions count 2"));
     EXPECT_TRUE(log.has(":: Mission No:  0"));
     EXPECT_TRUE(log.has(":: Mission No:  1"));
@@ -82,7 +84,7 @@ TEST_F(MissionReaderTest, LookupsAreOneBasedAndNullOutsideTheRange) {
         const char* briefing;  // nullptr: no stage
     };
     const Row rows[] = {
-        {1, 1, "a-1"},   {1, 8, "a-8"},   {2, 3, "b-3"},   {1, 9, nullptr}, {1, 0, nullptr},
+        {1, 1, "a-1"},    {1, 8, "a-8"},   {2, 3, "b-3"},   {1, 9, nullptr}, {1, 0, nullptr},
         {1, -1, nullptr}, {2, 4, nullptr}, {0, 1, nullptr}, {3, 1, nullptr}, {-1, 1, nullptr},
     };
     for (const Row& row : rows) {
@@ -103,12 +105,13 @@ TEST_F(MissionReaderTest, LookupsAreOneBasedAndNullOutsideTheRange) {
 TEST_F(MissionReaderTest, AdSettingsStartAtTheirInitialValuesAndPresentKeysOverwrite) {
     MissionReader* r = reader();
     const AdsParser& a = r->adsParser;
-    EXPECT_EQ(std::vector<int>({a.MainMenu, a.LevelSelection, a.MissionSelection,
-                                a.StoreSelection, a.LoadingGamePlay, a.Pause, a.GameOver,
-                                a.LevelClear, a.Replay, a.Next, a.Exit, a.Home}),
+    EXPECT_EQ(std::vector<int>({a.MainMenu, a.LevelSelection, a.MissionSelection, a.StoreSelection,
+                                a.LoadingGamePlay, a.Pause, a.GameOver, a.LevelClear, a.Replay,
+                                a.Next, a.Exit, a.Home}),
               std::vector<int>({-1, -1, -1, -1, 0, 0, 1, 1, 0, 0, 0, 0}));
     LogLines log;
-    r->ReadFromResources(R"({"Ads": {"Home": 2, "Pause": null, "GameOver": "x", "MainMenu": 1.0}})");
+    r->ReadFromResources(
+        R"({"Ads": {"Home": 2, "Pause": null, "GameOver": "x", "MainMenu": 1.0}})");
     EXPECT_TRUE(log.has(" Ads MAp 2"));
     EXPECT_EQ(a.Home, 2);
     EXPECT_EQ(a.Pause, -1);

@@ -113,8 +113,8 @@ TEST(DataFilesNames, OnlyPlainNamesAreTaken) {
     for (const char* name : {"Missions", "store-meta_2", "a.b", "..x", "x.."}) {
         EXPECT_TRUE(DataFiles::isPlainFileName(name)) << name;
     }
-    for (const char* name : {"", ".", "..", "../x", "/etc/passwd", "a/b", "a\\b", "x/", "\t",
-                             "a\nb"}) {
+    for (const char* name :
+         {"", ".", "..", "../x", "/etc/passwd", "a/b", "a\\b", "x/", "\t", "a\nb"}) {
         EXPECT_FALSE(DataFiles::isPlainFileName(name)) << name;
         EXPECT_FALSE(DataFiles::pathFor(name, ".xml")) << name;
     }

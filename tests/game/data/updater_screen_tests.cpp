@@ -29,8 +29,8 @@ const std::string kRemoteMissions =
     R"({"Mission1": {"MissionBriefings": "remote", "Stages": [{"stageBriefings": "r1"}]}})";
 
 std::string updateXml(int version, bool withMissions = false) {
-    std::string xml = "<?xml version=\"1.0\"?>\n<update><version>" + std::to_string(version) +
-                      "</version>";
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<update><version>" + std::to_string(version) + "</version>";
     if (withMissions) xml += "<missions><![CDATA[" + kRemoteMissions + "]]></missions>";
     return xml + "</update>\n";
 }
@@ -136,7 +136,7 @@ TEST_F(UpdaterScreen, NewerVersionReplacesTheInstalledCopy) {
     EXPECT_EQ(s->progress, "1/1 Successfully Updated ... 100%");
     EXPECT_EQ(slurp(dir / "Missions.xml"), updateXml(3, true));
     EXPECT_EQ(engine::Prefs::getInt("Missions_version", 0), 3);
-    EXPECT_EQ(server.hits("/Missions.xml"), 2);  // the check, then the install
+    EXPECT_EQ(server.hits("/Missions.xml"), 2);   // the check, then the install
     EXPECT_TRUE(reader()->missionsList.empty());  // installed copies are not read at once
 }
 
@@ -180,16 +180,21 @@ TEST_F(UpdaterScreen, BadAnswersAreNeverInstalled) {
         {"not found", {404, "", std::nullopt}, " Check your internet connection!"},
         {"truncated", {200, updateXml(5).substr(0, 20), 4096}, " Check your internet connection!"},
         {"too large", {200, big, std::nullopt}, " Check your internet connection!", 1024},
-        {"malformed xml", {200, "<update><version>5</version", std::nullopt},
+        {"malformed xml",
+         {200, "<update><version>5</version", std::nullopt},
          " Update file is damaged!"},
-        {"no number", {200, "<update><version>five</version></update>", std::nullopt},
+        {"no number",
+         {200, "<update><version>five</version></update>", std::nullopt},
          " Update file is damaged!"},
         {"empty", {200, "", std::nullopt}, " Update file is damaged!"},
-        {"html page", {200, "<html><body>Login</body></html>", std::nullopt},
+        {"html page",
+         {200, "<html><body>Login</body></html>", std::nullopt},
          " Update file is damaged!"},
         {"bad missions",
-         {200, "<update><version>5</version><missions>{\"Mission1\": {\"Stages\": 3}}</missions>"
-               "</update>", std::nullopt},
+         {200,
+          "<update><version>5</version><missions>{\"Mission1\": {\"Stages\": 3}}</missions>"
+          "</update>",
+          std::nullopt},
          " Update file is damaged!"},
     };
     for (bool installed : {true, false}) {

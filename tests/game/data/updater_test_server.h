@@ -103,9 +103,10 @@ private:
             if (auto it = m_routes.find(path); it != m_routes.end()) response = it->second;
         }
         std::size_t length = response.declaredLength.value_or(response.body.size());
-        std::string out = "HTTP/1.1 " + std::to_string(response.status) + " Status\r\n" +
-                          "Content-Type: application/xml\r\nContent-Length: " +
-                          std::to_string(length) + "\r\nConnection: close\r\n\r\n" + response.body;
+        std::string out =
+            "HTTP/1.1 " + std::to_string(response.status) + " Status\r\n" +
+            "Content-Type: application/xml\r\nContent-Length: " + std::to_string(length) +
+            "\r\nConnection: close\r\n\r\n" + response.body;
         std::string_view rest = out;
         while (!rest.empty()) {
             ssize_t n = ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
