@@ -59,6 +59,8 @@ private:
     bool awakened_ = false;
     bool isBehaviour_ = false;
     bool destroying_ = false;
+    // Mirrors the object's activeInHierarchy, so update dispatch reads only the behaviour.
+    bool objectActive_ = false;
 };
 
 }  // namespace engine

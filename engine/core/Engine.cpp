@@ -135,7 +135,7 @@ void Engine::dispatch(std::vector<Behaviour*>& list, void (Behaviour::*fn)(), co
         try {
             for (; i < n; ++i) {
                 Behaviour* b = list[i];
-                if (b && b->enabled_ && b->gameObject_->activeInHierarchy_) (b->*fn)();
+                if (b && b->enabled_ && b->objectActive_) (b->*fn)();
             }
         } catch (const std::exception& ex) {
             Behaviour* b = list[i];

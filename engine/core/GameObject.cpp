@@ -86,6 +86,7 @@ static std::vector<Ref<Component>> snapshot(const std::vector<std::unique_ptr<Co
 void GameObject::activate() {
     Ref<GameObject> self(this);
     activeInHierarchy_ = true;
+    for (auto& c : components_) c->objectActive_ = true;
     for (auto& ref : snapshot(components_)) {
         if (Component* c = ref.get()) wake(c);
         if (!self || !activeInHierarchy_) return;  // a callback hid or removed the object
@@ -102,6 +103,7 @@ void GameObject::deactivate() {
     Ref<GameObject> self(this);
     Engine& e = Engine::get();
     activeInHierarchy_ = false;
+    for (auto& c : components_) c->objectActive_ = false;
     for (auto& ref : snapshot(components_)) {
         Component* c = ref.get();
         if (!c || !c->isBehaviour_) continue;
@@ -123,6 +125,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
     Component* c = component.get();
     c->gameObject_ = this;
     c->class_ = &info;
+    c->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         Ref<Component> keep(c);
