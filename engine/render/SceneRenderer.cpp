@@ -104,6 +104,7 @@ void SceneRenderer::clear(const Camera& camera, const View& view) {
         case CameraClearFlags::Skybox: {
             glClear(GL_DEPTH_BUFFER_BIT);
             glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);  // the full-screen triangle's winding is no concern
             glDepthMask(GL_FALSE);
             sky_->use();
             sky_->set("uInverseViewProj", glm::inverse(view.viewProj));

@@ -47,6 +47,8 @@ struct Window::Impl {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiPainter> ui;
     std::unique_ptr<DesktopControls> controls;
+    std::unique_ptr<FramePacer> pacer;
+    double elapsed = 0;
     StatsPanel stats;
     int renderHook = 0;
     bool audio = false;
@@ -56,6 +58,9 @@ struct Window::Impl {
     void updateScreen();
     void draw();
     bool pollEvents();
+    // Events, one engine frame, the UI pass; false once the window was closed.
+    bool beginFrame();
+    void endFrame();
     bool saveScreenshot() const;
     float pointsPerPixel() const;
 };
@@ -99,7 +104,8 @@ bool Window::Impl::open() {
         return false;
     }
     SDL_GL_MakeCurrent(window, gl);
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive, else plain
+    if (!options.paced) SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive, else plain
     SDL_DisableScreenSaver();  // the phone keeps its screen on while playing
 
     IMGUI_CHECKVERSION();
@@ -123,6 +129,7 @@ bool Window::Impl::open() {
     }
     DebugOverlay::setWindowPresent(true);
     updateScreen();
+    pacer = std::make_unique<FramePacer>(window);
     renderHook = Engine::get().addHook(Phase::Render, [this] { draw(); });
     Log::info(std::string("Window :: OpenGL ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
@@ -209,27 +216,40 @@ bool Window::Impl::saveScreenshot() const {
     return ok;
 }
 
+bool Window::Impl::beginFrame() {
+    if (!pollEvents()) return false;
+    float dt = std::min(pacer->tick(), kMaxFrame);
+    elapsed += dt;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    Engine::get().frame(dt);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    return true;
+}
+
+void Window::Impl::endFrame() {
+    SDL_GL_SwapWindow(window);
+    if (options.paced) pacer->pace();
+}
+
+bool Window::frame() {
+    if (!impl_->window || !impl_->beginFrame()) return false;
+    impl_->endFrame();
+    return true;
+}
+
 int Window::run() {
     Impl& m = *impl_;
     if (!m.window) return 1;
     std::optional<float> seconds = m.options.seconds;
     bool wantShot = !m.options.screenshot.empty();
     if (wantShot && !seconds) seconds = kScreenshotDefaultSeconds;
-    FramePacer pacer(m.window);
-    double elapsed = 0;
-    while (m.pollEvents()) {
-        float dt = std::min(pacer.tick(), kMaxFrame);
-        elapsed += dt;
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        Engine::get().frame(dt);
-        ImGui::Render();
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        bool timeUp = seconds && elapsed >= double(*seconds);
+    while (m.beginFrame()) {
+        bool timeUp = seconds && m.elapsed >= double(*seconds);
         if (timeUp && wantShot) return m.saveScreenshot() ? 0 : 1;
-        SDL_GL_SwapWindow(m.window);
-        pacer.pace();
+        m.endFrame();
         if (timeUp || (m.options.quitRequested && m.options.quitRequested())) break;
     }
     return 0;

@@ -15,6 +15,8 @@ struct WindowOptions {
     std::filesystem::path screenshot;
     // Asked after every frame (the game's quit request, say).
     std::function<bool()> quitRequested;
+    // Off: no vsync and no pacing, as fast as it draws (benchmarks).
+    bool paced = true;
 };
 
 // The desktop window: SDL2 + OpenGL 3.3 core + Dear ImGui. It sets engine::Screen to its
@@ -35,6 +37,9 @@ public:
     bool open();
     // Frames until the window closes, the time is up or a quit is asked; the exit status.
     int run();
+    // One pass of the loop; false once the window was closed. For tools and benchmarks that
+    // drive the frames themselves.
+    bool frame();
 
 private:
     struct Impl;

@@ -118,6 +118,26 @@ TEST_F(WindowScreenshot, TestSceneDrawsMeshesAndCanvas) {
     expectTheTestScene();
 }
 
+// A depth-only weapon camera draws its layer over the world; the world camera leaves out the
+// layers its mask drops; a blended object mixes with the sky gradient behind it, every frame.
+TEST_F(WindowScreenshot, CamerasLayersSkyAndBlending) {
+    int status = underXvfb(std::string(RENDER_WINDOW_DRIVER) + " " + quoted(RENDER_TEST_ASSETS) +
+                               " LayersTest 0.5 " + quoted(shot_),
+                           log_);
+    ASSERT_EQ(status, 0) << "see " << log_;
+    Picture pic(shot_);
+    ASSERT_TRUE(pic.loaded());
+    EXPECT_TRUE(near(pic.at(372, 360), 0, 255, 0));       // the gun, behind the wall
+    EXPECT_TRUE(near(pic.at(150, 360), 128, 128, 128));   // the wall
+    Pixel horizon = pic.at(1200, 355), top = pic.at(1200, 10);
+    EXPECT_GT(top.b - top.r, horizon.b - horizon.r + 20);  // bluer overhead
+    Pixel glass = pic.at(1014, 360);                        // half blue over the horizon
+    EXPECT_NEAR(glass.r, horizon.r / 2, 12);
+    EXPECT_NEAR(glass.b, (horizon.b + 255) / 2, 12);
+    Pixel hidden = pic.at(640, 150);                         // layer 9 is not drawn
+    EXPECT_FALSE(hidden.r > 200 && hidden.g < 60) << hidden.r << " " << hidden.g;
+}
+
 // The game opens the window by default when a display is there.
 TEST_F(WindowScreenshot, GameAppOpensTheWindowOnADisplay) {
     int status = underXvfb(std::string(GAME_APP) + " --assets " + quoted(RENDER_TEST_ASSETS) +
