@@ -1,6 +1,7 @@
 #include "engine/render/DesktopControls.h"
 
 #include <array>
+#include <set>
 
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
@@ -59,9 +60,6 @@ KeyCode toKeyCode(SDL_Keycode k) {
     return KeyCode::None;
 }
 
-float held(const Uint8* keys, SDL_Scancode a, SDL_Scancode b) {
-    return keys[a] || keys[b] ? 1.f : 0.f;
-}
 
 }  // namespace
 
@@ -84,9 +82,9 @@ void DesktopControls::followCursorLock() {
 void DesktopControls::setCaptured(bool on) {
     if (captured_ == on) return;
     captured_ = on;
-    if (on && fingerDown_) {
+    if (on && pressed_[0].touch) {
         Input::cancelTouch(kFinger);
-        fingerDown_ = false;
+        pressed_[0].touch = false;
     }
     SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
     Cursor::setLockState(on ? CursorLockMode::Locked : CursorLockMode::None);
@@ -94,17 +92,18 @@ void DesktopControls::setCaptured(bool on) {
 
 void DesktopControls::handle(const SDL_Event& e, bool overlayWantsMouse,
                              bool overlayWantsKeyboard) {
+    // Releases always pass, so nothing stays held when the overlay takes over mid-press.
     switch (e.type) {
         case SDL_KEYDOWN:
+            if (!overlayWantsKeyboard && !e.key.repeat) key(e.key, true);
+            break;
         case SDL_KEYUP:
-            if (!overlayWantsKeyboard && !e.key.repeat) key(e.key, e.type == SDL_KEYDOWN);
+            if (held_.contains(e.key.keysym.sym)) key(e.key, false);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (!overlayWantsMouse || captured_) {
-                mouseButton(e.button, e.type == SDL_MOUSEBUTTONDOWN);
-            }
+            if (!overlayWantsMouse || captured_) mouseButton(e.button, true);
             break;
+        case SDL_MOUSEBUTTONUP: mouseButton(e.button, false); break;
         case SDL_MOUSEMOTION:
             if (!overlayWantsMouse || captured_) mouseMotion(e.motion);
             break;
@@ -112,14 +111,26 @@ void DesktopControls::handle(const SDL_Event& e, bool overlayWantsMouse,
             if (!overlayWantsMouse) Input::addMouseScroll(Vec2(float(e.wheel.x), float(e.wheel.y)));
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setCaptured(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
             break;
         default: break;
     }
 }
 
+// Keys released while the window is away never come back as events.
+void DesktopControls::releaseAll() {
+    setCaptured(false);
+    for (SDL_Keycode k : std::set<SDL_Keycode>(held_)) {
+        SDL_KeyboardEvent up{};
+        up.keysym.sym = k;
+        key(up, false);
+    }
+}
+
 void DesktopControls::key(const SDL_KeyboardEvent& e, bool down) {
     SDL_Keycode k = e.keysym.sym;
+    if (down) held_.insert(k);
+    else held_.erase(k);
     if (down && k == SDLK_TAB) setCaptured(!captured_);
     if (down && k == SDLK_ESCAPE) setCaptured(false);
     if (KeyCode code = toKeyCode(k); code != KeyCode::None) {
@@ -133,33 +144,37 @@ void DesktopControls::key(const SDL_KeyboardEvent& e, bool down) {
 
 // Set only when a key changes, so a HUD joystick feeding the same axes is not overwritten.
 void DesktopControls::updateMoveAxes() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    float h = held(keys, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) -
-              held(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT);
-    float v = held(keys, SDL_SCANCODE_W, SDL_SCANCODE_UP) -
-              held(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN);
+    auto held = [this](SDL_Keycode a, SDL_Keycode b) {
+        return held_.contains(a) || held_.contains(b) ? 1.f : 0.f;
+    };
+    float h = held(SDLK_d, SDLK_RIGHT) - held(SDLK_a, SDLK_LEFT);
+    float v = held(SDLK_w, SDLK_UP) - held(SDLK_s, SDLK_DOWN);
     if (h != moveH_) Input::setAxis("Horizontal", h);
     if (v != moveV_) Input::setAxis("Vertical", v);
     moveH_ = h;
     moveV_ = v;
 }
 
+// A release undoes what its press fed, whatever the mode is by then.
 void DesktopControls::mouseButton(const SDL_MouseButtonEvent& e, bool down) {
-    Vec2 at = toScreen(e.x, e.y);
-    if (e.button == SDL_BUTTON_RIGHT) {
-        down ? Input::setButtonDown("Aim") : Input::setButtonUp("Aim");
-    }
     int button = e.button == SDL_BUTTON_LEFT ? 0 : e.button == SDL_BUTTON_RIGHT ? 1 : 2;
-    if (captured_) {
-        if (button == 0) down ? Input::setButtonDown("Fire1") : Input::setButtonUp("Fire1");
-    } else {
-        Input::setMousePosition(at);
+    Vec2 at = toScreen(e.x, e.y);
+    Press& p = pressed_[size_t(button)];
+    if (down == p.held) return;
+    if (!captured_) Input::setMousePosition(at);
+    if (down) {
+        p = {true, captured_ && button == 0, !captured_ && button == 0};
+        if (p.fire) Input::setButtonDown("Fire1");
+        if (p.touch) Input::beginTouch(kFinger, at);
+        if (button == 1) Input::setButtonDown("Aim");
+        Input::setMouseButtonDown(button);
+        return;
     }
-    down ? Input::setMouseButtonDown(button) : Input::setMouseButtonUp(button);
-    if (captured_ || button != 0) return;
-    if (down && !fingerDown_) Input::beginTouch(kFinger, at);
-    if (!down && fingerDown_) Input::endTouch(kFinger, at);
-    fingerDown_ = down;
+    if (p.fire) Input::setButtonUp("Fire1");
+    if (p.touch) Input::endTouch(kFinger, at);
+    if (button == 1) Input::setButtonUp("Aim");
+    Input::setMouseButtonUp(button);
+    p = {};
 }
 
 void DesktopControls::mouseMotion(const SDL_MouseMotionEvent& e) {
@@ -170,7 +185,7 @@ void DesktopControls::mouseMotion(const SDL_MouseMotionEvent& e) {
     }
     Vec2 at = toScreen(e.x, e.y);
     Input::setMousePosition(at);
-    if (fingerDown_) Input::moveTouch(kFinger, at);
+    if (pressed_[0].touch) Input::moveTouch(kFinger, at);
 }
 
 Vec2 DesktopControls::toScreen(int x, int y) const {
