@@ -8,7 +8,8 @@
 namespace engine::detail {
 
 bool QueryFilter::accepts(const ColliderProxy& p) const {
-    if (!((unsigned(layerMask) >> p.layer) & 1u)) return false;
+    // The object's layer as it is now, even before the next sync.
+    if (!((unsigned(layerMask) >> p.collider->layer()) & 1u)) return false;
     if (p.trigger && !triggers) return false;
     if (!self) return true;
     if (&p == self) return false;

@@ -8,7 +8,7 @@ using namespace phystest;
 
 namespace {
 
-class ContactTest : public PhysicsTest {};
+class PhysicsContactTest : public PhysicsTest {};
 
 // Destroys the other object at once from inside the callback.
 class Crusher : public Behaviour {
@@ -24,7 +24,7 @@ public:
     }
 };
 
-TEST_F(ContactTest, AFallingBallEntersOnceWithPointNormalAndImpactVelocity) {
+TEST_F(PhysicsContactTest, AFallingBallEntersOnceWithPointNormalAndImpactVelocity) {
     floor()->gameObject()->addComponent<Recorder>();
     Rigidbody* rb = ball("Ball", {0, 2.5f, 0});
     Recorder* rec = rb->gameObject()->getComponent<Recorder>();
@@ -62,7 +62,7 @@ TEST_F(ContactTest, AFallingBallEntersOnceWithPointNormalAndImpactVelocity) {
     EXPECT_EQ(countOf("Ball:collisionExit:Floor"), 1);
 }
 
-TEST_F(ContactTest, TheBodysObjectHearsOfItsChildCollidersContacts) {
+TEST_F(PhysicsContactTest, TheBodysObjectHearsOfItsChildCollidersContacts) {
     floor();
     GameObject* root = make("Crate", {0, 2, 0});
     root->addComponent<Recorder>();
@@ -78,7 +78,7 @@ TEST_F(ContactTest, TheBodysObjectHearsOfItsChildCollidersContacts) {
     EXPECT_NEAR(part->transform()->position().y, 0.5f, 0.02f);  // written back through the parent
 }
 
-TEST_F(ContactTest, IgnoredPairsAndLayersPassThrough) {
+TEST_F(PhysicsContactTest, IgnoredPairsAndLayersPassThrough) {
     enum class How { Pair, Layers, None };
     for (How how : {How::Pair, How::Layers, How::None}) {
         SetUp();
@@ -96,7 +96,7 @@ TEST_F(ContactTest, IgnoredPairsAndLayersPassThrough) {
     }
 }
 
-TEST_F(ContactTest, UndoingAnIgnoreLetsTheBodiesMeetAgain) {
+TEST_F(PhysicsContactTest, UndoingAnIgnoreLetsTheBodiesMeetAgain) {
     BoxCollider* f = floor();
     Rigidbody* rb = ball("Ball", {0, 0.4f, 0});
     Collider* c = rb->getComponent<Collider>();
@@ -109,7 +109,7 @@ TEST_F(ContactTest, UndoingAnIgnoreLetsTheBodiesMeetAgain) {
     EXPECT_EQ(countOf("Ball:collisionEnter:Floor"), 1);
 }
 
-TEST_F(ContactTest, ASwitchedOffColliderGetsNoFurtherContacts) {
+TEST_F(PhysicsContactTest, ASwitchedOffColliderGetsNoFurtherContacts) {
     floor();
     Rigidbody* rb = ball("Slug", {0, 1, 0});
     rb->gameObject()->addComponent<OneShot>();
@@ -119,7 +119,7 @@ TEST_F(ContactTest, ASwitchedOffColliderGetsNoFurtherContacts) {
     EXPECT_EQ(countOf("Slug:collisionExit:Floor"), 0);
 }
 
-TEST_F(ContactTest, DestroyingAnObjectMidContactGivesItNoCallbackAndNoCrash) {
+TEST_F(PhysicsContactTest, DestroyingAnObjectMidContactGivesItNoCallbackAndNoCrash) {
     std::vector<LogEntry> bad;
     int id = Log::addListener([&](const LogEntry& e) {
         if (e.type == LogType::Exception || e.type == LogType::Error) bad.push_back(e);
@@ -153,7 +153,7 @@ TEST_F(ContactTest, DestroyingAnObjectMidContactGivesItNoCallbackAndNoCrash) {
     EXPECT_TRUE(bad.empty()) << bad.front().message;
 }
 
-TEST_F(ContactTest, AHiddenBodyLeavesAtOnceAndComesBackWhenShown) {
+TEST_F(PhysicsContactTest, AHiddenBodyLeavesAtOnceAndComesBackWhenShown) {
     floor()->gameObject()->addComponent<Recorder>();
     Rigidbody* rb = ball("Ball", {0, 0.5f, 0});
     steps(3);

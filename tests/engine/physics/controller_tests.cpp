@@ -9,7 +9,7 @@ using namespace phystest;
 
 namespace {
 
-class ControllerTest : public PhysicsTest {
+class PhysicsControllerTest : public PhysicsTest {
 protected:
     // A standing controller: height 2, radius 0.5, feet at `feet`, with a recorder.
     CharacterController* player(const Vec3& feet = {0, 0, 0}) {
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(ControllerTest, WalksOnFlatGroundAndStaysGrounded) {
+TEST_F(PhysicsControllerTest, WalksOnFlatGroundAndStaysGrounded) {
     floor();
     CharacterController* cc = player();
     walk(cc, {0, 0, 1}, 5, 50);
@@ -45,7 +45,7 @@ TEST_F(ControllerTest, WalksOnFlatGroundAndStaysGrounded) {
     EXPECT_NEAR(cc->velocity().z, 5, 0.05f);
 }
 
-TEST_F(ControllerTest, ClimbsAStepUpToItsStepOffsetButNotAHigherOne) {
+TEST_F(PhysicsControllerTest, ClimbsAStepUpToItsStepOffsetButNotAHigherOne) {
     struct Case {
         float height;
         bool climbs;
@@ -72,7 +72,7 @@ TEST_F(ControllerTest, ClimbsAStepUpToItsStepOffsetButNotAHigherOne) {
     }
 }
 
-TEST_F(ControllerTest, IsStoppedByAWallAndSlidesAlongIt) {
+TEST_F(PhysicsControllerTest, IsStoppedByAWallAndSlidesAlongIt) {
     floor();
     box("Wall", {0, 1, 3}, {20, 2, 1});  // near face at z = 2.5
     CharacterController* cc = player();
@@ -86,7 +86,7 @@ TEST_F(ControllerTest, IsStoppedByAWallAndSlidesAlongIt) {
     EXPECT_NEAR(cc->transform()->position().x, 20 * 5 * kStep / std::sqrt(2.f), 0.1f);
 }
 
-TEST_F(ControllerTest, FallsAndLandsGrounded) {
+TEST_F(PhysicsControllerTest, FallsAndLandsGrounded) {
     floor();
     CharacterController* cc = player({0, 3, 0});
     float vy = 0;
@@ -99,7 +99,7 @@ TEST_F(ControllerTest, FallsAndLandsGrounded) {
     EXPECT_NEAR(feetOf(cc), cc->skinWidth(), 0.02f);
 }
 
-TEST_F(ControllerTest, HitsItsHeadOnACeiling) {
+TEST_F(PhysicsControllerTest, HitsItsHeadOnACeiling) {
     floor();
     box("Ceiling", {0, 2.6f, 0}, {10, 0.2f, 10});  // underside at 2.5
     CharacterController* cc = player();
@@ -108,7 +108,7 @@ TEST_F(ControllerTest, HitsItsHeadOnACeiling) {
     EXPECT_NEAR(cc->worldCenter().y + 1, 2.5f - cc->skinWidth(), 0.02f);
 }
 
-TEST_F(ControllerTest, ClimbsGentleSlopesButNotSteepOnes) {
+TEST_F(PhysicsControllerTest, ClimbsGentleSlopesButNotSteepOnes) {
     for (float degrees : {20.f, 60.f}) {
         SetUp();
         floor();
@@ -131,7 +131,7 @@ TEST_F(ControllerTest, ClimbsGentleSlopesButNotSteepOnes) {
     }
 }
 
-TEST_F(ControllerTest, ReportsWhatItRunsIntoWithBodyAndDirection) {
+TEST_F(PhysicsControllerTest, ReportsWhatItRunsIntoWithBodyAndDirection) {
     floor();
     Rigidbody* crate = ball("Crate", {0, 0.5f, 2});
     CharacterController* cc = player();
@@ -152,7 +152,7 @@ TEST_F(ControllerTest, ReportsWhatItRunsIntoWithBodyAndDirection) {
     EXPECT_NEAR(crate->position().z, 2, 0.05f);  // stopped short of it, not shoved
 }
 
-TEST_F(ControllerTest, IgnoresTriggersItsOwnChildrenAndIgnoredLayers) {
+TEST_F(PhysicsControllerTest, IgnoresTriggersItsOwnChildrenAndIgnoredLayers) {
     floor();
     BoxCollider* zone = box("Zone", {0, 1, 2}, {4, 2, 1});
     zone->setIsTrigger(true);
@@ -168,7 +168,7 @@ TEST_F(ControllerTest, IgnoresTriggersItsOwnChildrenAndIgnoredLayers) {
     EXPECT_GT(cc->transform()->position().z, 5);
 }
 
-TEST_F(ControllerTest, OtherBodiesGetOutOfItsWayAndItIsPushedOutOfOverlaps) {
+TEST_F(PhysicsControllerTest, OtherBodiesGetOutOfItsWayAndItIsPushedOutOfOverlaps) {
     floor();
     CharacterController* cc = player();
     // A box dropped into the capsule from code: the next move steps out of it.
@@ -178,7 +178,7 @@ TEST_F(ControllerTest, OtherBodiesGetOutOfItsWayAndItIsPushedOutOfOverlaps) {
     EXPECT_LT(cc->worldCenter().x, 0.6f - 0.5f + 1e-3f);
 }
 
-TEST_F(ControllerTest, SimpleMoveAppliesGravityAndSpeedPerSecond) {
+TEST_F(PhysicsControllerTest, SimpleMoveAppliesGravityAndSpeedPerSecond) {
     floor();
     CharacterController* cc = player({0, 1, 0});
     bool grounded = false;
@@ -191,7 +191,7 @@ TEST_F(ControllerTest, SimpleMoveAppliesGravityAndSpeedPerSecond) {
     EXPECT_NEAR(feetOf(cc), cc->skinWidth(), 0.03f);
 }
 
-TEST_F(ControllerTest, ResizingTheCapsuleTakesEffectAtOnce) {
+TEST_F(PhysicsControllerTest, ResizingTheCapsuleTakesEffectAtOnce) {
     floor();
     box("Duct", {0, 1.75f, 3}, {4, 0.5f, 2});  // underside at 1.5, from z = 2 to 4
     CharacterController* cc = player();

@@ -9,7 +9,7 @@ using namespace phystest;
 
 namespace {
 
-class LifecycleTest : public PhysicsTest {};
+class PhysicsLifecycleTest : public PhysicsTest {};
 
 const char* kCrate = R"({
   "name": "Crate", "layer": 3, "position": [0, 5, 0],
@@ -32,7 +32,7 @@ const char* kCrate = R"({
   ]
 })";
 
-TEST_F(LifecycleTest, SceneDataCreatesEveryComponentWithItsFields) {
+TEST_F(PhysicsLifecycleTest, SceneDataCreatesEveryComponentWithItsFields) {
     auto doc = std::make_shared<const Json>(Json::parse(kCrate));
     ObjectBuilder builder("test", Engine::get().activeScene());
     GameObject* root = builder.build(doc, *doc, nullptr);
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, SceneDataCreatesEveryComponentWithItsFields) {
     EXPECT_NEAR(hit.point.y, 6, 1e-3f);
 }
 
-TEST_F(LifecycleTest, ResetEmptiesTheWorldAndRestoresTheSettings) {
+TEST_F(PhysicsLifecycleTest, ResetEmptiesTheWorldAndRestoresTheSettings) {
     floor();
     ball("Ball", {0, 3, 0});
     Physics::setGravity({0, -1, 0});
@@ -100,14 +100,14 @@ TEST_F(LifecycleTest, ResetEmptiesTheWorldAndRestoresTheSettings) {
     EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}));
 }
 
-TEST_F(LifecycleTest, InstallingTwiceStillStepsOncePerFixedStep) {
+TEST_F(PhysicsLifecycleTest, InstallingTwiceStillStepsOncePerFixedStep) {
     Physics::install();
     Physics::install();
     frames(10);  // 0.2 s
     EXPECT_EQ(Physics::stepCount(), 10);
 }
 
-TEST_F(LifecycleTest, AnInactiveObjectJoinsWhenFirstShownAndADestroyedColliderLeaves) {
+TEST_F(PhysicsLifecycleTest, AnInactiveObjectJoinsWhenFirstShownAndADestroyedColliderLeaves) {
     GameObject* go = make("Late", {0, 0, 5});
     go->setActive(false);
     auto* c = go->addComponent<BoxCollider>();
@@ -122,7 +122,7 @@ TEST_F(LifecycleTest, AnInactiveObjectJoinsWhenFirstShownAndADestroyedColliderLe
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}));
 }
 
-TEST_F(LifecycleTest, IgnoredPairsGoWithTheirColliders) {
+TEST_F(PhysicsLifecycleTest, IgnoredPairsGoWithTheirColliders) {
     BoxCollider* a = box("A", {0, 0, 0}, Vec3(1));
     BoxCollider* b = box("B", {3, 0, 0}, Vec3(1));
     Physics::ignoreCollision(a, b);
@@ -134,7 +134,7 @@ TEST_F(LifecycleTest, IgnoredPairsGoWithTheirColliders) {
     EXPECT_FALSE(Physics::getIgnoreCollision(a, c));
 }
 
-TEST_F(LifecycleTest, CollidersOfOneBodyKeepTheirOwnLayers) {
+TEST_F(PhysicsLifecycleTest, CollidersOfOneBodyKeepTheirOwnLayers) {
     floor();
     GameObject* root = make("Body", {0, 3, 0});
     Rigidbody* rb = root->addComponent<Rigidbody>();
@@ -152,7 +152,7 @@ TEST_F(LifecycleTest, CollidersOfOneBodyKeepTheirOwnLayers) {
     EXPECT_NEAR(rb->position().y, 0.5f, 0.05f);
 }
 
-TEST_F(LifecycleTest, AParticleHitIsReportedToBothSides) {
+TEST_F(PhysicsLifecycleTest, AParticleHitIsReportedToBothSides) {
     GameObject* target = make("Target", {0, 0, 0});
     target->addComponent<Recorder>();
     GameObject* flame = make("Flame", {0, 0, 0});

@@ -7,7 +7,7 @@ using namespace phystest;
 
 namespace {
 
-class QueryTest : public PhysicsTest {
+class PhysicsQueryTest : public PhysicsTest {
 protected:
     // Three unit boxes straight ahead along +Z at 5, 10 and 15.
     void row() {
@@ -18,7 +18,7 @@ protected:
     BoxCollider *a = nullptr, *b = nullptr, *c = nullptr;
 };
 
-TEST_F(QueryTest, RaycastGivesTheNearestHitWithPointNormalAndDistance) {
+TEST_F(PhysicsQueryTest, RaycastGivesTheNearestHitWithPointNormalAndDistance) {
     row();
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 3}, hit));  // direction need not be unit
@@ -38,7 +38,7 @@ TEST_F(QueryTest, RaycastGivesTheNearestHitWithPointNormalAndDistance) {
     EXPECT_NEAR(all[2].distance, 14.5f, 1e-3f);
 }
 
-TEST_F(QueryTest, LayerMaskAndDistanceDecideWhatIsHit) {
+TEST_F(PhysicsQueryTest, LayerMaskAndDistanceDecideWhatIsHit) {
     row();
     struct Case {
         int mask;
@@ -65,7 +65,7 @@ TEST_F(QueryTest, LayerMaskAndDistanceDecideWhatIsHit) {
     }
 }
 
-TEST_F(QueryTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
+TEST_F(PhysicsQueryTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
     row();
     a->setIsTrigger(true);
     RaycastHit hit;
@@ -80,7 +80,7 @@ TEST_F(QueryTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
               2u);
 }
 
-TEST_F(QueryTest, ARayStartingInsideAColliderDoesNotHitIt) {
+TEST_F(PhysicsQueryTest, ARayStartingInsideAColliderDoesNotHitIt) {
     row();
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 5}, {0, 0, 1}, hit));
@@ -92,7 +92,7 @@ TEST_F(QueryTest, ARayStartingInsideAColliderDoesNotHitIt) {
     EXPECT_FALSE(Physics::linecast({0, 0, 5.2f}, {0, 0, 9}));
 }
 
-TEST_F(QueryTest, ShapesAreHitWhereTheirGeometryIs) {
+TEST_F(PhysicsQueryTest, ShapesAreHitWhereTheirGeometryIs) {
     // Capsules along each axis, boxes scaled and turned, a sphere offset by its centre.
     auto* cx = make("CX", {0, 0, 10})->addComponent<CapsuleCollider>();
     cx->setDirection(0);
@@ -129,7 +129,7 @@ TEST_F(QueryTest, ShapesAreHitWhereTheirGeometryIs) {
     EXPECT_NEAR(cx->bounds().size().x, 4.f, 1e-4f);
 }
 
-TEST_F(QueryTest, AMeshIsHitOnItsFrontFacesOnly) {
+TEST_F(PhysicsQueryTest, AMeshIsHitOnItsFrontFacesOnly) {
     auto* ground = make("Ground", {0, 0, 0})->addComponent<MeshCollider>();
     ground->setMesh({{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}}, {0, 1, 2, 0, 2, 3});
     ASSERT_TRUE(ground->inWorld());
@@ -142,7 +142,7 @@ TEST_F(QueryTest, AMeshIsHitOnItsFrontFacesOnly) {
     EXPECT_NEAR(ground->bounds().size().x, 20.f, 1e-4f);
 }
 
-TEST_F(QueryTest, ABadMeshStaysOutOfTheWorldWithALogLine) {
+TEST_F(PhysicsQueryTest, ABadMeshStaysOutOfTheWorldWithALogLine) {
     std::vector<std::string> errors;
     int id = Log::addListener([&](const LogEntry& e) {
         if (e.type == LogType::Error) errors.push_back(e.message);
@@ -157,7 +157,7 @@ TEST_F(QueryTest, ABadMeshStaysOutOfTheWorldWithALogLine) {
     EXPECT_TRUE(m->inWorld());
 }
 
-TEST_F(QueryTest, AChildColliderReportsItsOwnObjectAndItsParentsBody) {
+TEST_F(PhysicsQueryTest, AChildColliderReportsItsOwnObjectAndItsParentsBody) {
     GameObject* root = make("Enemy", {0, 0, 10});
     Rigidbody* rb = root->addComponent<Rigidbody>();
     rb->setIsKinematic(true);
@@ -177,9 +177,17 @@ TEST_F(QueryTest, AChildColliderReportsItsOwnObjectAndItsParentsBody) {
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject, root);
     EXPECT_EQ(zone->attachedRigidbody(), rb);
+    // Overlaps list the body's colliders one by one.
+    auto around = Physics::overlapSphere({0, 1, 10}, 1.5f);
+    EXPECT_EQ(around.size(), 2u);
+    EXPECT_EQ(std::count(around.begin(), around.end(), zone), 1);
+    // A layer set at run time counts for queries at once.
+    head->setLayer(5);
+    EXPECT_FALSE(Physics::raycast({0, 2, 0}, {0, 0, 1}, 100, ~(1 << 5)));
+    EXPECT_TRUE(Physics::raycast({0, 2, 0}, {0, 0, 1}, 100, 1 << 5));
 }
 
-TEST_F(QueryTest, SphereCastTravelsUntilTheSphereTouches) {
+TEST_F(PhysicsQueryTest, SphereCastTravelsUntilTheSphereTouches) {
     row();
     RaycastHit hit;
     ASSERT_TRUE(Physics::sphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
@@ -195,7 +203,7 @@ TEST_F(QueryTest, SphereCastTravelsUntilTheSphereTouches) {
     EXPECT_EQ(hit.collider, b);
 }
 
-TEST_F(QueryTest, OverlapSphereListsNearestSurfaceFirstThenByInstanceId) {
+TEST_F(PhysicsQueryTest, OverlapSphereListsNearestSurfaceFirstThenByInstanceId) {
     auto* far = sphere("Far", {3, 0, 0}, 0.5f);        // surface at 2.5
     auto* near = sphere("Near", {0, 0, 1.5f}, 0.5f);   // surface at 1.0
     auto* tieB = box("TieB", {0, 2.5f, 0}, Vec3(1));   // surface at 2.0
@@ -222,14 +230,14 @@ TEST_F(QueryTest, OverlapSphereListsNearestSurfaceFirstThenByInstanceId) {
     EXPECT_FALSE(Physics::checkSphere({0, 0, 7}, 0.1f));
 }
 
-TEST_F(QueryTest, OverlapSphereSeesTheCharacterController) {
+TEST_F(PhysicsQueryTest, OverlapSphereSeesTheCharacterController) {
     GameObject* player = make("Player", {0, 1, 0});
     auto* cc = player->addComponent<CharacterController>();
     auto got = Physics::overlapSphere({0, 1, 1.2f}, 1);
     EXPECT_EQ(got, std::vector<Collider*>{cc});
 }
 
-TEST_F(QueryTest, ARayFromAScreenPointGoesThroughThatPoint) {
+TEST_F(PhysicsQueryTest, ARayFromAScreenPointGoesThroughThatPoint) {
     row();
     box("Right", {6, 0, 10}, Vec3(1));
     CameraRay cam;
@@ -252,7 +260,7 @@ TEST_F(QueryTest, ARayFromAScreenPointGoesThroughThatPoint) {
     EXPECT_NEAR(glm::length(r.direction), 1, 1e-5f);
 }
 
-TEST_F(QueryTest, DisabledAndHiddenCollidersAreNotHitAndComeBack) {
+TEST_F(PhysicsQueryTest, DisabledAndHiddenCollidersAreNotHitAndComeBack) {
     row();
     RaycastHit hit;
     a->setEnabled(false);
@@ -268,7 +276,7 @@ TEST_F(QueryTest, DisabledAndHiddenCollidersAreNotHitAndComeBack) {
     EXPECT_EQ(Physics::colliderCount(), 3);
 }
 
-TEST_F(QueryTest, ResizedAndMovedCollidersAreSeenWhereTheyAreNow) {
+TEST_F(PhysicsQueryTest, ResizedAndMovedCollidersAreSeenWhereTheyAreNow) {
     row();
     RaycastHit hit;
     a->setSize({1, 1, 3});  // at once
@@ -289,7 +297,7 @@ TEST_F(QueryTest, ResizedAndMovedCollidersAreSeenWhereTheyAreNow) {
     EXPECT_EQ(hit.collider, b);
 }
 
-TEST_F(QueryTest, ACollidersMadeAndPlacedInTheSameFrameAreFoundThere) {
+TEST_F(PhysicsQueryTest, ACollidersMadeAndPlacedInTheSameFrameAreFoundThere) {
     frames(1);
     RaycastHit hit;
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));  // synced this frame

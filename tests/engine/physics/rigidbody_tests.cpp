@@ -7,7 +7,7 @@ using namespace phystest;
 
 namespace {
 
-class RigidbodyTest : public PhysicsTest {
+class PhysicsRigidbodyTest : public PhysicsTest {
 protected:
     // A unit sphere body floating free, mass 2.
     Rigidbody* floater(const std::string& name = "Body", const Vec3& pos = {0, 10, 0}) {
@@ -18,12 +18,14 @@ protected:
     }
 };
 
-TEST_F(RigidbodyTest, GravityPullsDynamicBodiesOnlyAndThePoseReachesTheTransform) {
+TEST_F(PhysicsRigidbodyTest, GravityPullsDynamicBodiesOnlyAndThePoseReachesTheTransform) {
     Rigidbody* falling = ball("Falling", {0, 10, 0});
     Rigidbody* floating = floater("Floating", {5, 10, 0});
     Rigidbody* kinematic = ball("Kinematic", {10, 10, 0});
     kinematic->setIsKinematic(true);
+    Rigidbody* bare = make("Bare", {15, 10, 0})->addComponent<Rigidbody>();  // no collider
     steps(50);
+    EXPECT_NEAR(bare->velocity().y, -9.81f, 1e-3f);
     EXPECT_NEAR(falling->velocity().y, -9.81f, 1e-3f);
     EXPECT_NEAR(falling->position().y, 10 - 0.5f * 9.81f, 0.15f);
     EXPECT_EQ(falling->transform()->position(), falling->position());
@@ -36,7 +38,7 @@ TEST_F(RigidbodyTest, GravityPullsDynamicBodiesOnlyAndThePoseReachesTheTransform
     EXPECT_NEAR(falling->velocity().z, 9.81f * kStep, 1e-4f);
 }
 
-TEST_F(RigidbodyTest, ForceModesChangeVelocityAsDocumented) {
+TEST_F(PhysicsRigidbodyTest, ForceModesChangeVelocityAsDocumented) {
     struct Case {
         ForceMode mode;
         float expected;  // after one step, for 10 units on a mass of 2
@@ -58,7 +60,7 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityAsDocumented) {
     }
 }
 
-TEST_F(RigidbodyTest, RelativeForcesFollowTheBodyAndOffCentreForcesSpinIt) {
+TEST_F(PhysicsRigidbodyTest, RelativeForcesFollowTheBodyAndOffCentreForcesSpinIt) {
     Rigidbody* turned = floater("Turned", {0, 10, 0});
     turned->transform()->setEulerAngles({0, 90, 0});
     turned->addRelativeForce({0, 0, 1}, ForceMode::VelocityChange);
@@ -85,7 +87,7 @@ TEST_F(RigidbodyTest, RelativeForcesFollowTheBodyAndOffCentreForcesSpinIt) {
     EXPECT_GT(math::angle(spun->transform()->rotation(), Quat(1, 0, 0, 0)), 1.f);
 }
 
-TEST_F(RigidbodyTest, AnExplosionPushesNearerBodiesHarderAndNothingOutsideItsRadius) {
+TEST_F(PhysicsRigidbodyTest, AnExplosionPushesNearerBodiesHarderAndNothingOutsideItsRadius) {
     Rigidbody* near = floater("Near", {2, 0, 0});  // nearest point 1.5 from the centre
     Rigidbody* mid = floater("Mid", {0, 0, 4});    // 3.5
     Rigidbody* far = floater("Far", {-6, 0, 0});   // 5.5
@@ -110,7 +112,7 @@ TEST_F(RigidbodyTest, AnExplosionPushesNearerBodiesHarderAndNothingOutsideItsRad
     EXPECT_EQ(k->position(), Vec3(0, 2, 0));
 }
 
-TEST_F(RigidbodyTest, KinematicMovesCarryTheBodyAndPushDynamicOnes) {
+TEST_F(PhysicsRigidbodyTest, KinematicMovesCarryTheBodyAndPushDynamicOnes) {
     Rigidbody* paddle = ball("Paddle", {0, 0, 0});
     paddle->setIsKinematic(true);
     Rigidbody* target = floater("Target", {1.2f, 0, 0});
@@ -127,7 +129,7 @@ TEST_F(RigidbodyTest, KinematicMovesCarryTheBodyAndPushDynamicOnes) {
     EXPECT_LT(math::angle(paddle->transform()->rotation(), math::euler(0, 90, 0)), 0.01f);
 }
 
-TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBody) {
+TEST_F(PhysicsRigidbodyTest, MovingTheTransformTeleportsTheBody) {
     Rigidbody* rb = ball("Body", {0, 10, 0});
     steps(5);
     rb->transform()->setPosition({3, 20, 0});
@@ -137,7 +139,7 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBody) {
     EXPECT_LT(rb->velocity().y, -1);  // keeps falling from there
 }
 
-TEST_F(RigidbodyTest, NothingMovesAtTimeScaleZeroAndHalfScaleRunsHalfTheSteps) {
+TEST_F(PhysicsRigidbodyTest, NothingMovesAtTimeScaleZeroAndHalfScaleRunsHalfTheSteps) {
     Rigidbody* rb = ball("Body", {0, 10, 0});
     frames(1);
     int stepsBefore = Physics::stepCount();
@@ -153,7 +155,7 @@ TEST_F(RigidbodyTest, NothingMovesAtTimeScaleZeroAndHalfScaleRunsHalfTheSteps) {
     Time::setTimeScale(1, "test");
 }
 
-TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticColliderAndAddingOneMakesItFall) {
+TEST_F(PhysicsRigidbodyTest, RemovingTheBodyLeavesAStaticColliderAndAddingOneMakesItFall) {
     floor();
     Rigidbody* rb = ball("Body", {0, 3, 0});
     Collider* col = rb->getComponent<Collider>();
@@ -177,7 +179,7 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticColliderAndAddingOneMakesItFal
     EXPECT_NEAR(col->transform()->position().y, 0.5f, 0.05f);
 }
 
-TEST_F(RigidbodyTest, SwitchingFromKinematicToDynamicLetsItFall) {
+TEST_F(PhysicsRigidbodyTest, SwitchingFromKinematicToDynamicLetsItFall) {
     Rigidbody* rb = ball("Body", {0, 10, 0});
     rb->setIsKinematic(true);
     steps(10);
@@ -189,7 +191,7 @@ TEST_F(RigidbodyTest, SwitchingFromKinematicToDynamicLetsItFall) {
     EXPECT_GT(rb->position().z, 0.5f);
 }
 
-TEST_F(RigidbodyTest, ARestingBodyFallsAsleepAndAForceWakesIt) {
+TEST_F(PhysicsRigidbodyTest, ARestingBodyFallsAsleepAndAForceWakesIt) {
     floor();
     Rigidbody* rb = ball("Body", {0, 0.5f, 0});
     steps(200);
@@ -204,7 +206,7 @@ TEST_F(RigidbodyTest, ARestingBodyFallsAsleepAndAForceWakesIt) {
     EXPECT_FALSE(rb->isSleeping());
 }
 
-TEST_F(RigidbodyTest, DragSlowsABody) {
+TEST_F(PhysicsRigidbodyTest, DragSlowsABody) {
     Rigidbody* rb = floater();
     rb->setDrag(1);
     rb->setVelocity({10, 0, 0});
@@ -212,7 +214,7 @@ TEST_F(RigidbodyTest, DragSlowsABody) {
     EXPECT_NEAR(rb->velocity().x, 10 * std::pow(1 - kStep, 50.f), 1e-3f);
 }
 
-TEST_F(RigidbodyTest, AFastSmallBodyDoesNotPassThroughAThinWall) {
+TEST_F(PhysicsRigidbodyTest, AFastSmallBodyDoesNotPassThroughAThinWall) {
     box("Wall", {0, 0, 5}, {10, 10, 0.1f});
     Rigidbody* slug = ball("Slug", {0, 0, 0}, 0.05f);
     slug->setUseGravity(false);

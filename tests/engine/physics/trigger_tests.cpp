@@ -5,7 +5,7 @@ using namespace phystest;
 
 namespace {
 
-class TriggerTest : public PhysicsTest {
+class PhysicsTriggerTest : public PhysicsTest {
 protected:
     // A static trigger box two units wide at the origin, with a recorder.
     GameObject* zone() {
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(TriggerTest, EnterStayAndExitComeOnceEachInOrderToBothSides) {
+TEST_F(PhysicsTriggerTest, EnterStayAndExitComeOnceEachInOrderToBothSides) {
     zone();
     glider();
     int stepsInside = 0;
@@ -56,7 +56,7 @@ TEST_F(TriggerTest, EnterStayAndExitComeOnceEachInOrderToBothSides) {
     EXPECT_GT(zoneStays, 20);
 }
 
-TEST_F(TriggerTest, StayRunsEveryStepWhileABodyRestsInside) {
+TEST_F(PhysicsTriggerTest, StayRunsEveryStepWhileABodyRestsInside) {
     zone();
     Rigidbody* rb = ball("Ball", {0, 0, 0});
     rb->setUseGravity(false);
@@ -67,14 +67,14 @@ TEST_F(TriggerTest, StayRunsEveryStepWhileABodyRestsInside) {
     EXPECT_EQ(countOf("Zone:triggerExit:Ball"), 0);
 }
 
-TEST_F(TriggerTest, TwoStaticCollidersNeverFireATrigger) {
+TEST_F(PhysicsTriggerTest, TwoStaticCollidersNeverFireATrigger) {
     zone();
     box("Wall", {0.5f, 0, 0}, Vec3(1))->gameObject()->addComponent<Recorder>();
     steps(5);
     EXPECT_TRUE(journal().empty());
 }
 
-TEST_F(TriggerTest, AKinematicBodyOrAControllerFiresTriggers) {
+TEST_F(PhysicsTriggerTest, AKinematicBodyOrAControllerFiresTriggers) {
     zone();
     GameObject* k = make("Kinematic", {0.6f, 0, 0});
     k->addComponent<SphereCollider>();
@@ -94,7 +94,7 @@ TEST_F(TriggerTest, AKinematicBodyOrAControllerFiresTriggers) {
     EXPECT_EQ(countOf("Zone:triggerExit:Player"), 1);
 }
 
-TEST_F(TriggerTest, AChildTriggerOfABodyAlsoReportsToTheBodysObject) {
+TEST_F(PhysicsTriggerTest, AChildTriggerOfABodyAlsoReportsToTheBodysObject) {
     box("Wall", {0, 0, 0}, Vec3(1))->gameObject()->addComponent<Recorder>();
     GameObject* root = make("Root", {0, 0, 3});
     root->addComponent<Recorder>();
@@ -116,7 +116,7 @@ TEST_F(TriggerTest, AChildTriggerOfABodyAlsoReportsToTheBodysObject) {
     EXPECT_EQ(journal().size(), 3u);
 }
 
-TEST_F(TriggerTest, LeavingTheWorldEndsAPairSilentlyAndComingBackEntersAgain) {
+TEST_F(PhysicsTriggerTest, LeavingTheWorldEndsAPairSilentlyAndComingBackEntersAgain) {
     GameObject* z = zone();
     Rigidbody* rb = ball("Ball", {0, 0, 0});
     rb->setUseGravity(false);
@@ -131,7 +131,7 @@ TEST_F(TriggerTest, LeavingTheWorldEndsAPairSilentlyAndComingBackEntersAgain) {
     EXPECT_EQ(countOf("Zone:triggerEnter:Ball"), 2);
 }
 
-TEST_F(TriggerTest, DisabledBehavioursStillHearOfTriggers) {
+TEST_F(PhysicsTriggerTest, DisabledBehavioursStillHearOfTriggers) {
     GameObject* z = zone();
     z->getComponent<Recorder>()->setEnabled(false);
     ball("Ball", {0, 0, 0})->setUseGravity(false);
