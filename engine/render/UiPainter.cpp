@@ -38,11 +38,6 @@ Vec2 at(const std::array<Vec2, 4>& q, float u, float v) {
     return q[0] + (q[3] - q[0]) * u + (q[1] - q[0]) * v;
 }
 
-ImTextureID textureId(TextureCache& cache, const std::string& name) {
-    TextureRef t = name.empty() ? nullptr : Texture2D::load(name);
-    return reinterpret_cast<ImTextureID>(intptr_t(cache.get(t)));
-}
-
 // Screen pixels (bottom-left origin) of the four world corners, or none when a world-space
 // canvas is behind the camera.
 std::optional<std::array<Vec2, 4>> toImGui(const UiTree::DrawItem& item, float ptsPerPx) {
@@ -64,6 +59,14 @@ std::optional<std::array<Vec2, 4>> toImGui(const UiTree::DrawItem& item, float p
 }
 
 }  // namespace
+
+// Sprites by name, looked up once: a bad name logs once, not every frame.
+ImTextureID UiPainter::textureId(const std::string& name) {
+    if (name.empty()) return reinterpret_cast<ImTextureID>(intptr_t(textures_.white()));
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) it = sprites_.emplace(name, Texture2D::load(name)).first;
+    return reinterpret_cast<ImTextureID>(intptr_t(textures_.get(it->second)));
+}
 
 void UiPainter::paint(ImDrawList* list, float ptsPerPx) {
     drawn_ = 0;
@@ -90,7 +93,7 @@ void UiPainter::paint(ImDrawList* list, float ptsPerPx) {
 }
 
 void UiPainter::image(ImDrawList* list, Image& img, const Quad& q, unsigned color) {
-    ImTextureID tex = textureId(textures_, img.sprite());
+    ImTextureID tex = textureId(img.sprite());
     if (img.type() == ImageType::Filled && img.fillMethod() != FillMethod::Horizontal &&
         img.fillMethod() != FillMethod::Vertical) {
         list->PushTextureID(tex);
@@ -133,7 +136,7 @@ void UiPainter::radial(ImDrawList* list, const Image& img, const Quad& q, unsign
 
 void UiPainter::rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color) {
     Rect uv = img.uvRect();
-    list->PushTextureID(textureId(textures_, img.texture()));
+    list->PushTextureID(textureId(img.texture()));
     list->PrimReserve(6, 4);
     list->PrimQuadUV(im(q[0]), im(q[1]), im(q[2]), im(q[3]), {uv.x, uv.y},
                      {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height},

@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 
 struct ImDrawList;
+using ImTextureID = void*;
 
 namespace engine {
 
@@ -12,6 +16,7 @@ class Image;
 class RawImage;
 class Text;
 class TextureCache;
+class Texture2D;
 
 // Paints the retained UI (engine/ui's draw list) into a Dear ImGui draw list over the world:
 // images as quads of their colour (textured when their sprite has an image file), filled images
@@ -32,10 +37,12 @@ private:
     void rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color);
     void text(ImDrawList* list, const Text& t, const Quad& q, unsigned color, float scale);
     void radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color);
+    ImTextureID textureId(const std::string& name);
 
     TextureCache& textures_;
     const FontSet& fonts_;
     int drawn_ = 0;
+    std::map<std::string, std::shared_ptr<Texture2D>> sprites_;
 };
 
 }  // namespace engine

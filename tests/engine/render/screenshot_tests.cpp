@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,13 +56,20 @@ bool near(Pixel p, int r, int g, int b, int tolerance = 8) {
 bool haveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
 // Runs a command on a fresh virtual display with software OpenGL and no sound device; its
-// output goes to `log`.
+// output goes to `log`. Cases run side by side, so each starts its search for a free display
+// number elsewhere, and a display that failed to start is tried again.
 int underXvfb(const std::string& command, const fs::path& log) {
-    std::string line =
-        "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
-        command + " > '" + log.string() + "' 2>&1";
-    int status = std::system(line.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int first = 100 + int((getpid() * 7 + attempt * 131) % 800);
+        std::string line = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
+                           std::to_string(first) + " -s '-screen 0 1280x720x24' " + command +
+                           " > '" + log.string() + "' 2>&1";
+        int raw = std::system(line.c_str());
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        if (status == 0) break;
+    }
+    return status;
 }
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
