@@ -428,13 +428,27 @@ void PhysicsWorld::syncIfStale() {
         syncRecent();
 }
 
+void PhysicsWorld::writeBack() {
+    // Parents first: a body under another body's object is placed after its parent has moved.
+    std::vector<std::pair<int, BodyProxy*>> order;
+    order.reserve(bodies_.size());
+    for (auto& b : bodies_) {
+        int depth = 0;
+        for (Transform* t = b->rb->transform()->parent(); t; t = t->parent()) ++depth;
+        order.emplace_back(depth, b.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : order) BodyDynamics::writeBack(*b);
+}
+
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0)) return;
     syncTransforms();
     for (auto& b : bodies_) BodyDynamics::prepare(*b, dt);
     world_->stepSimulation(dt, 0);
     ++steps_;
-    for (auto& b : bodies_) BodyDynamics::writeBack(*b);
+    writeBack();
     contacts_.update(*dispatcher_, rules_);
 }
 

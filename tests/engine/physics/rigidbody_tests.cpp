@@ -129,6 +129,17 @@ TEST_F(PhysicsRigidbodyTest, KinematicMovesCarryTheBodyAndPushDynamicOnes) {
     EXPECT_LT(math::angle(paddle->transform()->rotation(), math::euler(0, 90, 0)), 0.01f);
 }
 
+TEST_F(PhysicsRigidbodyTest, ABodyUnderAnotherBodysObjectIsPlacedInTheWorld) {
+    // Written child first, the parent's move would carry the child along a second time.
+    Rigidbody* child = ball("Child", {0, 12, 0});
+    Rigidbody* parent = ball("Parent", {0, 10, 0});
+    child->transform()->setParent(parent->transform());
+    steps(30);
+    EXPECT_EQ(child->transform()->position(), child->position());
+    EXPECT_NEAR(child->position().y - parent->position().y, 2, 1e-3f);
+    EXPECT_NEAR(parent->velocity().y, child->velocity().y, 1e-4f);
+}
+
 TEST_F(PhysicsRigidbodyTest, MovingTheTransformTeleportsTheBody) {
     Rigidbody* rb = ball("Body", {0, 10, 0});
     steps(5);
