@@ -11,6 +11,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/setup/GameSetup.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/render/Window.h"
 #include "engine/ui/UiModule.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
 #ifdef GAME_HAS_WINDOW
     engine::UiModule::install();
 #endif
+    setupGame();
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
 #ifdef GAME_HAS_WINDOW
     if (wantWindow(o)) return runWindowed(o, scene);

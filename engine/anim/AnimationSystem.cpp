@@ -42,6 +42,8 @@ void AnimationSystem::install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    registerClass<Animation>();  // creatable from scene files
+    registerClass<Animator>();
     Engine::get().addHook(Phase::AfterUpdate, &AnimationSystem::step, 0);
     Engine::get().addHook(Phase::Reset, &reset, 0);
 }

@@ -54,6 +54,8 @@ void AudioSystem::install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    registerClass<AudioSource>();  // creatable from scene files
+    registerClass<AudioListener>();
     Engine::get().addHook(Phase::AfterUpdate, &AudioSystem::step, 10);
     Engine::get().addHook(Phase::Reset, &reset, 0);
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/PathFollower.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/tween/WaypointPath.h"
 
 namespace engine {
 namespace {
@@ -26,6 +30,10 @@ void TweenManager::install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    registerClass<PathFollower>();  // creatable from scene files
+    registerClass<WaypointPath>();
+    registerClass<TweenPosition>();
+    registerClass<TweenScale>();
     Engine::get().addHook(Phase::AfterUpdate, &TweenManager::step, 20);
     Engine::get().addHook(Phase::Reset, [] {
         killAll(false);

@@ -1,0 +1,46 @@
+#include "game/setup/GameSetup.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiModule.h"
+
+#if GAME_HAS_DATA
+#include "game/data/DataClasses.h"
+#include "game/data/DataTypes.h"
+#endif
+#if GAME_HAS_STAGE
+#include "game/stage/StageTypes.h"
+#endif
+#if GAME_HAS_HUD
+#include "game/hud/HudTypes.h"
+#endif
+
+void setupGame() {
+    engine::SceneManager::install();
+    engine::Input::install();
+    engine::Physics::install();
+    engine::NavMesh::install();
+    engine::AnimationSystem::install();
+    engine::AudioSystem::install();
+    engine::TweenManager::install();
+    engine::UiModule::install();
+    engine::Localization::install();
+    engine::Graphics::install();
+#if GAME_HAS_DATA
+    registerDataTypes();
+    registerDataClasses();
+#endif
+#if GAME_HAS_STAGE
+    registerStageTypes();
+#endif
+#if GAME_HAS_HUD
+    registerHudTypes();
+#endif
+}
