@@ -52,6 +52,10 @@ CollisionFlags CharacterController::move(const Vec3& motion) {
         Log::warning("CharacterController :: move : " + name() + " is not active");
         return CollisionFlags::None;
     }
+    if (!ShapeMath::finite(motion)) {
+        Log::error("CharacterController :: move : " + name() + " was asked to move by a NaN");
+        return flags_;
+    }
     if (glm::length(motion) < minMoveDistance_) {
         velocity_ = Vec3(0);
         return flags_;

@@ -12,6 +12,7 @@
 #include "engine/physics/Messenger.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeMath.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WorldQueries.h"
 
@@ -35,6 +36,11 @@ WorldQueries prepare() {
     PhysicsWorld& w = PhysicsWorld::get();
     w.syncIfStale();
     return WorldQueries(w.collisionWorld());
+}
+
+// A query fed a NaN or an infinite point finds nothing rather than upsetting Bullet.
+bool usable(const Vec3& a, const Vec3& b = Vec3(0)) {
+    return detail::ShapeMath::finite(a) && detail::ShapeMath::finite(b);
 }
 
 float queryLength(float maxDistance) {
@@ -105,7 +111,7 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
                       int layerMask, QueryTriggers triggers) {
     Vec3 dir = math::normalizeSafe(direction);
     float length = queryLength(maxDistance);
-    if (dir == Vec3(0) || length <= 0) return false;
+    if (!usable(origin, dir) || dir == Vec3(0) || length <= 0) return false;
     return prepare().raycast(origin, dir, length, filterFor(layerMask, triggers), hit);
 }
 
@@ -125,7 +131,7 @@ std::vector<RaycastHit> Physics::raycastAll(const Vec3& origin, const Vec3& dire
                                             QueryTriggers triggers) {
     Vec3 dir = math::normalizeSafe(direction);
     float length = queryLength(maxDistance);
-    if (dir == Vec3(0) || length <= 0) return {};
+    if (!usable(origin, dir) || dir == Vec3(0) || length <= 0) return {};
     return prepare().raycastAll(origin, dir, length, filterFor(layerMask, triggers));
 }
 
@@ -143,7 +149,10 @@ bool Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction
                          float maxDistance, int layerMask, QueryTriggers triggers) {
     Vec3 dir = math::normalizeSafe(direction);
     float length = queryLength(maxDistance);
-    if (dir == Vec3(0) || length <= 0 || !(radius > 0)) return false;
+    if (!usable(origin, dir) || dir == Vec3(0) || length <= 0 || !(radius > 0) ||
+        !std::isfinite(radius)) {
+        return false;
+    }
     btSphereShape sphere(radius);
     WorldQueries::SweepHit s;
     if (!prepare().sweep(sphere, origin, origin + dir * length, filterFor(layerMask, triggers),
@@ -156,7 +165,7 @@ bool Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction
 
 std::vector<Collider*> Physics::overlapSphere(const Vec3& centre, float radius, int layerMask,
                                               QueryTriggers triggers) {
-    if (!(radius >= 0)) return {};
+    if (!usable(centre) || !(radius >= 0) || !std::isfinite(radius)) return {};
     btSphereShape sphere(std::max(radius, 1e-4f));
     btTransform pose(btQuaternion(0, 0, 0, 1), detail::toBt(centre));
     auto touches = prepare().touching(sphere, pose, filterFor(layerMask, triggers));

@@ -3,15 +3,28 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeMath.h"
 
 namespace engine {
 
 using detail::toBt;
 using detail::toVec3;
+
+namespace {
+
+// One NaN in a body spreads through every body it touches: refuse it at the door.
+bool accepted(const Vec3& v, const Rigidbody* rb, const char* what) {
+    if (detail::ShapeMath::finite(v)) return true;
+    Log::error(std::string("Rigidbody :: ") + what + " : not a number on " + rb->name());
+    return false;
+}
+
+}  // namespace
 
 Rigidbody::~Rigidbody() {
     if (proxy_) detail::PhysicsWorld::get().removeBody(this, false);
@@ -66,6 +79,7 @@ Vec3 Rigidbody::velocity() const {
     return proxy_ ? toVec3(proxy_->body->getLinearVelocity()) : velocity_;
 }
 void Rigidbody::setVelocity(const Vec3& v) {
+    if (!accepted(v, this, "setVelocity")) return;
     if (!proxy_) return void(velocity_ = v);
     proxy_->body->setLinearVelocity(toBt(v));
     if (!proxy_->kinematic && v != Vec3(0)) proxy_->body->activate(true);
@@ -74,6 +88,7 @@ Vec3 Rigidbody::angularVelocity() const {
     return proxy_ ? toVec3(proxy_->body->getAngularVelocity()) : angularVelocity_;
 }
 void Rigidbody::setAngularVelocity(const Vec3& w) {
+    if (!accepted(w, this, "setAngularVelocity")) return;
     if (!proxy_) return void(angularVelocity_ = w);
     proxy_->body->setAngularVelocity(toBt(w));
     if (!proxy_->kinematic && w != Vec3(0)) proxy_->body->activate(true);
@@ -91,18 +106,23 @@ Quat Rigidbody::rotation() const {
                   : transform()->rotation();
 }
 void Rigidbody::movePosition(const Vec3& p) {
+    if (!accepted(p, this, "movePosition")) return;
     if (!proxy_) return transform()->setPosition(p);
     proxy_->targetPos = p;
     proxy_->hasTargetPos = true;
 }
 void Rigidbody::moveRotation(const Quat& q) {
+    if (!detail::ShapeMath::finite(q)) {
+        Log::error("Rigidbody :: moveRotation : not a number on " + name());
+        return;
+    }
     if (!proxy_) return transform()->setRotation(q);
     proxy_->targetRot = glm::normalize(q);
     proxy_->hasTargetRot = true;
 }
 
 void Rigidbody::addForce(const Vec3& f, ForceMode mode) {
-    if (!proxy_ || proxy_->kinematic) return;
+    if (!proxy_ || proxy_->kinematic || !accepted(f, this, "addForce")) return;
     btRigidBody& body = *proxy_->body;
     switch (mode) {
         case ForceMode::Force:
@@ -128,6 +148,9 @@ void Rigidbody::addRelativeForce(const Vec3& f, ForceMode mode) {
 
 void Rigidbody::addForceAtPosition(const Vec3& f, const Vec3& at, ForceMode mode) {
     if (!proxy_ || proxy_->kinematic) return;
+    if (!accepted(f, this, "addForceAtPosition") || !accepted(at, this, "addForceAtPosition")) {
+        return;
+    }
     btRigidBody& body = *proxy_->body;
     Vec3 r = at - transform()->position();
     float mass = body.getInvMass() > 0 ? 1.f / body.getInvMass() : 0.f;
@@ -144,7 +167,7 @@ void Rigidbody::addForceAtPosition(const Vec3& f, const Vec3& at, ForceMode mode
 }
 
 void Rigidbody::addTorque(const Vec3& t, ForceMode mode) {
-    if (!proxy_ || proxy_->kinematic) return;
+    if (!proxy_ || proxy_->kinematic || !accepted(t, this, "addTorque")) return;
     btRigidBody& body = *proxy_->body;
     switch (mode) {
         case ForceMode::Force:
@@ -170,6 +193,10 @@ void Rigidbody::addRelativeTorque(const Vec3& t, ForceMode mode) {
 void Rigidbody::addExplosionForce(float force, const Vec3& centre, float radius,
                                   float upwardsModifier, ForceMode mode) {
     if (!proxy_ || proxy_->kinematic) return;
+    if (!accepted(centre, this, "addExplosionForce") ||
+        !accepted(Vec3(force, radius, upwardsModifier), this, "addExplosionForce")) {
+        return;
+    }
     // The nearest point of the body's colliders; the body's origin when it has none.
     Vec3 nearest = position();
     float best = proxy_->members.empty() ? glm::distance(nearest, centre) : 1e30f;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine::detail {
@@ -8,6 +10,12 @@ class ShapeMath {
 public:
     static constexpr float kMinSize = 1e-4f;
     static float maxAbs(const Vec3& v);
+    static bool finite(const Vec3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
+    static bool finite(const Quat& q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+    }
     static Vec3 closestOnSegment(const Vec3& a, const Vec3& b, const Vec3& p);
     // Closest point of a capsule (segment a-b, radius r) to p; p itself when inside.
     static Vec3 closestOnCapsule(const Vec3& a, const Vec3& b, float r, const Vec3& p);

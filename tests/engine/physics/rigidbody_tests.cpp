@@ -1,6 +1,9 @@
 // Rigid bodies: gravity, force modes, kinematic moves, explosions, time scale, run-time removal.
 #include "PhysicsTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Time.h"
 
 using namespace phystest;
@@ -223,6 +226,28 @@ TEST_F(PhysicsRigidbodyTest, DragSlowsABody) {
     rb->setVelocity({10, 0, 0});
     steps(50);
     EXPECT_NEAR(rb->velocity().x, 10 * std::pow(1 - kStep, 50.f), 1e-3f);
+}
+
+TEST_F(PhysicsRigidbodyTest, NotANumberIsRefusedAndTheWorldGoesOn) {
+    floor();
+    Rigidbody* rb = ball("Body", {0, 0.5f, 0});
+    CharacterController* cc = make("Player", {5, 1.1f, 0})->addComponent<CharacterController>();
+    int errors = 0;
+    int id = Log::addListener([&](const LogEntry& e) { errors += e.type == LogType::Error; });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    rb->setVelocity({nan, 0, 0});
+    rb->addForce({0, nan, 0});
+    rb->addExplosionForce(nan, {0, 0, 0}, 5);
+    rb->movePosition({nan, nan, nan});
+    cc->move({0, nan, 0});
+    Log::removeListener(id);
+    EXPECT_EQ(errors, 5);
+    EXPECT_FALSE(Physics::raycast({nan, 1, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::overlapSphere({0, nan, 0}, 1).empty());
+    steps(5);
+    EXPECT_TRUE(std::isfinite(rb->position().x));
+    EXPECT_NEAR(rb->position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(std::isfinite(cc->transform()->position().y));
 }
 
 TEST_F(PhysicsRigidbodyTest, AFastSmallBodyDoesNotPassThroughAThinWall) {
