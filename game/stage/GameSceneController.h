@@ -1,0 +1,141 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/data/MissionLocationTask.h"
+
+class LevelOrganiser;
+class StageHud;
+
+// The running stage: one per gameplay scene, registered as GameController.gameSceneController.
+// It picks the stage's organiser and environment, runs the start-up timeline (environment at
+// 1 s, first waves at 1.5 s, player at 2 s, briefing at 2.9 s from its first frame), starts
+// play on the briefing tap, counts kill reports per location, runs the clock, takes the
+// player's damage, and ends the stage in a win or in a loss with a continue window.
+class GameSceneController : public engine::Behaviour {
+public:
+    // Kill report types.
+    static constexpr int kSoldierKill = 0, kTankKill = 1, kVehicleKill = 2, kAnimalKill = 3,
+                         kSpecialKill = 5, kAnimalKillByPlayer = 10, kAnimalKillByAnimal = 11;
+
+    float startTime = 0;  // when the clock started (briefing tap); a continue shifts it
+    float elapsedTime = 0;
+    float remainingTime = 0;
+    float totalTime = 300;         // the organiser's levelTime from the first frame
+    bool isGameOver = false;       // lost, or waiting in the continue window
+    bool isGameStarted = false;    // 0.3 s after the briefing tap; never cleared
+    bool isGameCompleted = false;  // every location cleared
+    bool isIntroNeeded = false;
+    bool introInProgress = false;
+    bool canAlert = false;
+    float PlayerHealth = 100;
+    int collectedPts = 0;
+    engine::Ref<LevelOrganiser> currentLevelMeta;
+    engine::Ref<engine::GameObject> camSwitcher;
+    bool isArmourSelected = false;
+    float armourHealth = 100;
+    engine::Ref<engine::GameObject> DummyManager;
+    engine::Ref<engine::GameObject> introSceneObject;
+    float lastShakeTime = 0;
+    int gameOverMode = 1;  // 1 health ran out, 2 time ran out
+    int animalInDangerCount = 0;
+    std::optional<MissionLocationTask> missionLocationProgress;  // kills per location
+    std::optional<MissionLocationTask> missionLocationTasks;     // targets per location
+    int selectedMission = 1, selectedlevel = 1;
+    int totalEnemiesToKill = 1;
+    engine::Ref<engine::Component> uiController;  // the HUD (a StageHud)
+    int totalHeadShots = 0;
+    engine::Ref<engine::AudioSource> playerCopterSource;
+    engine::Ref<engine::AudioSource> sceneControllerSource;
+    std::string sceneval;  // the environment scene
+    // Scene fields the stage never reads.
+    engine::AudioClipRef CompleteSound, FailedSound, playerHitSound;
+    int forTestingLevels = 1, forTestingMissions = 1;
+    std::vector<engine::Ref<engine::GameObject>> environments;
+    int ifv = 0;
+
+    static void bind(engine::ClassInfo<GameSceneController>& c);
+    void awake() override;
+    void update() override;
+
+    // The HUD, or a stand-in that does nothing when the scene has none.
+    StageHud& hud() const;
+
+    // Start-up (the briefing tap, the intro's end, and the steps of the timeline).
+    void startGame();
+    void skipIntro();
+    void setPlayer();
+    void setGunsParameters();
+    void showIntro();
+    void setLightMapToLoadedScene();
+    void DestroyIntroScene();
+    void startTouches();
+    void MovePlayerAtStarting();
+    engine::Routine SetInitialParameters();
+    engine::Routine PlayStartVoices();
+    engine::Routine LoadEnvironmentScene();
+
+    // Play.
+    void IncrementEnemiesCountWithTypeNew(int type, int bodyId);
+    void SetPlayersHealth(float h);
+    void RefillHealth();
+    void healthCollectedIncrement();
+    void AlertEnemies();
+    void PlayVoices();
+    void ShowShotBadge(const std::string& part);
+    void AnimalPointed();
+    void AnimalInSafe();
+    void PlayerMoveEnd();
+    void endSpecificAnimationOperation();
+    void showTime();
+    void LocationCleared();
+    void addCoins(int n) { collectedPts += n; }
+    void StartRecording() {}
+    void StopRecording() {}
+    void showDamageEffect();
+    void showRetryScreenWithMode();
+    bool canShowRetryOption() const { return true; }
+
+    // End.
+    void GameComplete();
+    void GameOverAccordingToMode();
+    // Continue after a loss; `t` is how many seconds the continue window was open.
+    void retryGame(float t);
+    void FinalGameOver();
+    void GameOver1() { GameOver(0); }
+    void GameOver(int mode);
+    // Whether the failure sequence has started: no continue is taken after it.
+    bool isFinalGameOver() const { return finalGameOver_; }
+    // Whether a location-cleared sequence is waiting to advance the location.
+    bool isLocationClearPending() const { return locationClearPending_; }
+
+protected:
+    void start() override;
+
+private:
+    void chooseOrganiser();
+    void ensureManagers();
+    void buildTrackers();
+    void readArmour();
+    void showBriefing();
+    void sendToWeaponManager(const char* message) const;
+    void loseStage(int mode);
+    void raiseKillCount(int type);
+    bool isCleared() const;
+    void CheckGameProgressNew();
+    void initialGameOver();
+    void shakeCamera();
+    engine::Routine PerformLocationClearSpecificFunctionality();
+    engine::Routine winingSequence();
+    engine::Routine waitToShowUI();
+
+    bool locationClearPending_ = false;
+    bool finalGameOver_ = false;
+};

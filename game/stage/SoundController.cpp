@@ -1,0 +1,157 @@
+#include "game/stage/SoundController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/data/Constants.h"
+#include "game/data/GameController.h"
+#include "game/data/ManagerLifetime.h"
+
+namespace {
+
+const engine::AudioClipRef* entry(const std::vector<engine::AudioClipRef>& clips, int id) {
+    if (id < 0 || id >= int(clips.size())) return nullptr;
+    return &clips[size_t(id)];
+}
+
+}  // namespace
+
+void SoundController::bind(engine::ClassInfo<SoundController>& c) {
+    c.field("buttonClickClip", &SoundController::buttonClickClip)
+        .field("mainMenuBg", &SoundController::mainMenuBg)
+        .field("IntroBg", &SoundController::IntroBg)
+        .field("inGameBgMusic", &SoundController::inGameBgMusic)
+        .field("gameCompleteMusic", &SoundController::gameCompleteMusic)
+        .field("gameOverClip", &SoundController::gameOverClip)
+        .field("gameOverVoice", &SoundController::gameOverVoice)
+        .field("consumeStoreProduct", &SoundController::consumeStoreProduct)
+        .field("claimProduct", &SoundController::claimProduct)
+        .field("giftPopUp", &SoundController::giftPopUp)
+        .field("collectStar", &SoundController::collectStar)
+        .field("gameCompleteVoice", &SoundController::gameCompleteVoice)
+        .field("gameCompleteSound", &SoundController::gameCompleteSound)
+        .field("alertAnimalClip", &SoundController::alertAnimalClip)
+        .field("blastClip", &SoundController::blastClip)
+        .field("typeWriterTick", &SoundController::typeWriterTick)
+        .field("gunCollectSound", &SoundController::gunCollectSound)
+        .field("voices", &SoundController::voices)
+        .field("startClips", &SoundController::startClips)
+        .field("headShotClips", &SoundController::headShotClips);
+    c.method("PlayMainMenuMusic", &SoundController::PlayMainMenuMusic)
+        .method("PlayInGameMusic", &SoundController::PlayInGameMusic)
+        .method("PlayGameCompleteMusic", &SoundController::PlayGameCompleteMusic)
+        .method("StopMusic", &SoundController::StopMusic)
+        .method("PlayButtonClick", &SoundController::PlayButtonClick)
+        .method("PlayStoreProduct", &SoundController::PlayStoreProduct)
+        .method("PlayClaimSound", &SoundController::PlayClaimSound)
+        .method("PlayCollectStar", &SoundController::PlayCollectStar)
+        .method("PlayAnimalAlert", &SoundController::PlayAnimalAlert)
+        .method("PlayBlastSound", &SoundController::PlayBlastSound)
+        .method("PlayTypeWriterSound", &SoundController::PlayTypeWriterSound)
+        .method("PlayGunCollectSound", &SoundController::PlayGunCollectSound)
+        .method("playVoice", &SoundController::playVoiceNumber);
+}
+
+void SoundController::awake() {
+    if (!ManagerLifetime::keepFirst(isCreated, this)) return;
+    GameController::Instance()->soundController = this;
+    audio = getComponent<engine::AudioSource>();
+}
+
+void SoundController::playMusic(const engine::AudioClipRef& clip, float volume) {
+    if (!Constants::isMusicOn() || !audio) return;
+    audio->setClip(clip);
+    if (volume >= 0) audio->setVolume(volume);
+    audio->play();
+}
+
+void SoundController::playSound(const engine::AudioClipRef& clip, float volume,
+                                engine::AudioSource* source) {
+    if (!Constants::isSoundOn() || !clip) return;
+    engine::AudioSource* target = source ? source : audio.get();
+    if (target) target->playOneShot(clip, volume);
+}
+
+void SoundController::PlayMainMenuMusic() {
+    playMusic(mainMenuBg, 0.8f);
+}
+void SoundController::PlayInGameMusic() {
+    playMusic(inGameBgMusic, 0.3f);
+}
+void SoundController::PlayGameCompleteMusic() {
+    playMusic(gameCompleteMusic, 0.7f);
+}
+void SoundController::PlayIntroMusic() {
+    playMusic(IntroBg, -1);
+}
+
+void SoundController::StopIntroMusic() {
+    if (!audio) return;
+    audio->setClip(mainMenuBg);
+    if (Constants::isMusicOn()) audio->play();
+}
+
+void SoundController::StopMusic() {
+    if (audio) audio->stop();
+}
+
+void SoundController::PlayButtonClick() {
+    playSound(buttonClickClip, 1, nullptr);
+}
+void SoundController::PlayStoreProduct() {
+    playSound(consumeStoreProduct, 1, nullptr);
+}
+void SoundController::PlayGameOver() {
+    playSound(gameOverClip, 1, nullptr);
+}
+void SoundController::PlayGameOverVoice() {
+    playSound(gameOverVoice, 1, nullptr);
+}
+void SoundController::PlayGiftPopUp() {
+    playSound(giftPopUp, 1, nullptr);
+}
+void SoundController::PlayClaimSound() {
+    playSound(claimProduct, 1, nullptr);
+}
+void SoundController::PlayCollectStar() {
+    playSound(collectStar, 1, nullptr);
+}
+void SoundController::PlayAnimalAlert() {
+    playSound(alertAnimalClip, 0.35f, nullptr);
+}
+void SoundController::PlayBlastSound() {
+    playSound(blastClip, 1, nullptr);
+}
+void SoundController::PlayTypeWriterSound() {
+    playSound(typeWriterTick, 1, nullptr);
+}
+void SoundController::PlayGunCollectSound() {
+    playSound(gunCollectSound, 1, nullptr);
+}
+void SoundController::PlayGameCompleteVoice() {
+    playSound(gameCompleteVoice, 1, nullptr);
+}
+
+void SoundController::PlayGivenSound(const engine::AudioClipRef& clip) {
+    playSound(clip, engine::Random::range(0.8f, 1.f), nullptr);
+}
+
+void SoundController::PlayGameCompleteSound(engine::AudioSource* source) {
+    playSound(gameCompleteSound, 1, source);
+}
+
+void SoundController::playStartClip(int id, engine::AudioSource* source) {
+    if (const auto* clip = entry(startClips, id)) playSound(*clip, 1, source);
+}
+
+void SoundController::playVoice(int id, engine::AudioSource* source) {
+    if (const auto* clip = entry(voices, id)) playSound(*clip, source ? 1.f : 0.9f, source);
+}
+
+void SoundController::playVoiceNumber(int id) {
+    playVoice(id, nullptr);
+}
+
+void SoundController::playHeadShotClip(engine::AudioSource* source) {
+    if (headShotClips.empty()) return;
+    playSound(engine::Random::pick(headShotClips), 1, source);
+}
