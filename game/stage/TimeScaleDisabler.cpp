@@ -1,1 +1,0 @@
-#include "game/stage/TimeScaleDisabler.h"
