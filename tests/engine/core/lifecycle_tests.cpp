@@ -227,6 +227,31 @@ const LifecycleRow kRows[] = {
      },
      "a.awake a.onEnable | a.start a.fixedUpdate a.update a.lateUpdate"
      " | a.fixedUpdate a.update a.lateUpdate a.onDisable a.onDestroy"},
+    {"DestroyParentAndChildInOneFrameAndTwice",
+     [] {
+         GameObject* root = GameObject::create("Root");
+         add<LcLife>(root, "r");
+         GameObject* child = childOf(root, "Child");
+         add<LcLife>(child, "c");
+         destroy(child);
+         destroy(root);
+         destroy(root);
+         step();
+         step();
+     },
+     "r.awake r.onEnable c.awake c.onEnable | r.start c.start c.onDisable c.onDestroy"
+     " r.onDisable r.onDestroy |"},
+    {"ObjectCreatedDuringUpdateStartsNextFrame",
+     [] {
+         auto* a = add<LcProbe>(GameObject::create("A"), "a");
+         step();
+         a->duringUpdate = [] { add<LcProbe>(GameObject::create("B"), "b"); };
+         step();
+         step();
+     },
+     "a.awake a.onEnable | a.start a.fixedUpdate a.update a.lateUpdate"
+     " | a.fixedUpdate a.update b.awake b.onEnable a.lateUpdate"
+     " | b.start a.fixedUpdate b.fixedUpdate a.update b.update a.lateUpdate b.lateUpdate"},
     {"DestroyWithDelay",
      [] {
          GameObject* go = GameObject::create("A");

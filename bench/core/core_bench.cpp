@@ -1,0 +1,117 @@
+// Cost of the frame loop: update dispatch against a plain loop of virtual calls over the same
+// behaviours, calls by name firing every frame, and a frame with nothing in it.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+
+struct Ticker : Behaviour {
+    int count = 0;
+    void update() override { ++count; }
+};
+
+struct Repeater : Behaviour {
+    static void bind(ClassInfo<Repeater>& c) {
+        c.method("Tick", &Repeater::tick).method("Again", &Repeater::again);
+    }
+    int count = 0;
+    void tick() { ++count; }
+    void again() {
+        ++count;
+        invoke("Again", 0);  // lands in the next frame's call phase
+    }
+};
+
+// One behaviour per object, as a stage's enemies and pickups are laid out.
+std::vector<Behaviour*> populate(int n) {
+    Engine::reset();
+    std::vector<Behaviour*> out;
+    out.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) out.push_back(GameObject::create("T")->addComponent<Ticker>());
+    Engine::get().frame(kDt);  // runs the starts, so every Ticker is in the update list
+    return out;
+}
+
+void BM_FrameUpdateDispatch(benchmark::State& state) {
+    const int n = int(state.range(0));
+    populate(n);
+    Engine& e = Engine::get();
+    for (auto _ : state) e.frame(kDt);
+    state.SetItemsProcessed(state.iterations() * n);
+    Engine::reset();
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    const int n = int(state.range(0));
+    std::vector<Behaviour*> list = populate(n);
+    benchmark::DoNotOptimize(list.data());
+    for (auto _ : state) {
+        for (Behaviour* b : list) b->update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    Engine::reset();
+}
+
+BENCHMARK(BM_FrameUpdateDispatch)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void scheduled(benchmark::State& state, const char* method, bool repeating) {
+    const int n = int(state.range(0));
+    Engine::reset();
+    for (int i = 0; i < n; ++i) {
+        auto* r = GameObject::create("R")->addComponent<Repeater>();
+        if (repeating) r->invokeRepeating(method, 0, kDt);
+        else r->invoke(method, 0);
+    }
+    Engine& e = Engine::get();
+    e.frame(kDt);
+    for (auto _ : state) e.frame(kDt);
+    state.SetItemsProcessed(state.iterations() * n);
+    Engine::reset();
+}
+
+// invokeRepeating with an interval of one frame.
+void BM_ScheduledRepeating(benchmark::State& state) { scheduled(state, "Tick", true); }
+// Each call schedules the next with invoke(name, 0).
+void BM_ScheduledReinvoke(benchmark::State& state) { scheduled(state, "Again", false); }
+BENCHMARK(BM_ScheduledRepeating)->Arg(10000);
+BENCHMARK(BM_ScheduledReinvoke)->Arg(10000);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Engine::reset();
+    Engine& e = Engine::get();
+    for (auto _ : state) e.frame(kDt);
+    Engine::reset();
+}
+BENCHMARK(BM_EmptyFrame);
+
+// An empty frame with a hook in every phase for each of a dozen modules, as the app has.
+void BM_FrameWithModuleHooks(benchmark::State& state) {
+    Engine::reset();
+    Engine& e = Engine::get();
+    std::vector<int> ids;
+    static int sink = 0;
+    for (int module = 0; module < 12; ++module) {
+        for (Phase p : {Phase::FrameStart, Phase::FixedStep, Phase::AfterUpdate,
+                        Phase::AfterLateUpdate, Phase::Render, Phase::EndOfFrame}) {
+            std::string name = "module" + std::to_string(module);  // a capture past the SBO
+            ids.push_back(e.addHook(p, [name] { sink += int(name.size()); }, module));
+        }
+    }
+    for (auto _ : state) e.frame(kDt);
+    for (int id : ids) e.removeHook(id);
+    Engine::reset();
+}
+BENCHMARK(BM_FrameWithModuleHooks);
+
+}  // namespace
+
+BENCHMARK_MAIN();
