@@ -68,8 +68,10 @@ void scheduled(benchmark::State& state, const char* method, bool repeating) {
     Engine::reset();
     for (int i = 0; i < n; ++i) {
         auto* r = GameObject::create("R")->addComponent<Repeater>();
-        if (repeating) r->invokeRepeating(method, 0, kDt);
-        else r->invoke(method, 0);
+        if (repeating)
+            r->invokeRepeating(method, 0, kDt);
+        else
+            r->invoke(method, 0);
     }
     Engine& e = Engine::get();
     e.frame(kDt);
@@ -79,9 +81,13 @@ void scheduled(benchmark::State& state, const char* method, bool repeating) {
 }
 
 // invokeRepeating with an interval of one frame.
-void BM_ScheduledRepeating(benchmark::State& state) { scheduled(state, "Tick", true); }
+void BM_ScheduledRepeating(benchmark::State& state) {
+    scheduled(state, "Tick", true);
+}
 // Each call schedules the next with invoke(name, 0).
-void BM_ScheduledReinvoke(benchmark::State& state) { scheduled(state, "Again", false); }
+void BM_ScheduledReinvoke(benchmark::State& state) {
+    scheduled(state, "Again", false);
+}
 BENCHMARK(BM_ScheduledRepeating)->Arg(10000);
 BENCHMARK(BM_ScheduledReinvoke)->Arg(10000);
 
@@ -103,7 +109,8 @@ void BM_FrameWithModuleHooks(benchmark::State& state) {
         for (Phase p : {Phase::FrameStart, Phase::FixedStep, Phase::AfterUpdate,
                         Phase::AfterLateUpdate, Phase::Render, Phase::EndOfFrame}) {
             std::string name = "module" + std::to_string(module);  // a capture past the SBO
-            ids.push_back(e.addHook(p, [name] { sink += int(name.size()); }, module));
+            ids.push_back(e.addHook(
+                p, [name] { sink += int(name.size()); }, module));
         }
     }
     for (auto _ : state) e.frame(kDt);

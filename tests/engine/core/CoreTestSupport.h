@@ -18,7 +18,9 @@ inline std::vector<std::string>& journal() {
     static std::vector<std::string> j;
     return j;
 }
-inline void note(std::string line) { journal().push_back(std::move(line)); }
+inline void note(std::string line) {
+    journal().push_back(std::move(line));
+}
 
 // Captures every log line while it lives.
 class LogCapture {

@@ -420,17 +420,20 @@ TEST_F(Lifecycle, FramePhasesRunInOrder) {
     p->startCoroutine(p->later());
     take();
     frame();
-    EXPECT_EQ(take(), words("FrameStart fixedUpdate FixedStep update AfterUpdate scheduled-call routine"
-                            " lateUpdate AfterLateUpdate Render end-of-frame-wait destroy"
-                            " EndOfFrame"));
+    EXPECT_EQ(take(),
+              words("FrameStart fixedUpdate FixedStep update AfterUpdate scheduled-call routine"
+                    " lateUpdate AfterLateUpdate Render end-of-frame-wait destroy"
+                    " EndOfFrame"));
     frame();
     EXPECT_EQ(take(), words("FrameStart FixedStep AfterUpdate AfterLateUpdate Render EndOfFrame"));
 }
 
 TEST_F(Lifecycle, HooksRunByOrderAndCanBeRemoved) {
     coretest::Hooks h;
-    h.add(Phase::AfterUpdate, [] { note("late"); }, 10);
-    int early = h.add(Phase::AfterUpdate, [] { note("early"); }, -10);
+    h.add(
+        Phase::AfterUpdate, [] { note("late"); }, 10);
+    int early = h.add(
+        Phase::AfterUpdate, [] { note("early"); }, -10);
     h.add(Phase::AfterUpdate, [] { note("middle"); });
     frame();
     Engine::get().removeHook(early);

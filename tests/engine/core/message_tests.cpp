@@ -68,47 +68,51 @@ struct ArgRow {
 };
 
 const ArgRow kArgs[] = {
-    {"NoArgumentPicksNoArgumentBinding", Kind::Both, "Damage", [] { return Value{}; },
-     "Damage()", 0},
+    {"NoArgumentPicksNoArgumentBinding", Kind::Both, "Damage", [] { return Value{}; }, "Damage()",
+     0},
     {"ArgumentPicksOneArgumentBinding", Kind::Both, "Damage", [] { return Value{5.f}; },
      "Damage(5)", 0},
-    {"MissingArgumentIsTheDefault", Kind::ArgOnly, "Damage", [] { return Value{}; },
-     "Damage(0)", 0},
-    {"ExtraArgumentIsIgnored", Kind::NoArgOnly, "Damage", [] { return Value{5.f}; }, "Damage()",
+    {"MissingArgumentIsTheDefault", Kind::ArgOnly, "Damage", [] { return Value{}; }, "Damage(0)",
      0},
+    {"ExtraArgumentIsIgnored", Kind::NoArgOnly, "Damage", [] { return Value{5.f}; }, "Damage()", 0},
     {"IntConvertsToFloat", Kind::ArgOnly, "Damage", [] { return Value{3}; }, "Damage(3)", 0},
     {"BoolConvertsToFloat", Kind::ArgOnly, "Damage", [] { return Value{true}; }, "Damage(1)", 0},
     {"FloatConvertsToInt", Kind::ArgOnly, "Count", [] { return Value{2.7f}; }, "Count(2)", 0},
     {"IntConvertsToBool", Kind::ArgOnly, "Flag", [] { return Value{0}; }, "Flag(0)", 0},
-    {"StringArgument", Kind::ArgOnly, "Say", [] { return Value{std::string("hi")}; }, "Say(hi)",
+    {"StringArgument", Kind::ArgOnly, "Say", [] { return Value{std::string("hi")}; }, "Say(hi)", 0},
+    {"VectorArgument", Kind::ArgOnly, "Push", [] { return Value{Vec3(1, 2, 3)}; }, "Push(1,2,3)",
      0},
-    {"VectorArgument", Kind::ArgOnly, "Push", [] { return Value{Vec3(1, 2, 3)}; },
-     "Push(1,2,3)", 0},
     {"ObjectArgument", Kind::ArgOnly, "Target",
      [] { return Value{Ref<GameObject>(GameObject::create("Crate"))}; }, "Target(Crate)", 0},
     {"StringToFloatIsDroppedAndLogged", Kind::ArgOnly, "Damage",
      [] { return Value{std::string("x")}; }, "", 1},
     {"NumberToStringIsDroppedAndLogged", Kind::ArgOnly, "Say", [] { return Value{3}; }, "", 1},
-    {"NumberToVectorIsDroppedAndLogged", Kind::ArgOnly, "Push", [] { return Value{1.f}; }, "",
-     1},
+    {"NumberToVectorIsDroppedAndLogged", Kind::ArgOnly, "Push", [] { return Value{1.f}; }, "", 1},
 };
 
-class MessageArguments : public coretest::CoreTest, public ::testing::WithParamInterface<ArgRow> {
-};
+class MessageArguments : public coretest::CoreTest, public ::testing::WithParamInterface<ArgRow> {};
 
 TEST_P(MessageArguments, Resolve) {
     const ArgRow& row = GetParam();
     GameObject* go = GameObject::create("Target");
     switch (row.kind) {
-        case Kind::Both: go->addComponent<MsgBoth>(); break;
-        case Kind::ArgOnly: go->addComponent<MsgArgOnly>(); break;
-        case Kind::NoArgOnly: go->addComponent<MsgNoArgOnly>(); break;
+        case Kind::Both:
+            go->addComponent<MsgBoth>();
+            break;
+        case Kind::ArgOnly:
+            go->addComponent<MsgArgOnly>();
+            break;
+        case Kind::NoArgOnly:
+            go->addComponent<MsgNoArgOnly>();
+            break;
     }
     coretest::LogCapture log;
     go->sendMessage(row.method, row.arg());
     auto lines = take();
-    if (*row.expected) EXPECT_EQ(lines, std::vector<std::string>{row.expected});
-    else EXPECT_TRUE(lines.empty());
+    if (*row.expected)
+        EXPECT_EQ(lines, std::vector<std::string>{row.expected});
+    else
+        EXPECT_TRUE(lines.empty());
     EXPECT_EQ(log.count(LogType::Warning), row.warnings);
 }
 

@@ -29,8 +29,10 @@ public:
 void apply(Component* c, const Json& data, RflContext& ctx) {
     for (auto& [key, value] : data.items()) {
         auto it = c->classData().fields.find(key);
-        if (it == c->classData().fields.end()) ctx.error("unknown field " + key);
-        else it->second(c, value, ctx);
+        if (it == c->classData().fields.end())
+            ctx.error("unknown field " + key);
+        else
+            it->second(c, value, ctx);
     }
     ctx.resolve();
 }

@@ -86,8 +86,7 @@ const WaitRow kWaits[] = {
     {"Seconds", [](RtHost* h) { h->startCoroutine(h->waitThen(seconds(0.05f))); }, 1, 3,
      "before | F U L | F U L | F U after L"},
     {"SecondsAtScaleZeroNeverEnd",
-     [](RtHost* h) { h->startCoroutine(h->waitThen(seconds(0.01f))); }, 0, 2,
-     "before | U L | U L"},
+     [](RtHost* h) { h->startCoroutine(h->waitThen(seconds(0.01f))); }, 0, 2, "before | U L | U L"},
     {"RealSecondsAtScaleZero",
      [](RtHost* h) { h->startCoroutine(h->waitThen(realSeconds(0.05f))); }, 0, 3,
      "before | U L | U L | U after L"},
@@ -98,10 +97,8 @@ const WaitRow kWaits[] = {
     {"FixedStep", [](RtHost* h) { h->startCoroutine(h->waitThen(fixedStep())); }, 1, 2,
      "before | F after U L | F U L"},
     {"Until",
-     [](RtHost* h) {
-         h->startCoroutine(h->waitThen(until([h] { return h->updates >= 2; })));
-     },
-     1, 3, "before | F U L | F U after L | F U L"},
+     [](RtHost* h) { h->startCoroutine(h->waitThen(until([h] { return h->updates >= 2; }))); }, 1,
+     3, "before | F U L | F U after L | F U L"},
     {"WaitForAnotherRoutine",
      [](RtHost* h) {
          RoutineId other = h->startCoroutine(h->shortOne(0.03f));

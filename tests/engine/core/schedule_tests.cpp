@@ -57,7 +57,9 @@ struct SchCaller : Behaviour {
 
 using Schedule = coretest::CoreTest;
 
-SchTarget* makeTarget() { return GameObject::create("T")->addComponent<SchTarget>(); }
+SchTarget* makeTarget() {
+    return GameObject::create("T")->addComponent<SchTarget>();
+}
 
 TEST_F(Schedule, InvokeFiresOnceAfterItsDelay) {
     auto* t = makeTarget();

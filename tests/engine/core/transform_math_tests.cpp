@@ -146,8 +146,8 @@ TEST_P(YawOnly, TurnsForwardTowardPositiveX) {
     expectVec(q * m::up(), {0, 1, 0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, YawOnly, ::testing::Values(0.f, 45.f, 90.f, 180.f, 270.f, -90.f,
-                                                            33.f));
+INSTANTIATE_TEST_SUITE_P(Angles, YawOnly,
+                         ::testing::Values(0.f, 45.f, 90.f, 180.f, 270.f, -90.f, 33.f));
 
 class NozzlePitch : public ::testing::TestWithParam<float> {};
 
@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Yaws, NozzlePitch, ::testing::Values(0.f, 88.f, 178.f, 
 
 TEST(EulerConvention, SmallPitchAndRollSigns) {
     const float s = std::sin(30 * m::kDeg2Rad), c = std::cos(30 * m::kDeg2Rad);
-    expectVec(m::euler(-30, 0, 0) * m::forward(), {0, s, c});   // negative X pitches up
-    expectVec(m::euler(30, 0, 0) * m::forward(), {0, -s, c});   // positive X pitches down
-    expectVec(m::euler(0, 0, 90) * m::up(), {-1, 0, 0});        // positive Z rolls up to -X
+    expectVec(m::euler(-30, 0, 0) * m::forward(), {0, s, c});  // negative X pitches up
+    expectVec(m::euler(30, 0, 0) * m::forward(), {0, -s, c});  // positive X pitches down
+    expectVec(m::euler(0, 0, 90) * m::up(), {-1, 0, 0});       // positive Z rolls up to -X
 }
 
 TEST(EulerConvention, AppliedZThenXThenY) {
-    Quat composed = m::angleAxis(40, m::up()) * m::angleAxis(30, m::right()) *
-                    m::angleAxis(50, m::forward());
+    Quat composed =
+        m::angleAxis(40, m::up()) * m::angleAxis(30, m::right()) * m::angleAxis(50, m::forward());
     expectRot(m::euler(30, 40, 50), composed);
 }
 
@@ -194,18 +194,13 @@ TEST_P(EulerRoundTrip, BackToTheSameRotation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EulerRoundTrip,
-    ::testing::Values(EulerRow{{0, 0, 0}, {0, 0, 0}, true},
-                      EulerRow{{10, 20, 30}, {10, 20, 30}, true},
-                      EulerRow{{-30, 45, 0}, {330, 45, 0}, true},
-                      EulerRow{{0, -90, 0}, {0, 270, 0}, true},
-                      EulerRow{{0, 400, 0}, {0, 40, 0}, true},
-                      EulerRow{{0, 0, -10}, {0, 0, 350}, true},
-                      EulerRow{{45, 0, 90}, {45, 0, 90}, true},
-                      EulerRow{{-88, 182, 0}, {272, 182, 0}, true},
-                      EulerRow{{100, 0, 0}, {80, 180, 180}, true},
-                      EulerRow{{89.99f, 30, 10}, {}, false},
-                      EulerRow{{90, 30, 0}, {}, false},
-                      EulerRow{{-90, 120, 40}, {}, false}));
+    ::testing::Values(
+        EulerRow{{0, 0, 0}, {0, 0, 0}, true}, EulerRow{{10, 20, 30}, {10, 20, 30}, true},
+        EulerRow{{-30, 45, 0}, {330, 45, 0}, true}, EulerRow{{0, -90, 0}, {0, 270, 0}, true},
+        EulerRow{{0, 400, 0}, {0, 40, 0}, true}, EulerRow{{0, 0, -10}, {0, 0, 350}, true},
+        EulerRow{{45, 0, 90}, {45, 0, 90}, true}, EulerRow{{-88, 182, 0}, {272, 182, 0}, true},
+        EulerRow{{100, 0, 0}, {80, 180, 180}, true}, EulerRow{{89.99f, 30, 10}, {}, false},
+        EulerRow{{90, 30, 0}, {}, false}, EulerRow{{-90, 120, 40}, {}, false}));
 
 // ---- rotations --------------------------------------------------------------------------------
 
@@ -274,12 +269,17 @@ const MathRow kMath[] = {
      [] { return m::signedAngle(Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(0, 1, 0)); }, -90},
     {"normalizeSafeZero", [] { return glm::length(m::normalizeSafe(Vec3(0))); }, 0},
     {"normalizeSafeUnit", [] { return glm::length(m::normalizeSafe(Vec3(3, 4, 0))); }, 1},
-    {"moveTowardsVector",
-     [] { return m::moveTowards(Vec3(0), Vec3(10, 0, 0), 4).x; }, 4},
-    {"moveTowardsVectorArrives",
-     [] { return m::moveTowards(Vec3(0), Vec3(0, 1, 0), 4).y; }, 1},
-    {"linearToGamma", [] { return m::linearToGamma(Color{0.5f, 0, 1, 0.3f}).r; }, 0.735357f},
-    {"linearToGammaKeepsAlpha", [] { return m::linearToGamma(Color{0.5f, 0, 1, 0.3f}).a; },
+    {"moveTowardsVector", [] { return m::moveTowards(Vec3(0), Vec3(10, 0, 0), 4).x; }, 4},
+    {"moveTowardsVectorArrives", [] { return m::moveTowards(Vec3(0), Vec3(0, 1, 0), 4).y; }, 1},
+    {"linearToGamma",
+     [] {
+         return m::linearToGamma(Color{0.5f, 0, 1, 0.3f}).r;
+     },
+     0.735357f},
+    {"linearToGammaKeepsAlpha",
+     [] {
+         return m::linearToGamma(Color{0.5f, 0, 1, 0.3f}).a;
+     },
      0.3f},
     {"smoothDampSettles",
      [] {
@@ -298,7 +298,9 @@ const MathRow kMath[] = {
 
 class MathHelpers : public ::testing::TestWithParam<MathRow> {};
 
-TEST_P(MathHelpers, Value) { EXPECT_NEAR(GetParam().fn(), GetParam().expected, 1e-3); }
+TEST_P(MathHelpers, Value) {
+    EXPECT_NEAR(GetParam().fn(), GetParam().expected, 1e-3);
+}
 
 INSTANTIATE_TEST_SUITE_P(Rows, MathHelpers, ::testing::ValuesIn(kMath),
                          [](const auto& info) { return std::string(info.param.name); });
