@@ -333,7 +333,8 @@ void GameSceneController::update() {
     if (!isGameStarted || isGameOver || isGameCompleted) return;
     elapsedTime = now() - startTime;
     remainingTime = totalTime - elapsedTime;
-    if (remainingTime > 0) return;
+    // Clock values this close are the same instant; exactly 0 left is the time-out.
+    if (remainingTime > engine::Time::kSlack) return;
     hud().setTime(StageClockText::format(0), false);
     loseStage(2);
     cancelInvoke("showTime");
