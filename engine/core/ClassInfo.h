@@ -138,6 +138,18 @@ void reportMismatch(const std::string& method, Component* c);
 template <class T>
 concept HasBind = requires(ClassInfo<T>& c) { T::bind(c); };
 
+// The class whose bind() a class without its own inherits, found from bind's parameter type.
+template <class F>
+struct BindOwner {
+    using type = void;
+};
+template <class B>
+struct BindOwner<void (*)(ClassInfo<B>&)> {
+    using type = B;
+};
+template <class T>
+concept InheritsBind = !HasBind<T> && requires { &T::bind; };
+
 template <class T>
 ClassData* makeClassData() {
     auto* d = new ClassData();  // lives for the process, like the class itself
@@ -163,6 +175,13 @@ const ClassData& classDataOf() {
         if constexpr (detail::HasBind<T>) {
             ClassInfo<T> info(*d);
             T::bind(info);
+        } else if constexpr (detail::InheritsBind<T>) {
+            // No bind of its own: the class binds what its base binds.
+            using Base = typename detail::BindOwner<decltype(&T::bind)>::type;
+            if constexpr (std::is_base_of_v<Base, T>) {
+                ClassInfo<T> info(*d);
+                info.template inherits<Base>();
+            }
         }
         return d;
     }();

@@ -229,3 +229,32 @@ TEST_F(Reflection, BoundMethodReturningARoutineStartsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class BoundBase : public engine::Behaviour {
+public:
+    int hits = 0;
+    float power = 0;
+    static void bind(engine::ClassInfo<BoundBase>& c) {
+        c.field("power", &BoundBase::power).method("Hit", &BoundBase::Hit);
+    }
+    void Hit() { ++hits; }
+};
+
+// Declares no bind of its own: it must still answer to its base's names and fields.
+class UnboundDerived : public BoundBase {};
+
+TEST(ReflectionInheritance, AClassWithoutItsOwnBindKeepsItsBasesBindings) {
+    engine::Engine::reset();
+    const engine::ClassData& d = engine::classDataOf<UnboundDerived>();
+    EXPECT_NE(d.findMethod("Hit"), nullptr);
+    EXPECT_EQ(d.fields.count("power"), 1u);
+    EXPECT_TRUE(d.isA("BoundBase"));
+    auto* go = engine::GameObject::create("x");
+    auto* c = go->addComponent<UnboundDerived>();
+    go->sendMessage("Hit");
+    EXPECT_EQ(c->hits, 1);
+}
+
+}  // namespace
