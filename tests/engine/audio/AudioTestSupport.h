@@ -16,19 +16,12 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineTestSupport.h"
 
-// Counts log lines of one type while it lives.
-class LogCount {
-public:
-    explicit LogCount(engine::LogType type)
-        : id_(engine::Log::addListener([this, type](const engine::LogEntry& e) { n_ += e.type == type; })) {}
-    ~LogCount() { engine::Log::removeListener(id_); }
-    int operator()() const { return n_; }
+using engine::test::LogCount;
+using engine::test::ScratchDir;
+using engine::test::TestLoadContext;
 
-private:
-    int n_ = 0;
-    int id_;
-};
 
 // Bytes of a WAV file: a fmt chunk for the given layout and the raw data that follows.
 inline std::string wavBytes(int tag, int channels, int rate, int bits, const std::string& data) {
@@ -52,28 +45,6 @@ inline std::string pcm16(int frames, int channels, int16_t level) {
     return d;
 }
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        static int n = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("audio_test_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& rel, const std::string& bytes) const {
-        auto p = path_ / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 class AudioTest : public ::testing::Test {
 protected:

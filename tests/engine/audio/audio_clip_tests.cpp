@@ -4,13 +4,6 @@
 using namespace engine;
 
 namespace {
-class TestLoadContext : public LoadContext {
-public:
-    std::vector<std::string> errors;
-    void defer(std::function<void()> fn) override { fn(); }
-    GameObject* resolvePath(std::string_view) override { return nullptr; }
-    void error(std::string_view m) override { errors.emplace_back(m); }
-};
 
 std::string pcm8(int frames) { return std::string(size_t(frames), char(0xC0)); }
 std::string pcm24(int frames) {

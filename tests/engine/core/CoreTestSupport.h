@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineTestSupport.h"
 
 namespace coretest {
 
@@ -22,32 +23,7 @@ inline void note(std::string line) {
     journal().push_back(std::move(line));
 }
 
-// Captures every log line while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::addListener([this](const engine::LogEntry& e) { lines.push_back(e); });
-    }
-    ~LogCapture() { engine::Log::removeListener(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int count(engine::LogType type) const {
-        int n = 0;
-        for (auto& l : lines) n += l.type == type;
-        return n;
-    }
-    bool contains(std::string_view text) const {
-        for (auto& l : lines) {
-            if (l.message.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<engine::LogEntry> lines;
-
-private:
-    int id_ = 0;
-};
+using LogCapture = engine::test::LogCapture;
 
 // Hooks outlive Engine::reset (modules install them once), so a test removes its own.
 class Hooks {
