@@ -59,6 +59,7 @@ TEST_F(WaveTest, LaterSoldierWavesPlayABattleVoice) {
         }
         return n;
     };
+    engine::AudioSystem::nullBackend()->clearCalls();
     loadStage(1, 2);
     runTo(1.6f);
     ASSERT_EQ(kindCount("soldier"), 4);
