@@ -1,22 +1,21 @@
 #include "engine/anim/AnimResources.h"
 
-#include <cstdlib>
+
 #include <fstream>
 
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path& rootRef() {
-    static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("GAME_ASSETS")) {
-            return std::filesystem::path(env) / "resources";
-        }
-        return std::filesystem::path(ENGINE_ANIM_ASSETS_DIR) / "resources";
-    }();
+// Set only by setRoot(); otherwise the shared assets folder's resources, read at each use.
+std::optional<std::filesystem::path>& rootOverride() {
+    static std::optional<std::filesystem::path> root;
     return root;
 }
+
+std::filesystem::path rootRef() { return rootOverride().value_or(AssetPaths::resources()); }
 
 AnimResources::Locator& locatorRef() {
     static AnimResources::Locator locator;
@@ -32,28 +31,13 @@ std::optional<std::filesystem::path> defaultLocate(std::string_view path) {
 
 }  // namespace
 
-const std::filesystem::path& AnimResources::root() { return rootRef(); }
+std::filesystem::path AnimResources::root() { return rootRef(); }
 
-void AnimResources::setRoot(std::filesystem::path root) { rootRef() = std::move(root); }
+void AnimResources::setRoot(std::filesystem::path root) { rootOverride() = std::move(root); }
 
 void AnimResources::setLocator(Locator locator) { locatorRef() = std::move(locator); }
 
-bool AnimResources::isSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string_view::npos) return true;
-        start = slash + 1;
-    }
-}
+bool AnimResources::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
 
 std::optional<nlohmann::json> AnimResources::loadJson(std::string_view path) {
     if (!isSafePath(path)) {

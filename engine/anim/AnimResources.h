@@ -15,7 +15,7 @@ class AnimResources {
 public:
     using Locator = std::function<std::optional<std::filesystem::path>(std::string_view path)>;
 
-    static const std::filesystem::path& root();
+    static std::filesystem::path root();
     static void setRoot(std::filesystem::path root);
     // Replaces the file lookup (the scene module can route it through its resources).
     static void setLocator(Locator locator);

@@ -1,25 +1,24 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-#include <cstdlib>
+
 #include <fstream>
 #include <unordered_map>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path& rootRef() {
-    static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("GAME_ASSETS")) {
-            return std::filesystem::path(env) / "resources";
-        }
-        return std::filesystem::path(ENGINE_AUDIO_ASSETS_DIR) / "resources";
-    }();
+// Set only by setRoot(); otherwise the shared assets folder's resources, read at each use.
+std::optional<std::filesystem::path>& rootOverride() {
+    static std::optional<std::filesystem::path> root;
     return root;
 }
+
+std::filesystem::path rootRef() { return rootOverride().value_or(AssetPaths::resources()); }
 
 AudioClipLibrary::Locator& locatorRef() {
     static AudioClipLibrary::Locator locator;
@@ -68,9 +67,9 @@ AudioClipRef fromJson(const std::filesystem::path& file, std::string_view path) 
 
 }  // namespace
 
-const std::filesystem::path& AudioClipLibrary::root() { return rootRef(); }
+std::filesystem::path AudioClipLibrary::root() { return rootRef(); }
 void AudioClipLibrary::setRoot(std::filesystem::path root) {
-    rootRef() = std::move(root);
+    rootOverride() = std::move(root);
     clearCache();
 }
 void AudioClipLibrary::setLocator(Locator locator) {
@@ -79,22 +78,7 @@ void AudioClipLibrary::setLocator(Locator locator) {
 }
 void AudioClipLibrary::clearCache() { cache().clear(); }
 
-bool AudioClipLibrary::isSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string_view::npos) return true;
-        start = slash + 1;
-    }
-}
+bool AudioClipLibrary::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
 
 AudioClipRef AudioClipLibrary::load(std::string_view path) {
     AudioSystem::install();  // so Engine::reset clears the cache

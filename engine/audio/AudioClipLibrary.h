@@ -19,7 +19,7 @@ public:
     using Locator = std::function<std::optional<std::filesystem::path>(
         std::string_view path, std::initializer_list<const char*> extensions)>;
 
-    static const std::filesystem::path& root();
+    static std::filesystem::path root();
     static void setRoot(std::filesystem::path root);
     static void setLocator(Locator locator);
     static AudioClipRef load(std::string_view path);

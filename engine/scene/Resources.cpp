@@ -1,23 +1,15 @@
 #include "engine/scene/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path& rootRef() {
-    static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("GAME_ASSETS")) return std::filesystem::path(env);
-        return std::filesystem::path(GAME_DEFAULT_ASSETS_DIR);
-    }();
-    return root;
-}
 
 std::unordered_map<std::string, TemplateRef>& cache() {
     static std::unordered_map<std::string, TemplateRef> c;
@@ -35,32 +27,16 @@ std::optional<std::string> readFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-const std::filesystem::path& Resources::assetsRoot() { return rootRef(); }
+const std::filesystem::path& Resources::assetsRoot() { return AssetPaths::root(); }
 
 void Resources::setAssetsRoot(std::filesystem::path root) {
-    rootRef() = std::move(root);
+    AssetPaths::setRoot(std::move(root));
     clearCache();
 }
 
 void Resources::clearCache() { cache().clear(); }
 
-bool Resources::isSafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return true;
-}
+bool Resources::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
 
 std::optional<std::filesystem::path> Resources::locate(std::string_view path,
                                                        std::initializer_list<const char*> exts) {
