@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the HUD, popup, screen, widget and world-prop components creatable by name from scene
+// and template files.
+void registerHudTypes();

@@ -1,0 +1,35 @@
+#include "game/hud/NewFPSWeaponsUIController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RefField.h"
+#include "game/hud/NamedCalls.h"
+
+void NewFPSWeaponsUIController::bind(engine::ClassInfo<NewFPSWeaponsUIController>& c) {
+    c.field("wSelector", &NewFPSWeaponsUIController::wSelector)
+        .field("ammoCount", &NewFPSWeaponsUIController::ammoCount)
+        .field("joystick", &NewFPSWeaponsUIController::joystick)
+        .method("AddAmoos", &NewFPSWeaponsUIController::AddAmoos)
+        .method("ShowJoystick", &NewFPSWeaponsUIController::ShowJoystick);
+}
+
+void NewFPSWeaponsUIController::start() {
+    findSelector();
+}
+
+bool NewFPSWeaponsUIController::findSelector() {
+    if (wSelector) return true;
+    if (engine::GameObject* go = NamedCalls::findWith("weaponselector")) wSelector = go;
+    if (!wSelector) engine::Log::info("wSelector not found");
+    return bool(wSelector);
+}
+
+bool NewFPSWeaponsUIController::AddAmoos() {
+    // The soldier's controller may still have been hidden when the panel first ran.
+    if (!findSelector()) return false;
+    return wSelector->sendMessage("AddWeaponAmmos", ammoCount);
+}
+
+void NewFPSWeaponsUIController::ShowJoystick(bool val) {
+    if (joystick) joystick->setActive(val);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Ref.h"
+
+// The soldier controller's weapon panel: adds bought rounds to the shown weapon through the
+// weapon selector, and shows the panel's joystick.
+class NewFPSWeaponsUIController : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> wSelector;  // the object carrying the weapon selector
+    int ammoCount = 10;
+    engine::Ref<engine::GameObject> joystick;
+
+    static void bind(engine::ClassInfo<NewFPSWeaponsUIController>& c);
+    void start() override;
+    // Gives `ammoCount` rounds to the current weapon; false when no selector took them.
+    bool AddAmoos();
+    void ShowJoystick(bool val);
+
+private:
+    bool findSelector();
+};

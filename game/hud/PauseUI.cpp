@@ -1,0 +1,45 @@
+#include "game/hud/PauseUI.h"
+
+#include "engine/core/RefField.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/Constants.h"
+
+namespace {
+
+// No platform layer opens addresses yet; the request is recorded in the log.
+void openLink(const std::string& link) {
+    engine::Log::info("PauseUI :: open URL : " + link);
+}
+
+}  // namespace
+
+void PauseUI::bind(engine::ClassInfo<PauseUI>& c) {
+    c.inherits<BaseUI>()
+        .field("sensitivity", &PauseUI::sensitivity)
+        .method("sensitivityChanged", &PauseUI::sensitivityChanged)
+        .method("Resume", &PauseUI::Resume)
+        .method("Game1Pressed", &PauseUI::Game1Pressed)
+        .method("Game2Pressed", &PauseUI::Game2Pressed)
+        .method("Game3Pressed", &PauseUI::Game3Pressed);
+}
+
+void PauseUI::start() {
+    if (sensitivity) sensitivity->setValueWithoutNotify(Constants::getSensitivity() - 0.5f);
+}
+
+void PauseUI::sensitivityChanged() {
+    if (sensitivity) Constants::setSensitivity(sensitivity->value() + 0.5f);
+}
+
+void PauseUI::Game1Pressed() {
+    openLink(Constants::HOT_GAME_LINK1());
+}
+void PauseUI::Game2Pressed() {
+    openLink(Constants::HOT_GAME_LINK2());
+}
+void PauseUI::Game3Pressed() {
+    openLink(Constants::HOT_GAME_LINK3());
+}
