@@ -1,0 +1,98 @@
+#pragma once
+// Shared ground of the scene-loading, cut-scene, dressing and content tests: a clean world with
+// every module the content uses, an in-memory preference store, the manual clock, a scratch
+// assets folder for cases that need their own scenes, and captured log lines.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/stage/StageContentValidator.h"
+
+namespace scenetest {
+
+class Lines {
+public:
+    Lines() {
+        id_ = engine::Log::addListener([this](const engine::LogEntry& e) { all.push_back(e); });
+    }
+    ~Lines() { engine::Log::removeListener(id_); }
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+    int count(std::string_view text) const {
+        int n = 0;
+        for (auto& l : all) n += l.message.find(text) != std::string::npos;
+        return n;
+    }
+    int errors() const {
+        int n = 0;
+        for (auto& l : all) n += l.type == engine::LogType::Error || l.type == engine::LogType::Exception;
+        return n;
+    }
+    std::vector<engine::LogEntry> all;
+
+private:
+    int id_ = 0;
+};
+
+// A scratch assets folder; files are written relative to it ("scenes/A.json").
+class ScratchAssets {
+public:
+    ScratchAssets() {
+        static int serial = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("stage-scene-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "resources");
+    }
+    ~ScratchAssets() { std::filesystem::remove_all(root); }
+    ScratchAssets(const ScratchAssets&) = delete;
+    ScratchAssets& operator=(const ScratchAssets&) = delete;
+    void write(const std::string& relative, const std::string& text) const {
+        std::filesystem::path file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    void use() const { engine::Resources::setAssetsRoot(root); }
+    std::filesystem::path root;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assetsRoot_ = engine::Resources::assetsRoot();
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+        StageContentValidator::prepare();
+        engine::Random::seed(11);
+    }
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::Prefs::close();
+        engine::Resources::setAssetsRoot(assetsRoot_);
+    }
+    static void frame(float dt = 0.01f) { engine::Engine::get().frame(dt); }
+    // Frames of `dt` for `seconds` of the real clock.
+    static void runFor(float seconds, float dt = 0.01f) {
+        const int n = int(seconds / dt + 0.5f);
+        for (int i = 0; i < n; ++i) frame(dt);
+    }
+    static float now() { return engine::Time::time(); }
+
+private:
+    std::filesystem::path assetsRoot_;
+};
+
+}  // namespace scenetest

@@ -1,0 +1,25 @@
+// The shipped stage content: every scene and template loads cleanly and every stage's tables,
+// places and paths add up; each environment builds its navigation mesh.
+#include "SceneTestSupport.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavPath.h"
+#include "game/stage/StageContentValidator.h"
+
+namespace scenetest {
+namespace {
+
+class ContentTest : public SceneTest {};
+
+TEST_F(ContentTest, ShippedContentPassesTheValidator) {
+    ContentReport report = StageContentValidator::validateAll();
+    EXPECT_TRUE(report.ok()) << report.text();
+    EXPECT_EQ(report.count("stages"), 40);
+    EXPECT_EQ(report.count("environment scenes"), 3);
+    EXPECT_EQ(report.count("scenes"), 6);
+    EXPECT_GE(report.count("enemy templates"), 5);
+    EXPECT_EQ(report.count("pool templates"), 3);
+    EXPECT_GT(report.count("spawn slots"), 500);
+}
+
+}  // namespace
+}  // namespace scenetest

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "Environment.h"
+#include "MissionData.h"
+
+namespace gen {
+
+// "GamePlayNewFPS": the stage controller and the stage's managers, the shared paths and start
+// points of every environment's zones, and one level organiser per stage under the mission
+// manager.
+Object gameplayScene(const std::vector<Environment>& environments,
+                     const std::vector<MissionSpec>& missions);
+
+// Where the shared places of an environment's zone sit in the gameplay scene.
+std::string zonePath(const std::string& environment, int zone);
+
+}  // namespace gen

@@ -1,0 +1,178 @@
+// One stage's level organiser: its settings, the wave tables of its locations and the spawn
+// slots they draw from, plus the intro and cut-scene objects where the stage has them.
+#include "GameplayScene.h"
+#include "StageObjects.h"
+
+namespace gen {
+
+namespace {
+
+std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+Object refs(const std::vector<std::string>& paths) {
+    Object list = Object::array();
+    for (const auto& p : paths) list.push_back(refTo(p));
+    return list;
+}
+
+// The kind record of a location: its waves and, for each, the slots it draws from.
+Object kindRecord(const KindPlan& kind, const std::vector<std::string>& slots,
+                  const std::vector<std::vector<std::string>>& perWave) {
+    Object waves = Object::array(), thresholds = Object::array(), counts = Object::array();
+    for (size_t w = 0; w < kind.waves.size(); ++w) {
+        waves.push_back(Object{{"name", "wave" + std::to_string(w + 1)}, {"wavesMeta", refs(perWave[w])}});
+        thresholds.push_back(kind.waves[w].threshold);
+        counts.push_back(kind.waves[w].count);
+    }
+    return Object{{"enemiesCount", kind.enemies}, {"wavesMeta", refs(slots)},
+                  {"perWaveMeta", waves}, {"waveGenerationAtCount", thresholds},
+                  {"enemiesCountInWave", counts}};
+}
+
+struct LocationOut {
+    Obj object{"Location"};
+    Object record;
+};
+
+LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, const Zone& zone,
+                     const std::string& zoneRef, const std::string& organiser) {
+    const StageSpec& s = *plan.spec;
+    LocationOut out;
+    const std::string name = "Location" + std::to_string(index + 1);
+    out.object = Obj(name);
+    const std::string here = organiser + "/" + name;
+    // Soldiers: up to twelve slots, each wave taking the next ones round the lanes.
+    std::vector<std::string> soldierSlots;
+    int slotCount = std::min<int>(int(zone.soldierSlots.size()), loc.soldiers.enemies);
+    for (int k = 0; k < slotCount; ++k) {
+        std::string slot = "SoldierSlot" + two(k + 1);
+        const EnemyModel& m = s.soldierModels[size_t(k) % s.soldierModels.size()];
+        std::string lane = zoneRef + "/Lane" + std::to_string(k % int(zone.lanes.size()) + 1);
+        out.object.child(spawnSlot(slot, zone.soldierSlots[size_t(k)], m, lane, false));
+        soldierSlots.push_back(here + "/" + slot);
+    }
+    std::vector<std::vector<std::string>> soldierWaves;
+    for (const Wave& w : loc.soldiers.waves) {
+        std::vector<std::string> slots;
+        for (int i = 0; i < w.count; ++i) slots.push_back(soldierSlots[size_t((w.threshold + i) % slotCount)]);
+        soldierWaves.push_back(slots);
+    }
+    // Vehicles: one slot each, on the ground road or the flight route.
+    std::vector<std::string> vehicleSlots;
+    std::vector<std::vector<std::string>> vehicleWaves;
+    for (size_t v = 0; v < loc.vehicleIsTank.size(); ++v) {
+        bool tank = loc.vehicleIsTank[v];
+        std::string slot = "VehicleSlot" + two(int(v) + 1);
+        const auto& places = tank ? zone.vehicleSlots : zone.heliSlots;
+        out.object.child(spawnSlot(slot, places[v % places.size()], tank ? s.tank : s.heli,
+                                   zoneRef + (tank ? "/VehicleLane" : "/HeliLane"), true));
+        vehicleSlots.push_back(here + "/" + slot);
+        vehicleWaves.push_back({here + "/" + slot});
+    }
+    const Object none{{"enemiesCount", 0}};
+    out.record = Object{
+        {"locName", zone.name},
+        {"totalCount", loc.soldiers.enemies + loc.vehicles.enemies},
+        {"soldierEnemiesMeta", kindRecord(loc.soldiers, soldierSlots, soldierWaves)},
+        {"tankParams", none},
+        {"HeliParams", kindRecord(loc.vehicles, vehicleSlots, vehicleWaves)},
+        {"HumveeParams", none},
+        {"playerLevelMeta", Object{{"startPositions", refs({zoneRef + "/PlayerStart"})},
+                                   {"endPositions", refs({zoneRef + "/PlayerEnd"})},
+                                   {"path", refs({zoneRef + "/PlayerPath"})}}},
+        {"locationClearedAction", loc.cutScene ? 1 : 0},
+        {"objectiveTaskCount", 0}};
+    return out;
+}
+
+Obj introScene(const Zone& zone, const std::string& organiser) {
+    const std::string intro = organiser + "/IntroScene";
+    Obj camera("IntroCamera");
+    camera.pos(zone.introFlight.front());
+    camera.comp("Camera", Object{{"depth", 5}, {"fieldOfView", 55}, {"farClipPlane", 600}});
+    camera.comp("PathFollower", Object{{"path", refTo(intro + "/IntroFlight")}, {"speed", 9},
+                                       {"orient", "full"}, {"moveToPath", false},
+                                       {"playOnStart", true}});
+    Obj scene("IntroScene");
+    scene.active(false).comp("IntroCompleteScript");
+    scene.child(waypointPath("IntroFlight", zone.introFlight)).child(camera);
+    return scene;
+}
+
+void addCutScene(Obj& organiser, const Zone& zone, const std::string& path) {
+    Obj walker("CutSceneCharacter");
+    walker.active(false).pos(zone.origin);
+    walker.comp("IntroCharacterMovement");
+    walker.comp("PathFollower", Object{{"speed", 1.6f}, {"orient", "yaw"}, {"moveToPath", true}});
+    walker.child(Obj("Body").pos({0, 1, 0})
+                     .comp("MeshRenderer", Object{{"mesh", "Capsule"},
+                                                  {"material", material(0.2f, 0.35f, 0.7f)}}));
+    Obj cam("CutSceneCamera");
+    cam.active(false).comp("Camera", Object{{"depth", 4}, {"fieldOfView", 60}});
+    organiser.child(walker).child(cam);
+    organiser.comp("LevelCameraAnimationController",
+                   Object{{"listOfObjects", refs({path + "/CutSceneCharacter"})},
+                          {"cam", refTo(path + "/CutSceneCamera")}});
+}
+
+Object loadout(const StagePlan& plan) {
+    Object items = Object::array();
+    for (const GunPlan& g : plan.guns) {
+        items.push_back(Object{{"gunId", g.gunId}, {"clipSize", g.clipSize}, {"totalAmmos", g.totalAmmos}});
+    }
+    return Object{{"gunItems", items}};
+}
+
+}  // namespace
+
+Object spawnSlot(const std::string& name, const V3& at, const EnemyModel& m,
+                 const std::string& pathRef, bool vehicle) {
+    return Obj(name).pos(at).rot({0, 180, 0})
+        .comp("EnemyMeta", Object{{"path", refTo(pathRef)}, {"speed", vehicle ? m.speed * 2 : m.speed},
+                                  {"stopPoint", Object::array({2, 4})},
+                                  {"attackTime", m.attackTime}, {"damageToPlayer", m.damage},
+                                  {"modelId", m.id}, {"health", m.health}, {"bulletBurst", 3},
+                                  {"damage", m.damage}, {"hitFactor", m.hitFactor},
+                                  {"fireRate", m.fireRate}, {"delayTime", m.delayTime}})
+        .json();
+}
+
+Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::string& path) {
+    const StageSpec& s = *plan.spec;
+    Obj organiser("Stage" + std::to_string(s.stage));
+    organiser.active(false);
+    Object locations = Object::array();
+    for (size_t l = 0; l < plan.locations.size(); ++l) {
+        const LocationPlan& loc = plan.locations[l];
+        const Zone& zone = env.zones[size_t(loc.zone)];
+        LocationOut out = location(plan, loc, int(l), zone, zonePath(env.sceneName, loc.zone), path);
+        organiser.child(out.object);
+        locations.push_back(out.record);
+    }
+    Object missiles = Object::array();
+    for (int m : plan.missiles) missiles.push_back(m);
+    Object failed = Object::array();
+    for (const auto& f : s.failedTexts) failed.push_back(f);
+    // The organiser comes first on its object: the cut-scene controller looks it up there.
+    organiser.comp("LevelOrganiser", Object{
+        {"isIntroNeeded", plan.intro},
+        {"controllerId", plan.controllerId},
+        {"isControllerMoveable", plan.moveable},
+        {"levelTime", s.time},
+        {"levelDescription", s.briefing},
+        {"levelFailedStrings", failed},
+        {"locationWavesMeta", Object{{"totalLevelEnemies", plan.totalEnemies()},
+                                     {"totalLocations", int(plan.locations.size())},
+                                     {"currentLocationId", 1},
+                                     {"locationsMeta", locations}}},
+        {"initialMissilesCount", missiles},
+        {"gun", loadout(plan)},
+        {"IntroScene", plan.intro ? refTo(path + "/IntroScene") : Object(nullptr)}});
+    if (plan.intro) organiser.child(introScene(env.zones.front(), path));
+    if (plan.locations.front().cutScene) addCutScene(organiser, env.zones.front(), path);
+    return organiser.json();
+}
+
+}  // namespace gen

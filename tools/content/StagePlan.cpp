@@ -1,0 +1,88 @@
+#include "StagePlan.h"
+
+#include <algorithm>
+
+namespace gen {
+
+namespace {
+
+const char* const kTitles[] = {"Sentries",  "The Entrance",   "Floor by Floor", "Depot Armour",
+                               "Officers",  "Counter-Attack", "Gunships",       "Last Stand"};
+
+int locationCount(int stage) {
+    return stage <= 2 ? 1 : stage <= 5 ? 2 : 3;
+}
+
+bool mountedGun(int stage) {
+    return stage == 4 || stage == 7;  // the armour and gunship stages
+}
+
+KindPlan vehicleWaves(int count) {
+    KindPlan k;
+    k.enemies = count;
+    for (int i = 0; i < count; ++i) k.waves.push_back({i, 1});
+    return k;
+}
+
+}  // namespace
+
+int StagePlan::totalEnemies() const {
+    int n = 0;
+    for (const auto& l : locations) n += l.soldiers.enemies + l.vehicles.enemies;
+    return n;
+}
+
+std::string environmentFor(int mission, int stage) {
+    if (mission == 1) return "Simple_Airport_Customized";
+    if (mission == 2 || mission == 3) return "industrial_fps";
+    if (stage == 1 || stage == 2) return "FPS_Mini_Environement_1";
+    return "industrial_fps";
+}
+
+KindPlan splitWaves(int total, int perWave) {
+    KindPlan k;
+    k.enemies = total;
+    perWave = std::max(1, perWave);
+    int released = 0;
+    while (released < total) {
+        int n = std::min(perWave, total - released);
+        k.waves.push_back({released, n});
+        released += n;
+    }
+    return k;
+}
+
+StagePlan planStage(const StageSpec& spec) {
+    StagePlan p;
+    p.spec = &spec;
+    p.title = "Stage " + std::to_string(spec.stage) + " - " + kTitles[(spec.stage - 1) % 8];
+    p.environment = environmentFor(spec.mission, spec.stage);
+    p.intro = spec.stage == 1;
+    p.missiles.assign(kControllerIds, 0);
+    if (mountedGun(spec.stage)) {
+        p.controllerId = kMountedGunController;
+        p.moveable = false;
+        p.missiles[kMountedGunController] = 4 + spec.mission;
+    } else {
+        p.missiles[kSoldierController] = 1 + spec.mission / 2;
+    }
+    if (spec.stage == 5) {  // the sniper stage: a fixed loadout
+        p.guns = {{0, 12, 48}, {6, 5, 25}};
+    }
+    int n = locationCount(spec.stage);
+    for (int l = 0; l < n; ++l) {
+        LocationPlan loc;
+        loc.zone = l;
+        int soldiers = spec.soldiers / n + (l < spec.soldiers % n ? 1 : 0);
+        loc.soldiers = splitWaves(soldiers, spec.perWave);
+        loc.cutScene = n > 1 && l == 0 && spec.stage % 3 == 1;
+        p.locations.push_back(loc);
+    }
+    LocationPlan& last = p.locations.back();
+    last.vehicles = vehicleWaves(spec.tanks + spec.helis);
+    last.vehicleIsTank.assign(size_t(spec.tanks), true);
+    last.vehicleIsTank.resize(size_t(spec.tanks + spec.helis), false);
+    return p;
+}
+
+}  // namespace gen

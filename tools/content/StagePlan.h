@@ -1,0 +1,61 @@
+#pragma once
+// How each stage of the mission file is played from the gameplay scene: its environment and
+// locations, the wave tables of each location, the player's controller, loadout and free
+// missiles, and whether it has an intro or a location cut-scene.
+#include <string>
+#include <vector>
+
+#include "MissionData.h"
+
+namespace gen {
+
+struct Wave {
+    int threshold = 0;  // the kind's kills in the location that release it
+    int count = 0;
+};
+
+struct KindPlan {
+    int enemies = 0;
+    std::vector<Wave> waves;
+};
+
+struct LocationPlan {
+    int zone = 0;  // index into the environment's zones
+    KindPlan soldiers;
+    // Every vehicle reports the same kill type, counted in the helicopter slot, so tanks and
+    // helicopters ride together in the helicopter kind, one a wave, tanks first.
+    KindPlan vehicles;
+    std::vector<bool> vehicleIsTank;
+    bool cutScene = false;
+};
+
+struct GunPlan {
+    int gunId = 0, clipSize = 0, totalAmmos = 0;
+};
+
+struct StagePlan {
+    const StageSpec* spec = nullptr;
+    std::string title;
+    std::string environment;
+    int controllerId = 1;
+    bool moveable = true;
+    bool intro = false;
+    std::vector<int> missiles;  // one per controller id
+    std::vector<GunPlan> guns;
+    std::vector<LocationPlan> locations;
+
+    int totalEnemies() const;
+};
+
+// Controller ids of the gameplay scene's player registry.
+constexpr int kThirdPersonController = 0, kSoldierController = 1, kMountedGunController = 2;
+constexpr int kControllerIds = 5;
+
+StagePlan planStage(const StageSpec& spec);
+// The environment the stage controller loads for a mission and stage.
+std::string environmentFor(int mission, int stage);
+// The waves of `total` enemies in groups of `perWave`: the first group at once, each next one
+// when the previous groups are all dead.
+KindPlan splitWaves(int total, int perWave);
+
+}  // namespace gen

@@ -1,0 +1,17 @@
+#pragma once
+// The object templates the stage spawns: enemies under "EnemyModels/" and the pooled bullets,
+// hit effects and decals under "Pools/".
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Json.h"
+#include "MissionData.h"
+
+namespace gen {
+
+// Resource path (without ".json") and the template, for every model the missions use.
+std::vector<std::pair<std::string, Object>> enemyTemplates(const std::vector<MissionSpec>& missions);
+std::vector<std::pair<std::string, Object>> poolTemplates();
+
+}  // namespace gen

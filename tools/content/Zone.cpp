@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Environment.h"
+
+namespace gen {
+
+namespace {
+
+constexpr float kLaneOffsets[] = {-12, -4, 4, 12};
+constexpr float kWeave[] = {0, 1, -1, 1, -1, 0};
+constexpr float kStopShort = 12;  // the lanes end this far in front of the player
+constexpr float kHeliHeight = 18;
+
+std::vector<V3> lane(const V3& o, float depth, float offset, float sign) {
+    std::vector<V3> points;
+    for (int k = 0; k < 6; ++k) {
+        float t = float(k) / 5.f;
+        float z = o.z + depth - t * (depth - kStopShort);
+        points.push_back({o.x + offset + kWeave[k] * sign, 0, z});
+    }
+    return points;
+}
+
+}  // namespace
+
+Zone makeZone(const std::string& name, const V3& origin, float depth) {
+    Zone z;
+    z.name = name;
+    z.origin = origin;
+    z.depth = depth;
+    z.playerPath = {origin, origin + V3{0, 0, 4}, origin + V3{0, 0, 8}};
+    for (int i = 0; i < 4; ++i) z.lanes.push_back(lane(origin, depth, kLaneOffsets[i], i % 2 ? 1.f : -1.f));
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < 4; ++i) z.soldierSlots.push_back(z.lanes[size_t(i)][0] + V3{0, 0, 3.f * float(row)});
+    }
+    for (int k = 0; k < 6; ++k) {
+        float t = float(k) / 5.f;
+        z.vehicleLane.push_back({origin.x + 20, 0, origin.z + depth + 8 - t * (depth - 8)});
+    }
+    for (int i = 0; i < 3; ++i) z.vehicleSlots.push_back(z.vehicleLane[0] + V3{5.f * float(i), 0, 0});
+    const float h = kHeliHeight, d = depth;
+    z.heliLane = {origin + V3{-10, h, d + 10}, origin + V3{10, h + 2, d + 5},
+                  origin + V3{22, h, d - 10},  origin + V3{10, h - 2, 22},
+                  origin + V3{-12, h, 18},     origin + V3{-18, h + 2, d - 8}};
+    for (int i = 0; i < 3; ++i) z.heliSlots.push_back(origin + V3{-20.f + 10.f * float(i), h + 4, d + 12});
+    z.introFlight = {origin + V3{-25, 14, -10}, origin + V3{-12, 16, 18}, origin + V3{12, 15, 38},
+                     origin + V3{26, 12, 16}, origin + V3{6, 9, -6}};
+    return z;
+}
+
+void addZoneCover(Environment& env, const Zone& zone, const Object& mat, const std::string& tag,
+                  const V3& size) {
+    const V3 o = zone.origin;
+    const V3 spots[] = {{-8, 0, 20}, {8, 0, 20}, {0, 0, 30}, {-17, 0, 30}, {-5, 0, 9}, {5, 0, 9}};
+    int n = 1;
+    for (const V3& s : spots) {
+        Piece p{zone.name + "_Cover" + std::to_string(n++), o + s + V3{0, size.y / 2, 0}, size, mat,
+                tag};
+        env.pieces.push_back(p);
+    }
+}
+
+void addPerimeter(Environment& env, const Object& mat, float height) {
+    const float h = env.half;
+    const float y = height / 2;
+    env.pieces.push_back({"WallNorth", {0, y, h}, {2 * h + 2, height, 1}, mat, "concrete"});
+    env.pieces.push_back({"WallSouth", {0, y, -h}, {2 * h + 2, height, 1}, mat, "concrete"});
+    env.pieces.push_back({"WallEast", {h, y, 0}, {1, height, 2 * h}, mat, "concrete"});
+    env.pieces.push_back({"WallWest", {-h, y, 0}, {1, height, 2 * h}, mat, "concrete"});
+}
+
+namespace {
+
+struct Rect {
+    float x0, z0, x1, z1;
+};
+
+Rect footprint(const Piece& p, float grow) {
+    return {p.center.x - p.size.x / 2 - grow, p.center.z - p.size.z / 2 - grow,
+            p.center.x + p.size.x / 2 + grow, p.center.z + p.size.z / 2 + grow};
+}
+
+bool inside(const Rect& r, float x, float z) {
+    return x > r.x0 && x < r.x1 && z > r.z0 && z < r.z1;
+}
+
+// Samples the segment finely: the pieces are metres wide, the steps a tenth of that.
+bool crosses(const Rect& r, const V3& a, const V3& b) {
+    float len = std::hypot(b.x - a.x, b.z - a.z);
+    int steps = std::max(1, int(len / 0.1f));
+    for (int i = 0; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        if (inside(r, a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t)) return true;
+    }
+    return false;
+}
+
+float bottom(const Piece& p) {
+    return p.center.y - p.size.y / 2;
+}
+float top(const Piece& p) {
+    return p.center.y + p.size.y / 2;
+}
+
+void checkPath(const Environment& env, const std::string& what, const std::vector<V3>& pts,
+               bool air, std::vector<std::string>& out) {
+    for (const V3& p : pts) {
+        if (std::abs(p.x) > env.half - 3 || std::abs(p.z) > env.half - 3) {
+            out.push_back(env.sceneName + ": " + what + " leaves the ground");
+        }
+    }
+    for (const Piece& piece : env.pieces) {
+        if (!piece.solid) continue;
+        // Ground paths meet what stands within a soldier's height; flights what rises high.
+        if (air ? top(piece) < pts.front().y - 4 : bottom(piece) > 2.2f) continue;
+        Rect r = footprint(piece, air ? 3.f : 1.2f);
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            if (crosses(r, pts[i], pts[i + 1])) {
+                out.push_back(env.sceneName + ": " + what + " runs into " + piece.name);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkClearance(const Environment& env) {
+    std::vector<std::string> out;
+    for (const Zone& z : env.zones) {
+        checkPath(env, z.name + " player path", z.playerPath, false, out);
+        for (size_t i = 0; i < z.lanes.size(); ++i) {
+            checkPath(env, z.name + " lane " + std::to_string(i + 1), z.lanes[i], false, out);
+        }
+        for (size_t k = 0; k < z.soldierSlots.size(); ++k) {
+            const auto& ln = z.lanes[k % z.lanes.size()];
+            checkPath(env, z.name + " soldier slot " + std::to_string(k + 1),
+                      {z.soldierSlots[k], ln.front()}, false, out);
+        }
+        checkPath(env, z.name + " vehicle lane", z.vehicleLane, false, out);
+        for (const V3& s : z.vehicleSlots) {
+            checkPath(env, z.name + " vehicle slot", {s, z.vehicleLane.front()}, false, out);
+        }
+        checkPath(env, z.name + " helicopter lane", z.heliLane, true, out);
+    }
+    return out;
+}
+
+}  // namespace gen

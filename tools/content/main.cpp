@@ -1,0 +1,66 @@
+// contentgen ROOT: writes the stage content under ROOT/assets from ROOT's mission file and the
+// tables of this tool. Refuses (exit 1, nothing written) when a path or place of an
+// environment runs into its buildings.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "Environment.h"
+#include "GameplayScene.h"
+#include "MissionData.h"
+#include "StageList.h"
+#include "Templates.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& file, gen::Object json) {
+    gen::tidyNumbers(json);
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << json.dump(1) << "\n";
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    std::printf("wrote %s\n", file.string().c_str());
+}
+
+std::vector<gen::Environment> environments() {
+    return {gen::airport(), gen::industrial(), gen::mini(), gen::arena("GamePlay", 40, 0.05f),
+            gen::arena("DrovaneGamePlay", 50, -0.05f)};
+}
+
+int run(const fs::path& root) {
+    const fs::path assets = root / "assets";
+    auto missions = gen::readMissions(assets / "resources/MissionsMeta/Missions.json");
+    auto envs = environments();
+    int problems = 0;
+    for (const auto& env : envs) {
+        for (const auto& p : gen::checkClearance(env)) {
+            std::fprintf(stderr, "%s\n", p.c_str());
+            ++problems;
+        }
+    }
+    if (problems) return 1;
+    for (const auto& env : envs) write(assets / "scenes" / (env.sceneName + ".json"), gen::environmentScene(env));
+    write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions));
+    write(assets / "resources/Managers/VxGameDataLoaderInspector.json", gen::stageListTemplate(missions));
+    for (const auto& [path, t] : gen::enemyTemplates(missions)) write(assets / "resources" / (path + ".json"), t);
+    for (const auto& [path, t] : gen::poolTemplates()) write(assets / "resources" / (path + ".json"), t);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: contentgen REPOSITORY_ROOT\n");
+        return 2;
+    }
+    try {
+        return run(argv[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "contentgen: %s\n", e.what());
+        return 1;
+    }
+}
