@@ -16,6 +16,7 @@
 #include "game/data/DataTypes.h"
 #endif
 #if GAME_HAS_STAGE
+#include "game/stage/StageSceneTypes.h"
 #include "game/stage/StageTypes.h"
 #endif
 #if GAME_HAS_HUD
@@ -39,6 +40,7 @@ void setupGame() {
 #endif
 #if GAME_HAS_STAGE
     registerStageTypes();
+    registerStageSceneTypes();
 #endif
 #if GAME_HAS_HUD
     registerHudTypes();
