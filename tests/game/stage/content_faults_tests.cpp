@@ -1,0 +1,179 @@
+// The content validator catches the faults that would stop a stage from being won or loaded,
+// each environment builds a navigation mesh that joins its zones, and the stage list agrees
+// with the mission file.
+#include <functional>
+
+#include "SceneTestSupport.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavPath.h"
+#include "game/data/EnemyMeta.h"
+#include "game/data/GameController.h"
+#include "game/data/MissionReader.h"
+#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/stage/EnvironmentCheck.h"
+#include "game/stage/GameplayCheck.h"
+#include "game/stage/LevelOrganiser.h"
+#include "game/stage/MissionManager.h"
+#include "game/stage/OrganiserCheck.h"
+
+namespace scenetest {
+namespace {
+
+class ContentFaultTest : public SceneTest {
+protected:
+    LevelOrganiser* shippedStage(int mission, int stage) {
+        engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene);
+        auto* missions = engine::findObjectOfType<MissionManager>();
+        return missions ? missions->organiserFor(mission, stage) : nullptr;
+    }
+    static SingleLocationWaveMeta& location(LevelOrganiser* o, int i = 0) {
+        return o->locationWavesMeta.locationsMeta[size_t(i)];
+    }
+    static EnemyMeta& firstSoldierSlot(LevelOrganiser* o) {
+        return *location(o).soldierEnemiesMeta.perWaveMeta[0].wavesMeta[0];
+    }
+};
+
+TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
+    struct Case {
+        const char* fault;
+        std::function<void(LevelOrganiser*)> spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"none", [](LevelOrganiser*) {}, ""},
+        {"tank target", [](LevelOrganiser* o) { location(o).tankParams.enemiesCount = 1; },
+         "a tank target can never be met"},
+        {"total count", [](LevelOrganiser* o) { location(o).totalCount -= 1; }, "totalCount must be"},
+        {"stage total", [](LevelOrganiser* o) { o->locationWavesMeta.totalLevelEnemies = 0; },
+         "totalLevelEnemies must be"},
+        {"unreachable wave",
+         [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.waveGenerationAtCount[1] = 99; },
+         "waits for more kills than enemies came before it"},
+        {"first wave late",
+         [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.waveGenerationAtCount[0] = 1; },
+         "the first wave must come at 0 kills"},
+        {"short waves", [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.enemiesCountInWave[1] -= 1; },
+         "the waves release"},
+        {"missing slots", [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.perWaveMeta.pop_back(); },
+         "no spawn slots"},
+        {"path in model id", [](LevelOrganiser* o) { firstSoldierSlot(o).modelId = "../1_1"; },
+         "is not digits_digits_digits"},
+        {"missing template", [](LevelOrganiser* o) { firstSoldierSlot(o).modelId = "9_9_9"; },
+         "no template EnemyModels/9/9_WexmoorEnemy"},
+        {"no start", [](LevelOrganiser* o) { location(o).playerLevelMeta.startPositions.clear(); },
+         "no player start position"},
+        {"cut-scene without controller", [](LevelOrganiser* o) { location(o).locationClearedAction = 1; },
+         "without LevelCameraAnimationController"},
+        {"intro without scene", [](LevelOrganiser* o) { o->isIntroNeeded = true; },
+         "an intro stage without IntroScene"},
+        {"unknown gun", [](LevelOrganiser* o) { o->gun.gunItems.push_back({99, 10, 10}); },
+         "loadout gun 99 is not in the catalogue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::Engine::reset();
+        LevelOrganiser* o = shippedStage(1, 3);
+        ASSERT_TRUE(o);
+        c.spoil(o);
+        ContentReport report;
+        OrganiserCheck::check(*o, "stage", GameplayCheck::gunCatalogueSize(), report);
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(report.ok()) << report.text();
+        } else {
+            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
+        }
+    }
+}
+
+TEST_F(ContentFaultTest, StageListMissingAStageIsNamed) {
+    shippedStage(1, 1);
+    auto* list = engine::findObjectOfType<VxGameDataLoaderInspector>();
+    ASSERT_TRUE(list);
+    list->mission[1].levels.pop_back();
+    list->mission[2].levels[0].bonusList.pop_back();
+    ContentReport report;
+    GameplayCheck::checkStageList(list, engine::findObjectOfType<MissionManager>(), report);
+    EXPECT_NE(report.text().find("mission 2: needs 8 stages"), std::string::npos) << report.text();
+    EXPECT_NE(report.text().find("mission 3 stage 1: the reward list needs"), std::string::npos);
+}
+
+// The menus show the stage list; the briefing on intro stages comes from the mission file.
+TEST_F(ContentFaultTest, StageListAgreesWithTheMissionFile) {
+    auto text = engine::Resources::loadText("MissionsMeta/Missions");
+    ASSERT_TRUE(text);
+    MissionReader::Instance()->ReadFromResources(*text);
+    shippedStage(1, 1);
+    auto* list = engine::findObjectOfType<VxGameDataLoaderInspector>();
+    ASSERT_TRUE(list);
+    for (int m = 1; m <= 5; ++m) {
+        for (int s = 1; s <= 8; ++s) {
+            SCOPED_TRACE(std::to_string(m) + "_" + std::to_string(s));
+            auto stage = MissionReader::Instance()->getStageWithMissionandStageId(m, s);
+            LevelFromInspector* level = list->GetMissionWithIndex(m)->GetLevelFromInspector(s);
+            ASSERT_TRUE(stage && level);
+            EXPECT_EQ(level->lvlBriefings, stage->stageBriefings);
+            EXPECT_FLOAT_EQ(level->lvlTime, stage->stageTime);
+            ASSERT_EQ(level->missionCompleteTasks.size(), stage->tasks.size());
+            for (size_t t = 0; t < stage->tasks.size(); ++t) {
+                EXPECT_EQ(level->missionCompleteTasks[t].taskId, stage->tasks[t].type);
+                EXPECT_EQ(level->missionCompleteTasks[t].val, stage->tasks[t].count);
+            }
+            LevelOrganiser* o = engine::findObjectOfType<MissionManager>()->organiserFor(m, s);
+            EXPECT_EQ(o->levelDescription, stage->stageBriefings);
+            EXPECT_FLOAT_EQ(o->levelTime, stage->stageTime);
+            EXPECT_EQ(o->locationWavesMeta.totalLevelEnemies, stage->totalEnemies);
+        }
+    }
+}
+
+class EnvironmentTest : public SceneTest, public ::testing::WithParamInterface<const char*> {};
+
+// Loaded on its own, as the stage loads it next to the gameplay scene: the mesh is there at
+// once and joins the first zone to the last.
+TEST_P(EnvironmentTest, LoadsAndBuildsANavigationMeshAcrossItsZones) {
+    Lines lines;
+    engine::Scene* scene = engine::SceneManager::loadNow(GetParam());
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(lines.errors(), 0);
+    ASSERT_TRUE(engine::NavMesh::active());
+    ContentReport report;
+    EnvironmentCheck::checkScene(scene, report);
+    EXPECT_TRUE(report.ok()) << report.text();
+    engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene, engine::LoadSceneMode::Additive);
+    const std::string zones = std::string("StagePaths/") + GetParam() + "/Zone";
+    engine::GameObject* first = engine::GameObject::find(zones + "1/PlayerStart");
+    engine::GameObject* last = engine::GameObject::find(zones + "3/Lane2/P1");
+    ASSERT_TRUE(first && last);
+    engine::NavPath path;
+    ASSERT_TRUE(engine::NavMesh::calculatePath(first->transform()->position(), last->transform()->position(), path));
+    EXPECT_EQ(path.status, engine::NavPathStatus::Complete);
+}
+
+// A slot inside a hangar and a lane through it are both caught against the mesh (a building's
+// inside is an island of the mesh: the way out runs into its walls).
+TEST_F(ContentFaultTest, PlacesInsideBuildingsAreNamed) {
+    LevelOrganiser* o = shippedStage(1, 1);
+    ASSERT_TRUE(o);
+    engine::SceneManager::loadNow("Simple_Airport_Customized", engine::LoadSceneMode::Additive);
+    EnvironmentCheck::Seen seen;
+    ContentReport clean;
+    EnvironmentCheck::checkPlacement(*o, "stage", seen, clean);
+    EXPECT_TRUE(clean.ok()) << clean.text();
+    firstSoldierSlot(o).transform()->setPosition({-70, 0, 10});  // HangarA's middle
+    engine::GameObject::find("StagePaths/Simple_Airport_Customized/Zone1/Lane3/P3")
+        ->transform()->setPosition({-70, 0, 30});  // past the hangar's far side
+    seen = {};
+    ContentReport report;
+    EnvironmentCheck::checkPlacement(*o, "stage", seen, report);
+    EXPECT_NE(report.text().find("slot SoldierSlot01: leg 1 runs into a wall"), std::string::npos)
+        << report.text();
+    EXPECT_NE(report.text().find("path Lane3: leg "), std::string::npos) << report.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EnvironmentTest,
+                         ::testing::Values("Simple_Airport_Customized", "industrial_fps",
+                                           "FPS_Mini_Environement_1"));
+
+}  // namespace
+}  // namespace scenetest
