@@ -129,6 +129,16 @@ HudPlayerRegistry* UIController::registry() {
     return r;
 }
 
+engine::GameObject* UIController::animator() {
+    if (!playerAnimator) playerAnimator = NamedCalls::findWith("PlayerAnimationHandler");
+    return playerAnimator.get();
+}
+
+void UIController::sendTo(ObjectRef& ref, const char* typeName, const char* message) {
+    if (!ref) ref = NamedCalls::findWith(typeName);
+    if (ref) ref->sendMessage(message);
+}
+
 int UIController::currentId() {
     HudPlayerRegistry* r = registry();
     return r ? r->currentControllerId() : 0;
@@ -235,7 +245,7 @@ void UIController::throwGernade() {
     if (now - gernadePressTime <= 2) return;
     if (gernadesVal > 0) {
         gernadePressTime = now;
-        if (playerAnimator) playerAnimator->sendMessage("PlayGernadeAnimation");
+        if (engine::GameObject* a = animator()) a->sendMessage("PlayGernadeAnimation");
         invoke("GernadeFired", 0.5f);
         --gernadesVal;
     }
@@ -243,7 +253,7 @@ void UIController::throwGernade() {
 }
 
 void UIController::GernadeFired() {
-    if (playerAnimator) playerAnimator->sendMessage("ThroughIt");
+    if (engine::GameObject* a = animator()) a->sendMessage("ThroughIt");
 }
 
 void UIController::airStrike() {
@@ -311,7 +321,7 @@ void UIController::changeGun() {
     gunId = 1 - old;
     if (old >= 0 && old < int(guns.size())) show(guns[old], false);
     if (gunId < int(guns.size())) show(guns[gunId], true);
-    if (playerAnimator) playerAnimator->sendMessage("enableGun", gunId);
+    if (engine::GameObject* a = animator()) a->sendMessage("enableGun", gunId);
 }
 
 void UIController::skipIntroPressed() {
@@ -553,12 +563,10 @@ void UIController::hideArmourBar() {
 }
 
 void UIController::showDamageEffect() {
-    if (playerDamageEffect) playerDamageEffect->sendMessage("Showeffect");
+    sendTo(playerDamageEffect, "PlayerDamageEffect", "Showeffect");
 }
 
-void UIController::showBloodEffect() {
-    if (playerBloodEffect) playerBloodEffect->sendMessage("Showeffect");
-}
+void UIController::showBloodEffect() { sendTo(playerBloodEffect, "PlayerBloodEffect", "Showeffect"); }
 
 void UIController::setMissionStats(float h) {
     if (missionStats) missionStats->setFillAmount(h);

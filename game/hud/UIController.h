@@ -126,6 +126,10 @@ public:
 
 private:
     HudPlayerRegistry* registry();
+    // The player's animation handler (its object also throws the grenade); scene data, or
+    // the scene's object carrying one when the HUD was placed without it.
+    engine::GameObject* animator();
+    static void sendTo(ObjectRef& ref, const char* typeName, const char* message);
     GameSceneController* stage() const;
     static StoreManager* wallet();
     int currentId();

@@ -164,7 +164,11 @@ public:
     static void bind(engine::ClassInfo<VxAdsManager>& c) {
         c.method("showInterstitial", &VxAdsManager::showInterstitial);
     }
-    void showInterstitial(std::string name) { log.push_back("interstitial:" + name); }
+    std::function<void(const std::string&)> onInterstitial;  // sees the world at that moment
+    void showInterstitial(std::string name) {
+        log.push_back("interstitial:" + name);
+        if (onInterstitial) onInterstitial(name);
+    }
     bool ShowRewardedVideo(int network) override {
         log.push_back("show:" + std::to_string(network));
         if (std::find(ready.begin(), ready.end(), network) == ready.end()) return false;
@@ -230,9 +234,14 @@ protected:
     }
     void TearDown() override {
         engine::Log::removeListener(logId_);
+        engine::SceneManager::sceneLoaded().unsubscribe(loadToken_);
+        loaded.clear();
+        warnings.clear();
+        lines.clear();
         engine::Engine::reset();
         engine::Prefs::close();
         if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
+        scratch_.clear();
     }
 
     // Scenes the screens load ("GamePlayNewFPS", "MainMenuNew") are small stand-ins marked
@@ -248,7 +257,7 @@ protected:
                 << R"({"objects": [{"name": ")" << name << R"(Marker"}]})";
         }
         engine::Resources::setAssetsRoot(scratch_);
-        engine::SceneManager::sceneLoaded().subscribe(
+        loadToken_ = engine::SceneManager::sceneLoaded().subscribe(
             [this](engine::Scene* s) { loaded.push_back(s->name()); });
     }
 
@@ -286,6 +295,7 @@ protected:
 
 private:
     int logId_ = 0;
+    int loadToken_ = 0;
     std::filesystem::path scratch_;
 };
 
