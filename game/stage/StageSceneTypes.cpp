@@ -24,6 +24,7 @@
 #include "game/stage/TimeScaleDisabler.h"
 #include "game/stage/VxLightMapLoader.h"
 #include "game/stage/Wateroffset.h"
+#include "game/stage/WeaponSwitcher.h"
 
 void registerStageSceneTypes() {
     // Scene loading and transitions.
@@ -53,4 +54,5 @@ void registerStageSceneTypes() {
     engine::registerClass<DemoSceneScript>();
     engine::registerClass<EndSequenceAnimationController>();
     engine::registerClass<TimeScaleDisabler>();
+    engine::registerClass<WeaponSwitcher>();
 }

@@ -16,6 +16,7 @@
 #include "game/stage/SplashSceneLoader.h"
 #include "game/stage/TargetLookAt.h"
 #include "game/stage/Wateroffset.h"
+#include "game/stage/WeaponSwitcher.h"
 
 namespace scenetest {
 namespace {
@@ -206,6 +207,109 @@ TEST_F(DressingTest, TestLevelLoaderPlacesThePlayerAtASpawnPoint) {
     EXPECT_EQ(player->transform()->position(), engine::Vec3(4, 0, 9));
     EXPECT_EQ(lines.count("Player has been initialized."), 1);
     EXPECT_EQ(lines.count("<color=green>* Level loaded."), 1);
+}
+
+class LaunchCatcher : public engine::Behaviour {
+public:
+    static void bind(engine::ClassInfo<LaunchCatcher>& c) {
+        c.method("LaunchWeapon", &LaunchCatcher::LaunchWeapon);
+    }
+    void LaunchWeapon(int slot) { slots.push_back(slot); }
+    std::vector<int> slots;
+};
+
+class SwitcherTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        engine::registerClass<LaunchCatcher>();
+        auto* go = engine::GameObject::create("Switcher");
+        go->setActive(false);
+        sw = go->addComponent<WeaponSwitcher>();
+        auto object = [](const char* name) { return engine::Ref<engine::GameObject>(engine::GameObject::create(name)); };
+        sw->machine_gun = object("Machine");
+        sw->rockets = object("Rockets");
+        sw->air_strike_pack = object("AirStrike");
+        sw->health_ = object("Health");
+        sw->left = object("Left");
+        sw->right = object("Right");
+        sw->storePanel = object("Store");
+        sw->storePanel->setActive(false);
+        sw->joystic = object("Joystick");
+        sw->joystic2 = object("Joystick2");
+        auto text = [](const char* name) {
+            return engine::Ref<engine::Text>(engine::GameObject::create(name)->addComponent<engine::Text>());
+        };
+        sw->label = text("Label");
+        sw->ammosLeft = text("Count");
+        sw->air_strike_limit = 2;
+        sw->health_refil_limit = 1;
+        player = engine::GameObject::create("Player")->addComponent<LaunchCatcher>();
+        tank = engine::GameObject::create("Tank")->addComponent<LaunchCatcher>();
+        sw->playerController = engine::Ref<engine::GameObject>(player->gameObject());
+        sw->tankController = engine::Ref<engine::GameObject>(tank->gameObject());
+        go->setActive(true);
+        frame();
+    }
+    std::string shownPanel() const {
+        for (auto* p : {&sw->machine_gun, &sw->rockets, &sw->air_strike_pack, &sw->health_}) {
+            if ((*p)->activeSelf()) return (*p)->name();
+        }
+        return "none";
+    }
+    WeaponSwitcher* sw = nullptr;
+    LaunchCatcher *player = nullptr, *tank = nullptr;
+};
+
+TEST_F(SwitcherTest, ArrowsWalkThePanelCycle) {
+    EXPECT_EQ(shownPanel(), "Rockets");
+    EXPECT_EQ(sw->label->text(), "Machine");
+    struct Step {
+        void (WeaponSwitcher::*click)();
+        const char *panel, *label;
+    };
+    sw->rockets->setActive(false);
+    sw->air_strike_pack->setActive(true);
+    const Step steps[] = {{&WeaponSwitcher::rightClick, "Health", "Health"},
+                          {&WeaponSwitcher::leftClick, "AirStrike", "Air strike"},
+                          {&WeaponSwitcher::leftClick, "Machine", "Machine"},
+                          {&WeaponSwitcher::rightClick, "Machine", "Machine"},
+                          {&WeaponSwitcher::leftClick, "Rockets", "Rockets"}};
+    for (const Step& s : steps) {
+        (sw->*s.click)();
+        EXPECT_EQ(shownPanel(), s.panel);
+        EXPECT_EQ(sw->label->text(), s.label);
+    }
+    EXPECT_FALSE(sw->left->activeSelf());
+}
+
+// Rockets start at none: a tap waits for the launcher to be ready, the next one opens the store.
+TEST_F(SwitcherTest, RocketWithoutRocketsOpensTheStoreAndStopsTime) {
+    sw->rightClick();
+    EXPECT_FALSE(sw->storePanel->activeSelf());
+    runFor(1.1f);
+    EXPECT_TRUE(sw->can_rocketFire);
+    sw->rightClick();
+    EXPECT_TRUE(sw->storePanel->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(sw->joystic->activeSelf());
+    EXPECT_TRUE(player->slots.empty());
+}
+
+TEST_F(SwitcherTest, HeldFireLaunchesEveryFifthOfASecondAndTanksFireBothGuns) {
+    sw->OnPressedState();
+    runFor(1.0f);
+    sw->OnReleaseState();
+    runFor(0.5f);
+    EXPECT_EQ(player->slots.size(), 4u);  // at 0.21, 0.42, 0.63 and 0.84 s
+    sw->setPlayer_asTank();
+    sw->Fire();
+    EXPECT_EQ(tank->slots, (std::vector<int>{1, 2}));
+    engine::Prefs::setInt("air_strike_count", 1);
+    sw->airstrike_fire();
+    sw->airstrike_fire();
+    EXPECT_EQ(sw->air_strike_limit, 0);
+    EXPECT_EQ(engine::Prefs::getInt("air_strike_count", -1), 0);  // never below 0
 }
 
 }  // namespace
