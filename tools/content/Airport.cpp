@@ -65,6 +65,7 @@ Environment airport() {
     for (const Zone& z : e.zones) addZoneCover(e, z, sandbags, "Untagged", {2.6f, 1.1f, 1.0f});
     buildings(e);
     markings(e);
+    for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.6f, 0.58f, 0.52f), "concrete");
     addPerimeter(e, material(0.6f, 0.6f, 0.58f), 3);
     e.extras.push_back(beacon("TowerBeacon", {-20, 26.4f, 70}));
     e.extras.push_back(radar("Radar", {-100, 0, -20}));

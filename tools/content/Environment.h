@@ -57,6 +57,9 @@ Zone makeZone(const std::string& name, const V3& origin, float depth);
 // Cover between the lanes of a zone, in the environment's style.
 void addZoneCover(Environment& env, const Zone& zone, const Object& mat, const std::string& tag,
                   const V3& size);
+// Structures on both sides of a zone, outside its lanes and roads; one that would stand in
+// something already there is left out.
+void addZoneFlanks(Environment& env, const Zone& zone, const Object& mat, const std::string& tag);
 void addPerimeter(Environment& env, const Object& mat, float height);
 
 Environment airport();

@@ -28,7 +28,9 @@ Object pieceObject(const Piece& p) {
 // Pieces are grouped by the part of their name before the first "_" or digit run's kind:
 // cover, buildings and markings each under an unmoved parent.
 std::string groupOf(const Piece& p) {
-    if (p.name.find("_Cover") != std::string::npos) return "Cover";
+    if (p.name.find("_Cover") != std::string::npos || p.name.find("_Flank") != std::string::npos) {
+        return "Cover";
+    }
     if (!p.solid) return "Markings";
     if (p.name.rfind("Wall", 0) == 0) return "Perimeter";
     return "Buildings";
@@ -47,7 +49,7 @@ Object environmentScene(const Environment& env) {
     objects.push_back(navigationSurface(env.cellSize));
     objects.push_back(sun(env.sunAngles, env.sunColor, env.sunIntensity));
     const Zone& first = env.zones.front();
-    objects.push_back(overviewCamera(first.origin + V3{0, 12, -14}, {25, 0, 0}));
+    objects.push_back(overviewCamera(first.origin + V3{0, 4, -6}, {12, 0, 0}));
     objects.push_back(Obj("Ground").pos({0, -0.5f, 0}).scale({2 * env.half, 1, 2 * env.half})
                           .tag(env.groundTag)
                           .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", env.groundMat}})

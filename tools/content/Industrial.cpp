@@ -75,6 +75,7 @@ Environment industrial() {
     halls(e);
     containers(e);
     pipes(e);
+    for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.35f, 0.42f, 0.5f), "metal");
     addPerimeter(e, material(0.5f, 0.5f, 0.5f), 4);
     const V3 lamps[] = {{-30, 0, -60}, {15, 0, -55}, {55, 0, 5}, {-25, 0, 40}, {-60, 0, 75}};
     int n = 1;

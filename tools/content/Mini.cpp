@@ -73,6 +73,7 @@ Environment mini() {
     walls(e);
     trees(e);
     watchtower(e);
+    for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.62f, 0.5f, 0.35f), "wood");
     addPerimeter(e, material(0.5f, 0.45f, 0.38f), 2.5f);
     e.extras.push_back(water("Pond", {50, 0.03f, -5}, {14, 0.04f, 10}));
     e.extras.push_back(lampPost("YardLamp1", {-10, 0, -20}, color(1, 0.85f, 0.6f), 1.2f, true));

@@ -61,6 +61,39 @@ void addZoneCover(Environment& env, const Zone& zone, const Object& mat, const s
     }
 }
 
+namespace {
+
+bool overlapsSolid(const Environment& env, const Piece& p) {
+    for (const Piece& q : env.pieces) {
+        if (!q.solid) continue;
+        bool apartX = std::abs(p.center.x - q.center.x) > (p.size.x + q.size.x) / 2 + 0.5f;
+        bool apartZ = std::abs(p.center.z - q.center.z) > (p.size.z + q.size.z) / 2 + 0.5f;
+        if (!apartX && !apartZ) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void addZoneFlanks(Environment& env, const Zone& zone, const Object& mat, const std::string& tag) {
+    const V3 o = zone.origin;
+    struct Spot {
+        V3 at, size;
+    };
+    const Spot spots[] = {{{-25, 0, 20}, {6, 3, 10}}, {{-26, 0, 38}, {8, 4, 8}},
+                          {{31, 0, 24}, {8, 3.5f, 12}}, {{28, 0, 6}, {3, 2, 3}}};
+    int n = 1;
+    for (const Spot& s : spots) {
+        Piece p{zone.name + "_Flank" + std::to_string(n++), o + s.at + V3{0, s.size.y / 2, 0}, s.size,
+                mat, tag};
+        if (std::abs(p.center.x) + p.size.x / 2 > env.half - 2 ||
+            std::abs(p.center.z) + p.size.z / 2 > env.half - 2 || overlapsSolid(env, p)) {
+            continue;
+        }
+        env.pieces.push_back(p);
+    }
+}
+
 void addPerimeter(Environment& env, const Object& mat, float height) {
     const float h = env.half;
     const float y = height / 2;

@@ -242,7 +242,11 @@ TEST_P(FaderTest, EveryEnableStartsOverAndADisableResets) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, FaderTest,
                          ::testing::Values(FadeCase{true, false}, FadeCase{true, true},
-                                           FadeCase{false, false}, FadeCase{false, true}));
+                                           FadeCase{false, false}, FadeCase{false, true}),
+                         [](const ::testing::TestParamInfo<FadeCase>& info) {
+                             return std::string(info.param.isForward ? "In" : "Out") +
+                                    (info.param.autoHide ? "AutoHide" : "Stays");
+                         });
 
 }  // namespace
 }  // namespace scenetest
