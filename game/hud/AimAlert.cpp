@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 
 void AimAlert::bind(engine::ClassInfo<AimAlert>& c) {
@@ -19,9 +20,11 @@ void AimAlert::fixedUpdate() {
 }
 
 bool AimAlert::overEnemy(engine::Camera* cam) const {
-    // The crosshair sits on a screen-space canvas, whose world units are screen pixels.
+    // The crosshair's centre on the screen (its canvas's layout brought up to date first).
+    engine::RectTransform* rect = aim->rectTransform();
     engine::Vec2 screen =
-        engine::RectUtility::worldToScreenPoint(nullptr, aim->transform()->position());
+        rect ? engine::RectUtility::screenRect(rect).center()
+             : engine::RectUtility::worldToScreenPoint(nullptr, aim->transform()->position());
     engine::RaycastHit hit;
     if (!engine::Physics::raycast(cam->screenPointToRay(screen), hit) || !hit.gameObject) {
         return false;

@@ -566,7 +566,9 @@ void UIController::showDamageEffect() {
     sendTo(playerDamageEffect, "PlayerDamageEffect", "Showeffect");
 }
 
-void UIController::showBloodEffect() { sendTo(playerBloodEffect, "PlayerBloodEffect", "Showeffect"); }
+void UIController::showBloodEffect() {
+    sendTo(playerBloodEffect, "PlayerBloodEffect", "Showeffect");
+}
 
 void UIController::setMissionStats(float h) {
     if (missionStats) missionStats->setFillAmount(h);

@@ -9,12 +9,12 @@
 #include "engine/ui/Slider.h"
 #include "game/hud/GiftUIController.h"
 #include "game/hud/NewFPSWeaponsUIController.h"
+#include "game/hud/PauseUI.h"
 #include "game/hud/RunTimePopHandler.h"
 #include "game/hud/UIController.h"
-#include "game/hud/PauseUI.h"
 #include "game/hud/UIPopUpManager.h"
-#include "game/stage/SoundController.h"
 #include "game/stage/GameSceneController.h"
+#include "game/stage/SoundController.h"
 
 namespace hudtest {
 
@@ -27,8 +27,9 @@ protected:
         hudObject->setName("GameplayHUD");  // as the gameplay scene names its copy
         hud = hudObject->getComponent<UIController>();
         players = engine::GameObject::create("Players")->addComponent<FakePlayers>();
-        stage = engine::GameObject::create("GameSceneController")->addComponent<GameSceneController>();
-        frame();  // everything starts
+        stage =
+            engine::GameObject::create("GameSceneController")->addComponent<GameSceneController>();
+        frame();             // everything starts
         hud->HideLoading();  // as the stage does before its briefing
         hud->ShowWithOutIntroPanel();
     }

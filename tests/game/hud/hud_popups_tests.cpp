@@ -28,23 +28,25 @@ PopUpBasePtr record(const std::string& title, const std::string& desc, float sta
 
 }  // namespace
 
-class PopUps : public HudWorld {
+class HudPopUps : public HudWorld {
 protected:
     UIPopUpManager* manager() { return gc()->uiPopUpManager.get(); }
-    PopUpBaseUI* bar(const char* name) { return find(std::string("PopUps/") + name)->getComponent<PopUpBaseUI>(); }
+    PopUpBaseUI* bar(const char* name) {
+        return find(std::string("PopUps/") + name)->getComponent<PopUpBaseUI>();
+    }
     std::string text(const char* path) {
         auto* t = find(path)->getComponent<engine::Text>();
         return t->enabled() ? t->text() : "<hidden>";
     }
 };
 
-TEST_F(PopUps, ManagerIsTheScenesAndTheLastMadeWins) {
+TEST_F(HudPopUps, ManagerIsTheScenesAndTheLastMadeWins) {
     EXPECT_EQ(manager(), find("PopUps")->getComponent<UIPopUpManager>());
     auto* second = engine::GameObject::create("Menu PopUps")->addComponent<UIPopUpManager>();
     EXPECT_EQ(manager(), second);
 }
 
-TEST_F(PopUps, AStayOfZeroWaitsForItsButton) {
+TEST_F(HudPopUps, AStayOfZeroWaitsForItsButton) {
     auto r = record("Congratulations", "AK47 Unlocked", 0, true);
     manager()->ShowPopUp("LargePopUp", r);
     EXPECT_TRUE(shown("PopUps/LargePopUp"));
@@ -66,7 +68,7 @@ TEST_F(PopUps, AStayOfZeroWaitsForItsButton) {
     EXPECT_EQ(find("PopUps/LargePopUp/Title")->getComponent<engine::Text>()->text(), "");
 }
 
-TEST_F(PopUps, ATimedBarSlidesOutAndHidesASecondLater) {
+TEST_F(HudPopUps, ATimedBarSlidesOutAndHidesASecondLater) {
     // The stage's "Location Cleared": the medium bar for 2 s.
     static_cast<StagePopUps*>(manager())->ShowPopUp("MediumPopUp", "Location Cleared", "", 2);
     EXPECT_EQ(text("PopUps/MediumPopUp/Title"), "Location Cleared");
@@ -82,7 +84,7 @@ TEST_F(PopUps, ATimedBarSlidesOutAndHidesASecondLater) {
     EXPECT_FALSE(shown("PopUps/MediumPopUp"));
 }
 
-TEST_F(PopUps, BarsThatDoNotExistOrHaveNothingToShowStayHidden) {
+TEST_F(HudPopUps, BarsThatDoNotExistOrHaveNothingToShowStayHidden) {
     manager()->ShowPopUp("HugePopUp", record("x", "y", 1));
     manager()->ShowPopUp("SmallPopUp", nullptr);
     EXPECT_FALSE(shown("PopUps/SmallPopUp"));
@@ -90,10 +92,11 @@ TEST_F(PopUps, BarsThatDoNotExistOrHaveNothingToShowStayHidden) {
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
-TEST_F(PopUps, TimedMessageHidesAndResumesTheStage) {
+TEST_F(HudPopUps, TimedMessageHidesAndResumesTheStage) {
     hud->ShowRunTimePopup("Armour Ended!!");
     EXPECT_TRUE(shown("MessageBar"));
-    EXPECT_EQ(find("MessageBar/TopBar/Text")->getComponent<engine::Text>()->text(), "Armour Ended!!");
+    EXPECT_EQ(find("MessageBar/TopBar/Text")->getComponent<engine::Text>()->text(),
+              "Armour Ended!!");
     Time::setTimeScale(0, "test");  // something paused meanwhile
     run(2.3f, 1.f / 60);
     EXPECT_TRUE(shown("MessageBar"));  // paused: the stage's clock stands
@@ -104,7 +107,7 @@ TEST_F(PopUps, TimedMessageHidesAndResumesTheStage) {
     EXPECT_FALSE(shown("MessageBar"));
 }
 
-TEST_F(PopUps, AnEventZonePausesUntilItsMessageIsTapped) {
+TEST_F(HudPopUps, AnEventZonePausesUntilItsMessageIsTapped) {
     engine::GameObject* zoneObject = engine::GameObject::create("Zone");
     zoneObject->addComponent<engine::BoxCollider>();
     auto* zone = zoneObject->addComponent<PopUpPoints>();
@@ -134,7 +137,7 @@ TEST_F(PopUps, AnEventZonePausesUntilItsMessageIsTapped) {
     EXPECT_FALSE(shown("MessageBar"));
 }
 
-TEST_F(PopUps, APlainZoneShowsItsMessageOrTheDefault) {
+TEST_F(HudPopUps, APlainZoneShowsItsMessageOrTheDefault) {
     auto* zone = engine::GameObject::create("Zone")->addComponent<PopUpPoints>();
     engine::GameObject* walker = engine::GameObject::create("Walker");
     walker->addComponent<PlayerEventListener>();  // scripted movement counts as the player
@@ -146,7 +149,7 @@ TEST_F(PopUps, APlainZoneShowsItsMessageOrTheDefault) {
     EXPECT_FALSE(shown("MessageBar"));
 }
 
-TEST_F(PopUps, GiftsGrantWhatTheySay) {
+TEST_F(HudPopUps, GiftsGrantWhatTheySay) {
     struct Case {
         int id;
         std::string text;
@@ -185,10 +188,10 @@ TEST_F(PopUps, GiftsGrantWhatTheySay) {
     }
 }
 
-class CashPanel : public PopUps {
+class HudCashPanel : public HudPopUps {
 protected:
     void SetUp() override {
-        PopUps::SetUp();
+        HudPopUps::SetUp();
         panelObject = manager()->InitNotEnoughCashPopUp();
         ASSERT_NE(panelObject, nullptr);
         panel = panelObject->getComponent<NotEnoughCreditUI>();
@@ -196,7 +199,7 @@ protected:
     }
     void TearDown() override {
         EventManager::UIUpdate.unsubscribe(updates);
-        PopUps::TearDown();
+        HudPopUps::TearDown();
     }
     std::vector<engine::GameObject*> named(const std::string& name) {
         std::vector<engine::GameObject*> out;
@@ -212,7 +215,7 @@ protected:
     int updates = 0;
 };
 
-TEST_F(CashPanel, SlidesInAndOffersItsCrossWhenItArrives) {
+TEST_F(HudCashPanel, SlidesInAndOffersItsCrossWhenItArrives) {
     EXPECT_FALSE(panel->crossBtn->gameObject()->activeSelf());
     Time::setTimeScale(0, "test");  // the in-stage store pauses the stage
     run(1.05f);
@@ -224,7 +227,7 @@ TEST_F(CashPanel, SlidesInAndOffersItsCrossWhenItArrives) {
     EXPECT_TRUE(named("NotEnoughCashUI(Clone)").empty());
 }
 
-TEST_F(CashPanel, TheSearchStopsAtTheFirstNetworkThatStarts) {
+TEST_F(HudCashPanel, TheSearchStopsAtTheFirstNetworkThatStarts) {
     ads->ready = {2};
     panel->WatchVideo();
     EXPECT_EQ(ads->log, (std::vector<std::string>{"show:1", "show:2", "started:2"}));
@@ -242,14 +245,14 @@ TEST_F(CashPanel, TheSearchStopsAtTheFirstNetworkThatStarts) {
     EXPECT_TRUE(named("CongratsScreen(Clone)").empty());
 }
 
-TEST_F(CashPanel, AVideoThatCompletesInsideTheShowCallStillPays) {
+TEST_F(HudCashPanel, AVideoThatCompletesInsideTheShowCallStillPays) {
     ads->ready = {1};
     ads->completeAtOnce = true;
     panel->WatchVideo();
     EXPECT_EQ(wallet->GetTotalCashCount(), 500);
 }
 
-TEST_F(CashPanel, NoVideoFloatsARefusalAndTheCallbackIsCleared) {
+TEST_F(HudCashPanel, NoVideoFloatsARefusalAndTheCallbackIsCleared) {
     panel->WatchVideo();
     EXPECT_EQ(ads->log, (std::vector<std::string>{"show:1", "show:2", "show:3"}));
     EXPECT_FALSE(ads->rewardedVideoCB);
@@ -259,7 +262,7 @@ TEST_F(CashPanel, NoVideoFloatsARefusalAndTheCallbackIsCleared) {
     EXPECT_TRUE(panelObject->activeInHierarchy());
 }
 
-TEST_F(CashPanel, AClosedPanelIsNotPaidForAVideoThatEndsLater) {
+TEST_F(HudCashPanel, AClosedPanelIsNotPaidForAVideoThatEndsLater) {
     ads->ready = {3};
     panel->WatchVideo();
     panel->Cancel();
@@ -269,7 +272,7 @@ TEST_F(CashPanel, AClosedPanelIsNotPaidForAVideoThatEndsLater) {
     EXPECT_EQ(wallet->GetTotalCashCount(), 0);
 }
 
-TEST_F(PopUps, FloatingTextsRiseAndRemoveThemselvesEvenWhilePaused) {
+TEST_F(HudPopUps, FloatingTextsRiseAndRemoveThemselvesEvenWhilePaused) {
     engine::GameObject* a = manager()->NotEnoughText("Not Enough Cash !!!");
     engine::GameObject* b = manager()->RewardCoinsText("57  $$$");
     ASSERT_TRUE(a && b);

@@ -11,11 +11,13 @@
 using namespace hudtest;
 using engine::Time;
 
-class Screens : public HudWorld {
+class HudScreens : public HudWorld {
 protected:
     RetryUIController* retry() { return find("Retry")->getComponent<RetryUIController>(); }
     LevelFailedUI* failed() { return find("LevelFailed")->getComponent<LevelFailedUI>(); }
-    float timerFill() { return find("Retry/Box/Timer")->getComponent<engine::Image>()->fillAmount(); }
+    float timerFill() {
+        return find("Retry/Box/Timer")->getComponent<engine::Image>()->fillAmount();
+    }
     // Play, then a loss by health or by time; the continue window opens 0.1 s later.
     void lose(int mode) {
         if (!stage->isGameStarted) startPlay();
@@ -33,14 +35,15 @@ protected:
     }
 };
 
-TEST_F(Screens, BriefingShowsTheStageAndStartsPlayOnItsTap) {
+TEST_F(HudScreens, BriefingShowsTheStageAndStartsPlayOnItsTap) {
     gc()->SelectedLevel = 4;
     Constants::setSensitivity(1.25f);
     receiver<MouseLooking>("Soldier look");
     hud->ShowDescriptionPanel("Clear the airfield.");
     frame();
     EXPECT_TRUE(shown("Briefing"));
-    EXPECT_EQ(find("Briefing/Description")->getComponent<engine::Text>()->text(), "Clear the airfield.");
+    EXPECT_EQ(find("Briefing/Description")->getComponent<engine::Text>()->text(),
+              "Clear the airfield.");
     EXPECT_EQ(find("Briefing/TopBar/Stage")->getComponent<engine::Text>()->text(), "4");
     auto* slider = find("Briefing/Sensitivity")->getComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 0.75f);
@@ -49,8 +52,14 @@ TEST_F(Screens, BriefingShowsTheStageAndStartsPlayOnItsTap) {
     run(0.85f);
     EXPECT_TRUE(find("Briefing/Description")->getComponent<engine::Text>()->enabled());
     run(1.4f);
-    EXPECT_FLOAT_EQ(find("Briefing/TapToContinue")->getComponent<engine::RectTransform>()->anchoredPosition().x, -158);
-    EXPECT_FLOAT_EQ(find("Briefing/LevelNumberScale")->getComponent<engine::RectTransform>()->anchoredPosition().x, 65);
+    EXPECT_FLOAT_EQ(
+        find("Briefing/TapToContinue")->getComponent<engine::RectTransform>()->anchoredPosition().x,
+        -158);
+    EXPECT_FLOAT_EQ(find("Briefing/LevelNumberScale")
+                        ->getComponent<engine::RectTransform>()
+                        ->anchoredPosition()
+                        .x,
+                    65);
     slider->setValue(0.3f);
     EXPECT_FLOAT_EQ(Constants::getSensitivity(), 0.8f);
     hud->hideDescriptionpanel();
@@ -61,7 +70,7 @@ TEST_F(Screens, BriefingShowsTheStageAndStartsPlayOnItsTap) {
     EXPECT_TRUE(stage->isGameStarted);  // 0.3 s after the tap
 }
 
-TEST_F(Screens, RouterLoadsScenesAndAsksForInterstitialsInOrder) {
+TEST_F(HudScreens, RouterLoadsScenesAndAsksForInterstitialsInOrder) {
     struct Case {
         const char* action;
         std::string interstitial;
@@ -91,7 +100,7 @@ TEST_F(Screens, RouterLoadsScenesAndAsksForInterstitialsInOrder) {
     }
 }
 
-TEST_F(Screens, ResumeAndStoreFromTheScreens) {
+TEST_F(HudScreens, ResumeAndStoreFromTheScreens) {
     startPlay();
     hud->ButtonClicks("Pause");
     auto* pause = find("Pause")->getComponent<PauseUI>();
@@ -111,7 +120,7 @@ TEST_F(Screens, ResumeAndStoreFromTheScreens) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(Screens, ContinueWindowCountsFiveSecondsThenTheFailureScreenFollows) {
+TEST_F(HudScreens, ContinueWindowCountsFiveSecondsThenTheFailureScreenFollows) {
     lose(1);
     ASSERT_TRUE(shown("Retry"));
     EXPECT_EQ(find("Retry/Box/Detail")->getComponent<engine::Text>()->text(),
@@ -136,7 +145,7 @@ TEST_F(Screens, ContinueWindowCountsFiveSecondsThenTheFailureScreenFollows) {
     EXPECT_FALSE(shown("Controls/Controller0"));
 }
 
-TEST_F(Screens, TheContinueWindowsTimerStandsWhilePaused) {
+TEST_F(HudScreens, TheContinueWindowsTimerStandsWhilePaused) {
     lose(2);
     EXPECT_EQ(find("Retry/Box/Detail")->getComponent<engine::Text>()->text(), "Times Up !!!");
     run(1);
@@ -146,7 +155,7 @@ TEST_F(Screens, TheContinueWindowsTimerStandsWhilePaused) {
     Time::setTimeScale(1, "test");
 }
 
-TEST_F(Screens, PayingTheContinueResumesPlay) {
+TEST_F(HudScreens, PayingTheContinueResumesPlay) {
     lose(1);
     wallet->addCash(499);
     retry()->retryPressed();
@@ -164,7 +173,7 @@ TEST_F(Screens, PayingTheContinueResumesPlay) {
     EXPECT_FALSE(shown("LevelFailed"));
 }
 
-TEST_F(Screens, AContinueAfterTimeUpGivesOneHundredSecondsMore) {
+TEST_F(HudScreens, AContinueAfterTimeUpGivesOneHundredSecondsMore) {
     stage->totalTime = 5;
     startPlay();
     run(5);  // the clock runs out
@@ -180,7 +189,7 @@ TEST_F(Screens, AContinueAfterTimeUpGivesOneHundredSecondsMore) {
     EXPECT_FALSE(stage->isGameOver);
 }
 
-TEST_F(Screens, AVideoContinueResumesPlayOnlyWhileTheWindowIsOpen) {
+TEST_F(HudScreens, AVideoContinueResumesPlayOnlyWhileTheWindowIsOpen) {
     lose(1);
     ads->ready = {2};
     retry()->ContinueWithVideo();
@@ -199,7 +208,7 @@ TEST_F(Screens, AVideoContinueResumesPlayOnlyWhileTheWindowIsOpen) {
     EXPECT_TRUE(shown("LevelFailed"));
 }
 
-TEST_F(Screens, NoVideoForTheContinueFloatsARefusal) {
+TEST_F(HudScreens, NoVideoForTheContinueFloatsARefusal) {
     lose(1);
     retry()->ContinueWithVideo();
     EXPECT_EQ(ads->log, (std::vector<std::string>{"show:1", "show:2"}));
@@ -208,7 +217,7 @@ TEST_F(Screens, NoVideoForTheContinueFloatsARefusal) {
     EXPECT_TRUE(stage->isGameOver);
 }
 
-TEST_F(Screens, FailureTextsByMode) {
+TEST_F(HudScreens, FailureTextsByMode) {
     const std::vector<std::string> texts = {
         "The terrorists are strong enough, fight with some plan!!", "You run out of Time!!",
         "You have to save animals, not to kill by your own!!",
@@ -216,13 +225,14 @@ TEST_F(Screens, FailureTextsByMode) {
     for (int mode = 1; mode <= 5; ++mode) {
         stage->gameOverMode = mode;
         hud->ShowLevelFailedUI();
-        EXPECT_EQ(find("LevelFailed/FailedText")->getComponent<engine::Text>()->text(), texts[mode - 1]);
+        EXPECT_EQ(find("LevelFailed/FailedText")->getComponent<engine::Text>()->text(),
+                  texts[mode - 1]);
     }
 }
 
 // The failure screen's continue goes back into play as the continue window's does, and takes
 // its price only when the stage takes the continue.
-TEST_F(Screens, FailureScreenContinuePaysOnlyForPlayThatGoesOn) {
+TEST_F(HudScreens, FailureScreenContinuePaysOnlyForPlayThatGoesOn) {
     wallet->addCash(2500);
     lose(1);
     retry()->gameObject()->setActive(false);  // as if refused, before the failure sequence
@@ -241,7 +251,7 @@ TEST_F(Screens, FailureScreenContinuePaysOnlyForPlayThatGoesOn) {
     EXPECT_TRUE(stage->isGameOver);
 }
 
-TEST_F(Screens, AfterTheFailureSequenceNoContinueIsSoldOrGiven) {
+TEST_F(HudScreens, AfterTheFailureSequenceNoContinueIsSoldOrGiven) {
     wallet->addCash(5000);
     lose(1);
     retry()->cancel();
@@ -257,7 +267,7 @@ TEST_F(Screens, AfterTheFailureSequenceNoContinueIsSoldOrGiven) {
     EXPECT_TRUE(stage->isGameOver);
 }
 
-TEST_F(Screens, FailureScreenBonusVideoPaysFiveHundred) {
+TEST_F(HudScreens, FailureScreenBonusVideoPaysFiveHundred) {
     lose(1);
     retry()->cancel();
     run(2.6f);
