@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/stage/LoadingGamePlay.h"
 #include "game/stage/LoadingGameUI.h"
+#include "game/stage/SceneLightmaps.h"
 #include "game/stage/SceneLoader.h"
 #include "game/stage/ScreenFader.h"
 #include "game/stage/VxLightMapLoader.h"
@@ -166,6 +167,30 @@ TEST_F(LoadingTest, LightMapLoaderAddsItsSceneAndStepsAside) {
     frame();
     EXPECT_FALSE(host->activeSelf());
     EXPECT_NE(engine::SceneManager::getSceneByName("DrovaneGamePlay"), nullptr);
+}
+
+// Level 3's eight records name "LightMaps/Level3/Lightmap-<k>_comp_light"; a texture that is
+// not among the resources leaves its record empty. The set lives in its scene's settings.
+TEST_F(LoadingTest, LightMapsOfALevelAreInstalledOnTheScene) {
+    ScratchAssets assets;
+    assets.write("resources/LightMaps/Level3/Lightmap-0_comp_light.png", "png");
+    assets.write("resources/LightMaps/Level3/Lightmap-5_comp_light.png", "png");
+    assets.write("scenes/Env.json", kTinyScene);
+    assets.use();
+    engine::Scene* scene = engine::SceneManager::loadNow("Env");
+    std::vector<LightmapData> maps = SceneLightmaps::forLevel(3);
+    ASSERT_EQ(maps.size(), 8u);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(bool(maps[size_t(k)].lightmapColor), k == 0 || k == 5);
+    }
+    EXPECT_EQ(maps[5].lightmapColor->path(), "LightMaps/Level3/Lightmap-5_comp_light");
+    SceneLightmaps::install(scene, maps);
+    std::vector<LightmapData> back = SceneLightmaps::installed(scene);
+    ASSERT_EQ(back.size(), 8u);
+    EXPECT_EQ(back[0].lightmapColor->path(), "LightMaps/Level3/Lightmap-0_comp_light");
+    EXPECT_FALSE(back[1].lightmapColor);
+    EXPECT_TRUE(SceneLightmaps::installed(nullptr).empty());
 }
 
 // ---- fader -----------------------------------------------------------------------------------
