@@ -34,7 +34,9 @@ bool onMesh(const engine::Vec3& p, engine::Vec3& snapped) {
 void walk(const std::vector<engine::Vec3>& points, const std::string& what, ContentReport& r) {
     std::vector<engine::Vec3> snapped(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        if (!r.expect(onMesh(points[i], snapped[i]), what, "point " + std::to_string(i + 1) + " is off the navigation mesh")) return;
+        if (!r.expect(onMesh(points[i], snapped[i]), what,
+                      "point " + std::to_string(i + 1) + " is off the navigation mesh"))
+            return;
     }
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         engine::NavMeshHit hit;
@@ -58,7 +60,8 @@ void checkSlots(const EnemyLevelMeta& kind, const std::string& where, Environmen
             const engine::GameObject* path = slot->path.get();
             std::vector<engine::Vec3> route = pointsOf(path);
             if (route.empty()) continue;  // the data check reports it
-            walk({slot->transform()->position(), route.front()}, where + " slot " + slot->gameObject()->name(), r);
+            walk({slot->transform()->position(), route.front()},
+                 where + " slot " + slot->gameObject()->name(), r);
             if (seen.paths.insert(path).second) walk(route, where + " path " + path->name(), r);
         }
     }
@@ -74,8 +77,10 @@ void EnvironmentCheck::checkScene(engine::Scene* scene, ContentReport& r) {
     r.expect(mesh != nullptr, where, "its navigation mesh did not build");
     r.expect(countInScene<engine::Light>(scene) >= 1, where, "no light");
     r.expect(scene->settings().contains("ambient"), where, "no ambient colour in its settings");
-    r.expect(countInScene<engine::Collider>(scene) >= 10, where, "fewer than 10 colliders: nothing to take cover behind");
-    r.expect(countInScene<engine::MeshRenderer>(scene) >= 10, where, "fewer than 10 things to look at");
+    r.expect(countInScene<engine::Collider>(scene) >= 10, where,
+             "fewer than 10 colliders: nothing to take cover behind");
+    r.expect(countInScene<engine::MeshRenderer>(scene) >= 10, where,
+             "fewer than 10 things to look at");
 }
 
 void EnvironmentCheck::checkPlacement(const LevelOrganiser& o, const std::string& where, Seen& seen,
@@ -87,10 +92,13 @@ void EnvironmentCheck::checkPlacement(const LevelOrganiser& o, const std::string
         const std::string at = where + " location " + std::to_string(i + 1);
         for (const auto& start : loc.playerLevelMeta.startPositions) {
             engine::Vec3 snapped;
-            if (start) r.expect(onMesh(start->position(), snapped), at, "the player's start is off the navigation mesh");
+            if (start)
+                r.expect(onMesh(start->position(), snapped), at,
+                         "the player's start is off the navigation mesh");
         }
         for (const auto& path : loc.playerLevelMeta.path) {
-            if (path && seen.paths.insert(path.get()).second) walk(pointsOf(path.get()), at + " player path", r);
+            if (path && seen.paths.insert(path.get()).second)
+                walk(pointsOf(path.get()), at + " player path", r);
         }
         checkSlots(loc.soldierEnemiesMeta, at + " soldiers", seen, r);
         checkSlots(loc.HeliParams, at + " vehicles", seen, r);

@@ -33,12 +33,15 @@ std::vector<T*> inScene(engine::Scene*) {
 
 void checkLevel(const LevelFromInspector& l, const std::string& where, ContentReport& r) {
     r.expect(!l.lvlNumber.empty() && !l.lvlBriefings.empty(), where, "no title or briefing");
-    r.expect(l.bonusList.size() == 3, where, "the reward list needs cash, gold coins and experience");
+    r.expect(l.bonusList.size() == 3, where,
+             "the reward list needs cash, gold coins and experience");
     for (int b : l.bonusList) r.expect(b >= 0, where, "a reward below 0");
     r.expect(l.missionCompleteTasks.size() == 3, where, "three objectives, one star each");
     for (const LevelCompleteTask& t : l.missionCompleteTasks) {
-        r.expect(t.taskId >= 0 && t.taskId <= 3, where, "objective type " + std::to_string(t.taskId) + " is unknown");
-        r.expect(!t.taskDescription.empty() && t.val >= 0, where, "an objective without text or with a threshold below 0");
+        r.expect(t.taskId >= 0 && t.taskId <= 3, where,
+                 "objective type " + std::to_string(t.taskId) + " is unknown");
+        r.expect(!t.taskDescription.empty() && t.val >= 0, where,
+                 "an objective without text or with a threshold below 0");
     }
 }
 
@@ -50,9 +53,11 @@ void GameplayCheck::checkScene(engine::Scene* scene, ContentReport& r) {
     r.expect(controllers.size() == 1, where, "needs exactly one GameSceneController");
     for (auto* c : controllers) {
         // It dies with its scene: a replay makes a fresh one.
-        r.expect(c->gameObject()->scene() == scene, where, "the stage controller left its scene (it would outlive a replay)");
+        r.expect(c->gameObject()->scene() == scene, where,
+                 "the stage controller left its scene (it would outlive a replay)");
         r.expect(bool(c->DummyManager), where, "the stage controller has no DummyManager");
-        r.expect(c->getComponent<engine::AudioSource>() != nullptr, where, "the stage controller has no audio source");
+        r.expect(c->getComponent<engine::AudioSource>() != nullptr, where,
+                 "the stage controller has no audio source");
     }
     r.expect(inScene<MissionManager>(scene).size() == 1, where, "needs exactly one MissionManager");
     checkManagers(scene, r);
@@ -67,13 +72,15 @@ void GameplayCheck::checkManagers(engine::Scene* scene, ContentReport& r) {
         // Voices 0 to 16 are drawn by the stage; two start voices; a head-shot clip.
         r.expect(s->voices.size() >= 17 && s->startClips.size() >= 2 && !s->headShotClips.empty(),
                  where, "the sound controller lacks voices, start clips or head-shot clips");
-        r.expect(s->getComponent<engine::AudioSource>() != nullptr, where, "the sound controller has no audio source");
+        r.expect(s->getComponent<engine::AudioSource>() != nullptr, where,
+                 "the sound controller has no audio source");
     }
     auto pools = inScene<ObjectPool>(scene);
     if (!r.expect(pools.size() == 1, where, "needs one ObjectPool")) return;
     std::set<std::string> kinds;
     for (const auto& e : pools.front()->Entries) {
-        if (r.expect(e.Prefab != nullptr && e.Count > 0, where, "a pool entry without template or copies")) {
+        if (r.expect(e.Prefab != nullptr && e.Count > 0, where,
+                     "a pool entry without template or copies")) {
             kinds.insert(e.Prefab->name);
         }
     }
@@ -82,9 +89,11 @@ void GameplayCheck::checkManagers(engine::Scene* scene, ContentReport& r) {
     }
 }
 
-void GameplayCheck::checkStageList(const VxGameDataLoaderInspector* list, const MissionManager* missions,
-                                   ContentReport& r) {
-    if (!r.expect(list != nullptr, "stage list", "no VxGameDataLoaderInspector in the gameplay scene")) return;
+void GameplayCheck::checkStageList(const VxGameDataLoaderInspector* list,
+                                   const MissionManager* missions, ContentReport& r) {
+    if (!r.expect(list != nullptr, "stage list",
+                  "no VxGameDataLoaderInspector in the gameplay scene"))
+        return;
     if (!r.expect(missions != nullptr, "stage list", "no MissionManager")) return;
     r.expect(!list->mission.empty(), "stage list", "no missions");
     r.expect(list->mission.size() == missions->missionOrganisersArray.size(), "stage list",
@@ -96,13 +105,15 @@ void GameplayCheck::checkStageList(const VxGameDataLoaderInspector* list, const 
         r.expect(int(mission.levels.size()) == stagesPerMission, where,
                  "needs " + std::to_string(stagesPerMission) + " stages");
         const MissionOrganiser* org = m < missions->missionOrganisersArray.size()
-                                          ? missions->missionOrganisersArray[m].get() : nullptr;
+                                          ? missions->missionOrganisersArray[m].get()
+                                          : nullptr;
         r.expect(org && org->levelsArray.size() == mission.levels.size(), where,
                  "the mission manager holds another number of stages");
         for (size_t s = 0; s < mission.levels.size(); ++s) {
             const std::string at = where + " stage " + std::to_string(s + 1);
             checkLevel(mission.levels[s], at, r);
-            r.expect(missions->organiserFor(int(m) + 1, int(s) + 1) != nullptr, at, "no level organiser");
+            r.expect(missions->organiserFor(int(m) + 1, int(s) + 1) != nullptr, at,
+                     "no level organiser");
             std::string env = StageEnvironment::sceneFor(int(m) + 1, int(s) + 1);
             r.expect(engine::SceneManager::exists(env), at, "no environment scene " + env);
         }
@@ -114,7 +125,9 @@ int GameplayCheck::gunCatalogueSize() {
     if (!t || !t->data) return 0;
     for (const auto& c : t->data->value("components", engine::Json::array())) {
         if (c.value("type", "") != "WeaponManagerStore") continue;
-        return int(c.value("fields", engine::Json::object()).value("gunModels", engine::Json::array()).size());
+        return int(c.value("fields", engine::Json::object())
+                       .value("gunModels", engine::Json::array())
+                       .size());
     }
     return 0;
 }

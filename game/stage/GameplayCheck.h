@@ -13,8 +13,8 @@ class VxGameDataLoaderInspector;
 class GameplayCheck {
 public:
     static void checkScene(engine::Scene* scene, ContentReport& report);
-    static void checkStageList(const VxGameDataLoaderInspector* list, const MissionManager* missions,
-                               ContentReport& report);
+    static void checkStageList(const VxGameDataLoaderInspector* list,
+                               const MissionManager* missions, ContentReport& report);
     // Gun entries of the shipped catalogue ("Managers/WeaponManagerStore"); 0 without one.
     static int gunCatalogueSize();
 

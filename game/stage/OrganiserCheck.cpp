@@ -30,11 +30,15 @@ void checkSlot(const EnemyMeta* slot, const OrganiserCheck::TemplatePath& templa
     if (!r.expect(slot != nullptr, where, "a wave names a missing spawn slot")) return;
     const std::string at = where + " slot " + slot->gameObject()->name();
     std::optional<std::string> path = templatePath(slot->modelId);
-    if (r.expect(path.has_value(), at, "model id \"" + slot->modelId + "\" is not digits_digits_digits")) {
+    if (r.expect(path.has_value(), at,
+                 "model id \"" + slot->modelId + "\" is not digits_digits_digits")) {
         r.expect(templateExists(*path), at, "no template " + *path);
     }
-    int stopMax = slot->stopPoint.empty() ? 0 : *std::max_element(slot->stopPoint.begin(), slot->stopPoint.end());
-    r.expect(pathPoints(slot->path.get()) > stopMax, at, "its path is missing or shorter than its stop points");
+    int stopMax = slot->stopPoint.empty()
+                      ? 0
+                      : *std::max_element(slot->stopPoint.begin(), slot->stopPoint.end());
+    r.expect(pathPoints(slot->path.get()) > stopMax, at,
+             "its path is missing or shorter than its stop points");
     r.expect(slot->health > 0 && slot->speed > 0, at, "health and speed must be above 0");
     // The organiser uses the slot's local position as the enemy's place.
     engine::Vec3 d = slot->transform()->position() - slot->transform()->localPosition();
@@ -59,8 +63,9 @@ void OrganiserCheck::check(const LevelOrganiser& o, const std::string& where, in
         checkLocation(o, loc, where + " location " + std::to_string(i + 1), r);
     }
     // The HUD's progress divides by it.
-    r.expect(waves.totalLevelEnemies > 0 && waves.totalLevelEnemies == total, where,
-             "totalLevelEnemies must be the locations' enemies summed (" + std::to_string(total) + ")");
+    r.expect(
+        waves.totalLevelEnemies > 0 && waves.totalLevelEnemies == total, where,
+        "totalLevelEnemies must be the locations' enemies summed (" + std::to_string(total) + ")");
 }
 
 void OrganiserCheck::checkSettings(const LevelOrganiser& o, const std::string& where, int gunCount,
@@ -72,8 +77,10 @@ void OrganiserCheck::checkSettings(const LevelOrganiser& o, const std::string& w
     r.expect(o.initialMissilesCount.size() >= 5, where, "initialMissilesCount needs 5 entries");
     for (int m : o.initialMissilesCount) r.expect(m >= 0, where, "a free-missile count below 0");
     for (const GunItem& g : o.gun.gunItems) {
-        r.expect(g.gunId >= 0 && g.gunId < gunCount, where, "loadout gun " + std::to_string(g.gunId) + " is not in the catalogue");
-        r.expect(g.clipSize > 0 && g.totalAmmos >= g.clipSize, where, "a loadout gun without ammunition");
+        r.expect(g.gunId >= 0 && g.gunId < gunCount, where,
+                 "loadout gun " + std::to_string(g.gunId) + " is not in the catalogue");
+        r.expect(g.clipSize > 0 && g.totalAmmos >= g.clipSize, where,
+                 "a loadout gun without ammunition");
     }
     const engine::GameObject* intro = o.IntroScene.get();
     if (o.isIntroNeeded) {
@@ -95,8 +102,10 @@ void OrganiserCheck::checkLocation(const LevelOrganiser& o, const SingleLocation
     int sum = loc.soldierEnemiesMeta.enemiesCount + loc.tankParams.enemiesCount +
               loc.HeliParams.enemiesCount + loc.HumveeParams.enemiesCount;
     r.expect(sum > 0, where, "no enemies");
-    r.expect(loc.totalCount == sum, where, "totalCount must be the kinds summed (" + std::to_string(sum) + ")");
-    r.expect(loc.generatedCount == 0 && !loc.isLocationCleared, where, "run-time state set in the data");
+    r.expect(loc.totalCount == sum, where,
+             "totalCount must be the kinds summed (" + std::to_string(sum) + ")");
+    r.expect(loc.generatedCount == 0 && !loc.isLocationCleared, where,
+             "run-time state set in the data");
     auto targets = o.gameObject()->getComponentsInChildren<SpecialTaskObject>(true);
     r.expect(loc.objectiveTaskCount >= 0 && loc.objectiveTaskCount <= int(targets.size()), where,
              "more special targets asked for than the stage holds");
@@ -114,15 +123,21 @@ void OrganiserCheck::checkPlayerPlaces(const SingleLocationWaveMeta& loc, const 
                                        ContentReport& r) {
     const PlayerLevelMeta& p = loc.playerLevelMeta;
     r.expect(!p.startPositions.empty(), where, "no player start position");
-    for (const auto& s : p.startPositions) r.expect(bool(s), where, "a start position names nothing");
+    for (const auto& s : p.startPositions)
+        r.expect(bool(s), where, "a start position names nothing");
     r.expect(!p.path.empty(), where, "no player path");
-    for (const auto& path : p.path) r.expect(pathPoints(path.get()) >= 2, where, "a player path of fewer than 2 points");
+    for (const auto& path : p.path)
+        r.expect(pathPoints(path.get()) >= 2, where, "a player path of fewer than 2 points");
 }
 
-void OrganiserCheck::checkCutScene(const LevelOrganiser& o, const std::string& where, ContentReport& r) {
+void OrganiserCheck::checkCutScene(const LevelOrganiser& o, const std::string& where,
+                                   ContentReport& r) {
     auto* cut = o.getComponent<LevelCameraAnimationController>();
-    if (!r.expect(cut != nullptr, where, "a cut-scene location without LevelCameraAnimationController")) return;
-    const engine::GameObject* walker = cut->listOfObjects.empty() ? nullptr : cut->listOfObjects.front().get();
+    if (!r.expect(cut != nullptr, where,
+                  "a cut-scene location without LevelCameraAnimationController"))
+        return;
+    const engine::GameObject* walker =
+        cut->listOfObjects.empty() ? nullptr : cut->listOfObjects.front().get();
     r.expect(walker && walker->getComponent<IntroCharacterMovement>() &&
                  walker->getComponent<engine::PathFollower>(),
              where, "the cut-scene character needs IntroCharacterMovement and a PathFollower");
@@ -137,10 +152,12 @@ void OrganiserCheck::checkKind(const EnemyLevelMeta& k, bool perWave, const Temp
     size_t waves = std::min(k.waveGenerationAtCount.size(), k.enemiesCountInWave.size());
     for (size_t w = 0; w < waves; ++w) {
         const std::string at = where + " wave " + std::to_string(w + 1);
-        const auto* slots = perWave ? (w < k.perWaveMeta.size() ? &k.perWaveMeta[w].wavesMeta : nullptr)
-                                    : &k.wavesMeta;
+        const auto* slots = perWave
+                                ? (w < k.perWaveMeta.size() ? &k.perWaveMeta[w].wavesMeta : nullptr)
+                                : &k.wavesMeta;
         if (!r.expect(slots != nullptr, at, "no spawn slots (perWaveMeta too short)")) continue;
-        r.expect(int(slots->size()) >= k.enemiesCountInWave[w], at, "fewer spawn slots than enemies");
+        r.expect(int(slots->size()) >= k.enemiesCountInWave[w], at,
+                 "fewer spawn slots than enemies");
         std::set<const EnemyMeta*> seen;
         for (const auto& slot : *slots) {
             r.expect(seen.insert(slot.get()).second, at, "a spawn slot listed twice");
@@ -150,19 +167,25 @@ void OrganiserCheck::checkKind(const EnemyLevelMeta& k, bool perWave, const Temp
     }
 }
 
-void OrganiserCheck::checkWaveTable(const EnemyLevelMeta& k, const std::string& where, ContentReport& r) {
+void OrganiserCheck::checkWaveTable(const EnemyLevelMeta& k, const std::string& where,
+                                    ContentReport& r) {
     const auto& at = k.waveGenerationAtCount;
     const auto& n = k.enemiesCountInWave;
-    r.expect(at.size() == n.size() && !at.empty(), where, "waveGenerationAtCount and enemiesCountInWave differ in length");
+    r.expect(at.size() == n.size() && !at.empty(), where,
+             "waveGenerationAtCount and enemiesCountInWave differ in length");
     r.expect(!at.empty() && at.front() == 0, where, "the first wave must come at 0 kills");
     int released = 0;
     for (size_t w = 0; w < std::min(at.size(), n.size()); ++w) {
         // A wave comes when the kills equal its threshold: it must be reachable with the
         // enemies released before it, and above the one before.
-        r.expect(at[w] <= released, where, "wave " + std::to_string(w + 1) + " waits for more kills than enemies came before it");
+        r.expect(
+            at[w] <= released, where,
+            "wave " + std::to_string(w + 1) + " waits for more kills than enemies came before it");
         r.expect(w == 0 || at[w] > at[w - 1], where, "thresholds must rise");
         r.expect(n[w] > 0, where, "an empty wave");
         released += n[w];
     }
-    r.expect(released == k.enemiesCount, where, "the waves release " + std::to_string(released) + " of " + std::to_string(k.enemiesCount) + " enemies");
+    r.expect(released == k.enemiesCount, where,
+             "the waves release " + std::to_string(released) + " of " +
+                 std::to_string(k.enemiesCount) + " enemies");
 }

@@ -143,7 +143,8 @@ void StageContentValidator::checkGameplay(ContentReport& r) {
     if (r.expect(scene != nullptr, kGamePlayScene, "does not load")) {
         GameplayCheck::checkScene(scene, r);
         const auto* missions = engine::findObjectOfType<MissionManager>();
-        GameplayCheck::checkStageList(engine::findObjectOfType<VxGameDataLoaderInspector>(), missions, r);
+        GameplayCheck::checkStageList(engine::findObjectOfType<VxGameDataLoaderInspector>(),
+                                      missions, r);
         std::vector<StageEntry> stages = stagesOf(missions);
         const int guns = GameplayCheck::gunCatalogueSize();
         for (const StageEntry& s : stages) {

@@ -16,8 +16,10 @@ namespace {
 void checkEnemy(const engine::GameObject* copy, const std::string& where, ContentReport& r) {
     r.counted("enemy templates");
     r.expect(copy->compareTag("Enemy"), where, "an enemy is tagged \"Enemy\"");
-    r.expect(copy->getComponentInChildren<engine::Collider>(true) != nullptr, where, "no collider to be hit");
-    r.expect(copy->getComponentInChildren<engine::Renderer>(true) != nullptr, where, "nothing to draw");
+    r.expect(copy->getComponentInChildren<engine::Collider>(true) != nullptr, where,
+             "no collider to be hit");
+    r.expect(copy->getComponentInChildren<engine::Renderer>(true) != nullptr, where,
+             "nothing to draw");
     r.expect(copy->getComponentInChildren<engine::PathFollower>(true) != nullptr, where,
              "no path follower for its spawn path");
 }
@@ -26,8 +28,10 @@ void checkPooled(const engine::GameObject* copy, const std::string& path, const 
                  ContentReport& r) {
     r.counted("pool templates");
     std::string kind = path.substr(path.rfind('/') + 1);
-    r.expect(copy->name() == kind + "(Clone)", where, "the pool finds its kind by the template's name " + kind);
-    r.expect(copy->getComponent<DummypooledObject>() != nullptr, where, "never goes back to its pool");
+    r.expect(copy->name() == kind + "(Clone)", where,
+             "the pool finds its kind by the template's name " + kind);
+    r.expect(copy->getComponent<DummypooledObject>() != nullptr, where,
+             "never goes back to its pool");
 }
 
 }  // namespace

@@ -20,23 +20,33 @@ void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
 }  // namespace
 
 void WeaponSwitcher::bind(engine::ClassInfo<WeaponSwitcher>& c) {
-    c.field("machine_gun", &WeaponSwitcher::machine_gun).field("rockets", &WeaponSwitcher::rockets)
-        .field("air_strike_pack", &WeaponSwitcher::air_strike_pack).field("health_", &WeaponSwitcher::health_)
-        .field("left", &WeaponSwitcher::left).field("right", &WeaponSwitcher::right)
-        .field("label", &WeaponSwitcher::label).field("ammosLeft", &WeaponSwitcher::ammosLeft)
-        .field("airstrike_Left", &WeaponSwitcher::airstrike_Left).field("health_left", &WeaponSwitcher::health_left)
-        .field("storePanel", &WeaponSwitcher::storePanel).field("joystic", &WeaponSwitcher::joystic)
-        .field("joystic2", &WeaponSwitcher::joystic2).field("ammo_finish", &WeaponSwitcher::ammo_finish)
-        .field("skip_btn", &WeaponSwitcher::skip_btn).field("tankController", &WeaponSwitcher::tankController)
+    c.field("machine_gun", &WeaponSwitcher::machine_gun)
+        .field("rockets", &WeaponSwitcher::rockets)
+        .field("air_strike_pack", &WeaponSwitcher::air_strike_pack)
+        .field("health_", &WeaponSwitcher::health_)
+        .field("left", &WeaponSwitcher::left)
+        .field("right", &WeaponSwitcher::right)
+        .field("label", &WeaponSwitcher::label)
+        .field("ammosLeft", &WeaponSwitcher::ammosLeft)
+        .field("airstrike_Left", &WeaponSwitcher::airstrike_Left)
+        .field("health_left", &WeaponSwitcher::health_left)
+        .field("storePanel", &WeaponSwitcher::storePanel)
+        .field("joystic", &WeaponSwitcher::joystic)
+        .field("joystic2", &WeaponSwitcher::joystic2)
+        .field("ammo_finish", &WeaponSwitcher::ammo_finish)
+        .field("skip_btn", &WeaponSwitcher::skip_btn)
+        .field("tankController", &WeaponSwitcher::tankController)
         .field("playerController", &WeaponSwitcher::playerController)
         .field("air_strike_limit", &WeaponSwitcher::air_strike_limit)
         .field("health_refil_limit", &WeaponSwitcher::health_refil_limit)
         .field("currentPlayer", &WeaponSwitcher::currentPlayer);
-    c.method("leftClick", &WeaponSwitcher::leftClick).method("rightClick", &WeaponSwitcher::rightClick)
+    c.method("leftClick", &WeaponSwitcher::leftClick)
+        .method("rightClick", &WeaponSwitcher::rightClick)
         .method("airstrike_fire", &WeaponSwitcher::airstrike_fire)
         .method("health_consume", &WeaponSwitcher::health_consume)
         .method("OnPressedState", &WeaponSwitcher::OnPressedState)
-        .method("OnReleaseState", &WeaponSwitcher::OnReleaseState).method("Fire", &WeaponSwitcher::Fire)
+        .method("OnReleaseState", &WeaponSwitcher::OnReleaseState)
+        .method("Fire", &WeaponSwitcher::Fire)
         .method("selectSotre", &WeaponSwitcher::selectSotre)
         .method("disableSorePopUp", &WeaponSwitcher::disableSorePopUp)
         .method("disableStorePOP", &WeaponSwitcher::disableStorePOP)
@@ -83,7 +93,8 @@ engine::GameObject* WeaponSwitcher::current() const {
 }
 
 void WeaponSwitcher::show(engine::GameObject* panel, const char* mode, const std::string& count) {
-    for (auto* p : {&machine_gun, &rockets, &air_strike_pack, &health_}) setShown(*p, p->get() == panel);
+    for (auto* p : {&machine_gun, &rockets, &air_strike_pack, &health_})
+        setShown(*p, p->get() == panel);
     setText(label, mode);
     setText(ammosLeft, count);
 }
@@ -146,8 +157,12 @@ void WeaponSwitcher::OnPressedState() {
     canFire = true;
     fireTimer = engine::Time::time();
 }
-void WeaponSwitcher::OnReleaseState() { canFire = false; }
-void WeaponSwitcher::Fire() { check_Fire_pos(); }
+void WeaponSwitcher::OnReleaseState() {
+    canFire = false;
+}
+void WeaponSwitcher::Fire() {
+    check_Fire_pos();
+}
 
 void WeaponSwitcher::check_Fire_pos() {
     if (currentPlayer == playerType::Tank) {
@@ -170,9 +185,21 @@ void WeaponSwitcher::selectSotre() {
     setShown(is_Joystic1 ? joystic : joystic2, false);
 }
 
-void WeaponSwitcher::disableSorePopUp() { setShown(ammo_finish, false); }
-void WeaponSwitcher::disableStorePOP() { setShown(ammo_finish, false); }
-void WeaponSwitcher::Skip_btnListener() { setShown(skip_btn, false); }
-void WeaponSwitcher::enable_rocket() { can_rocketFire = true; }
-void WeaponSwitcher::setPlayer_asCharacter() { currentPlayer = playerType::Character; }
-void WeaponSwitcher::setPlayer_asTank() { currentPlayer = playerType::Tank; }
+void WeaponSwitcher::disableSorePopUp() {
+    setShown(ammo_finish, false);
+}
+void WeaponSwitcher::disableStorePOP() {
+    setShown(ammo_finish, false);
+}
+void WeaponSwitcher::Skip_btnListener() {
+    setShown(skip_btn, false);
+}
+void WeaponSwitcher::enable_rocket() {
+    can_rocketFire = true;
+}
+void WeaponSwitcher::setPlayer_asCharacter() {
+    currentPlayer = playerType::Character;
+}
+void WeaponSwitcher::setPlayer_asTank() {
+    currentPlayer = playerType::Tank;
+}

@@ -15,14 +15,24 @@ void buildings(Environment& e) {
     e.pieces.push_back({"HangarB", {50, 6, -40}, {30, 12, 24}, hangar, "metal"});
     e.pieces.push_back({"HangarB_Roof", {50, 12.6f, -40}, {32, 1.2f, 26}, roof, "metal"});
     e.pieces.push_back({"Terminal", {-75, 5, 70}, {40, 10, 20}, concrete, "concrete"});
-    e.pieces.push_back({"Terminal_Glass", {-75, 6, 59.9f}, {36, 4, 0.2f},
-                        material(0.3f, 0.45f, 0.55f), "glass", "Cube", false});
+    e.pieces.push_back({"Terminal_Glass",
+                        {-75, 6, 59.9f},
+                        {36, 4, 0.2f},
+                        material(0.3f, 0.45f, 0.55f),
+                        "glass",
+                        "Cube",
+                        false});
     e.pieces.push_back({"Tower", {-20, 11, 70}, {6, 22, 6}, concrete, "concrete", "Cylinder"});
-    e.pieces.push_back({"Tower_Cab", {-20, 24, 70}, {10, 4, 10}, material(0.25f, 0.35f, 0.4f), "glass"});
+    e.pieces.push_back(
+        {"Tower_Cab", {-20, 24, 70}, {10, 4, 10}, material(0.25f, 0.35f, 0.4f), "glass"});
     for (int i = 0; i < 3; ++i) {
         float z = -80.f + 10.f * float(i);
-        e.pieces.push_back({"FuelTank" + std::to_string(i + 1), {100, 4, z}, {8, 8, 8}, metal,
-                            "metal", "Cylinder"});
+        e.pieces.push_back({"FuelTank" + std::to_string(i + 1),
+                            {100, 4, z},
+                            {8, 8, 8},
+                            metal,
+                            "metal",
+                            "Cylinder"});
     }
     // A parked transport plane: fuselage, wings and tail.
     const Object plane = material(0.85f, 0.86f, 0.88f);
@@ -30,20 +40,31 @@ void buildings(Environment& e) {
     e.pieces.push_back({"Plane_Wings", {20, 3.3f, -88}, {30, 0.6f, 6}, plane, "metal"});
     e.pieces.push_back({"Plane_Tail", {20, 6.5f, -102}, {0.6f, 5, 4}, plane, "metal"});
     for (int i = 0; i < 4; ++i) {
-        e.pieces.push_back({"CrateStack" + std::to_string(i + 1), {-40.f + 6.f * float(i), 1, 40},
-                            {2, 2, 2}, material(0.55f, 0.4f, 0.22f), "wood"});
+        e.pieces.push_back({"CrateStack" + std::to_string(i + 1),
+                            {-40.f + 6.f * float(i), 1, 40},
+                            {2, 2, 2},
+                            material(0.55f, 0.4f, 0.22f),
+                            "wood"});
     }
 }
 
 void markings(Environment& e) {
     const Object asphalt = material(0.22f, 0.23f, 0.24f), paint = material(0.9f, 0.9f, 0.85f);
-    e.pieces.push_back({"Runway", {0, 0.01f, 95}, {250, 0.02f, 24}, asphalt, "concrete", "Cube", false});
+    e.pieces.push_back(
+        {"Runway", {0, 0.01f, 95}, {250, 0.02f, 24}, asphalt, "concrete", "Cube", false});
     for (int i = 0; i < 12; ++i) {
-        e.pieces.push_back({"RunwayLine" + std::to_string(i + 1), {-110.f + 20.f * float(i), 0.03f, 95},
-                            {8, 0.02f, 0.8f}, paint, "concrete", "Cube", false});
+        e.pieces.push_back({"RunwayLine" + std::to_string(i + 1),
+                            {-110.f + 20.f * float(i), 0.03f, 95},
+                            {8, 0.02f, 0.8f},
+                            paint,
+                            "concrete",
+                            "Cube",
+                            false});
     }
-    e.pieces.push_back({"Taxiway", {0, 0.01f, 0}, {24, 0.02f, 170}, asphalt, "concrete", "Cube", false});
-    e.pieces.push_back({"Apron", {-40, 0.01f, -75}, {90, 0.02f, 60}, asphalt, "concrete", "Cube", false});
+    e.pieces.push_back(
+        {"Taxiway", {0, 0.01f, 0}, {24, 0.02f, 170}, asphalt, "concrete", "Cube", false});
+    e.pieces.push_back(
+        {"Apron", {-40, 0.01f, -75}, {90, 0.02f, 60}, asphalt, "concrete", "Cube", false});
 }
 
 }  // namespace
@@ -70,8 +91,9 @@ Environment airport() {
     e.extras.push_back(beacon("TowerBeacon", {-20, 26.4f, 70}));
     e.extras.push_back(radar("Radar", {-100, 0, -20}));
     for (int i = 0; i < 4; ++i) {
-        e.extras.push_back(lampPost("ApronLamp" + std::to_string(i + 1), {-85.f + 30.f * float(i), 0, -45},
-                                    color(1, 0.9f, 0.7f), 1.2f, false));
+        e.extras.push_back(lampPost("ApronLamp" + std::to_string(i + 1),
+                                    {-85.f + 30.f * float(i), 0, -45}, color(1, 0.9f, 0.7f), 1.2f,
+                                    false));
     }
     return e;
 }

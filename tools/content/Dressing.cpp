@@ -3,7 +3,8 @@
 namespace gen {
 
 Object sun(const V3& angles, const Object& color, float intensity) {
-    return Obj("Sun").rot(angles)
+    return Obj("Sun")
+        .rot(angles)
         .comp("Light", Object{{"type", "Directional"}, {"color", color}, {"intensity", intensity}})
         .json();
 }
@@ -12,8 +13,8 @@ Object lampPost(const std::string& name, const V3& foot, const Object& light, fl
                 bool flicker) {
     Obj lamp(name + "_Light");
     lamp.pos({0, 6.2f, 0});
-    lamp.comp("Light", Object{{"type", "Point"}, {"color", light}, {"intensity", intensity},
-                              {"range", 14}});
+    lamp.comp("Light",
+              Object{{"type", "Point"}, {"color", light}, {"intensity", intensity}, {"range", 14}});
     if (flicker) {
         lamp.comp("Lightflicker", Object{{"minFlickerIntensity", intensity * 0.3f},
                                          {"maxFlickerIntensity", intensity * 1.2f}});
@@ -27,7 +28,8 @@ Object lampPost(const std::string& name, const V3& foot, const Object& light, fl
     pole.tag("metal");
     Obj shaft(name + "_Pole");
     shaft.pos({0, 3, 0}).scale({0.25f, 3, 0.25f}).tag("metal");
-    shaft.comp("MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", material(0.2f, 0.2f, 0.22f)}});
+    shaft.comp("MeshRenderer",
+               Object{{"mesh", "Cylinder"}, {"material", material(0.2f, 0.2f, 0.22f)}});
     shaft.comp("BoxCollider", Object{{"size", vec({1, 2, 1})}});
     pole.child(shaft).child(bulb).child(lamp);
     return pole.json();
@@ -37,20 +39,29 @@ Object beacon(const std::string& name, const V3& at) {
     Obj b(name);
     b.pos(at).scale({0.6f, 0.6f, 0.6f});
     b.comp("MeshRenderer", Object{{"mesh", "Sphere"}, {"material", material(0.35f, 0.05f, 0.05f)}});
-    b.comp("SetShaderColor", Object{{"repeatRate", 1.2f}, {"colorChangeSpeed", 0.4f},
-                                    {"isEmission", true}, {"emissionColorSpeed", 0.8f},
+    b.comp("SetShaderColor", Object{{"repeatRate", 1.2f},
+                                    {"colorChangeSpeed", 0.4f},
+                                    {"isEmission", true},
+                                    {"emissionColorSpeed", 0.8f},
                                     {"defaultColor", color(0.35f, 0.05f, 0.05f)},
                                     {"colorToChase", color(1, 0.15f, 0.1f)},
                                     {"baseColor", color(1, 0.1f, 0.05f)}});
-    b.child(Obj(name + "_Light").comp("Light", Object{{"type", "Point"}, {"color", color(1, 0.2f, 0.1f)},
-                                                      {"intensity", 0.8f}, {"range", 10}}));
+    b.child(Obj(name + "_Light")
+                .comp("Light", Object{{"type", "Point"},
+                                      {"color", color(1, 0.2f, 0.1f)},
+                                      {"intensity", 0.8f},
+                                      {"range", 10}}));
     return b.json();
 }
 
 Object water(const std::string& name, const V3& center, const V3& size) {
-    return Obj(name).pos(center).scale(size).tag("water")
-        .comp("MeshRenderer", Object{{"mesh", "Cube"},
-                                     {"material", Object{{"color", color(0.15f, 0.35f, 0.5f, 0.85f)}}}})
+    return Obj(name)
+        .pos(center)
+        .scale(size)
+        .tag("water")
+        .comp("MeshRenderer",
+              Object{{"mesh", "Cube"},
+                     {"material", Object{{"color", color(0.15f, 0.35f, 0.5f, 0.85f)}}}})
         .comp("Wateroffset", Object{{"speed", 0.05f}})
         .json();
 }
@@ -59,18 +70,22 @@ Object radar(const std::string& name, const V3& foot) {
     const std::string marker = name + "_Marker";
     Obj mast(name + "_Mast");
     mast.pos({0, 3, 0}).scale({0.4f, 3, 0.4f}).tag("metal");
-    mast.comp("MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", material(0.5f, 0.5f, 0.52f)}});
+    mast.comp("MeshRenderer",
+              Object{{"mesh", "Cylinder"}, {"material", material(0.5f, 0.5f, 0.52f)}});
     mast.comp("BoxCollider", Object{{"size", vec({1, 2, 1})}});
     Obj dish(name + "_Dish");
     dish.pos({0, 6.5f, 0}).tag("metal");
     dish.comp("TargetLookAt", Object{{"lookAtObj", refTo(name + "/" + marker)}});
-    dish.child(Obj(name + "_Plate").scale({3, 2, 0.3f})
-                   .comp("MeshRenderer", Object{{"mesh", "Cube"},
-                                                {"material", material(0.82f, 0.82f, 0.85f)}}));
+    dish.child(Obj(name + "_Plate")
+                   .scale({3, 2, 0.3f})
+                   .comp("MeshRenderer",
+                         Object{{"mesh", "Cube"}, {"material", material(0.82f, 0.82f, 0.85f)}}));
     Obj target(marker);
     target.pos({-20, 8, 30});
-    target.comp("TweenPosition", Object{{"from", vec({-20, 8, 30})}, {"to", vec({20, 8, 30})},
-                                        {"duration", 9}, {"style", "pingPong"},
+    target.comp("TweenPosition", Object{{"from", vec({-20, 8, 30})},
+                                        {"to", vec({20, 8, 30})},
+                                        {"duration", 9},
+                                        {"style", "pingPong"},
                                         {"playOnEnable", true}});
     Obj root(name);
     root.pos(foot).child(mast).child(dish).child(target);
@@ -78,17 +93,20 @@ Object radar(const std::string& name, const V3& foot) {
 }
 
 Object overviewCamera(const V3& at, const V3& angles) {
-    return Obj("EnvironmentCamera").pos(at).rot(angles)
+    return Obj("EnvironmentCamera")
+        .pos(at)
+        .rot(angles)
         .comp("Camera", Object{{"depth", -1}, {"fieldOfView", 60}, {"farClipPlane", 600}})
         .json();
 }
 
 Object navigationSurface(float cellSize) {
     return Obj("Navigation")
-        .comp("NavMeshSurface",
-              Object{{"settings", Object{{"agentRadius", 0.5f}, {"agentHeight", 2},
-                                         {"maxClimb", 0.4f}, {"cellSize", cellSize},
-                                         {"cellHeight", 0.1f}}}})
+        .comp("NavMeshSurface", Object{{"settings", Object{{"agentRadius", 0.5f},
+                                                           {"agentHeight", 2},
+                                                           {"maxClimb", 0.4f},
+                                                           {"cellSize", cellSize},
+                                                           {"cellHeight", 0.1f}}}})
         .json();
 }
 

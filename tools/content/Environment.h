@@ -23,7 +23,7 @@ struct Piece {
 // One fighting area, facing +Z from the player's start. Everything here is in world space.
 struct Zone {
     std::string name;
-    V3 origin;  // the player's start, on the ground
+    V3 origin;         // the player's start, on the ground
     float depth = 40;  // how far ahead the enemies appear
     std::vector<V3> playerPath;
     std::vector<std::vector<V3>> lanes;  // the soldiers' paths

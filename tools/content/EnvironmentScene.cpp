@@ -39,8 +39,10 @@ std::string groupOf(const Piece& p) {
 }  // namespace
 
 Object environmentScene(const Environment& env) {
-    Object settings{{"ambient", env.ambient}, {"skyColor", env.skyColor},
-                    {"horizonColor", env.horizonColor}, {"fog", env.fog}};
+    Object settings{{"ambient", env.ambient},
+                    {"skyColor", env.skyColor},
+                    {"horizonColor", env.horizonColor},
+                    {"fog", env.fog}};
     if (env.fog) {
         settings["fogColor"] = env.fogColor;
         settings["fogDensity"] = env.fogDensity;
@@ -50,11 +52,14 @@ Object environmentScene(const Environment& env) {
     objects.push_back(sun(env.sunAngles, env.sunColor, env.sunIntensity));
     const Zone& first = env.zones.front();
     objects.push_back(overviewCamera(first.origin + V3{0, 4, -6}, {12, 0, 0}));
-    objects.push_back(Obj("Ground").pos({0, -0.5f, 0}).scale({2 * env.half, 1, 2 * env.half})
-                          .tag(env.groundTag)
-                          .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", env.groundMat}})
-                          .comp("BoxCollider")
-                          .json());
+    objects.push_back(
+        Obj("Ground")
+            .pos({0, -0.5f, 0})
+            .scale({2 * env.half, 1, 2 * env.half})
+            .tag(env.groundTag)
+            .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", env.groundMat}})
+            .comp("BoxCollider")
+            .json());
     std::map<std::string, Obj> groups;
     for (const char* g : {"Buildings", "Cover", "Perimeter", "Markings"}) groups.emplace(g, Obj(g));
     for (const Piece& p : env.pieces) groups.at(groupOf(p)).child(pieceObject(p));

@@ -15,14 +15,15 @@ const Environment& environmentNamed(const std::vector<Environment>& envs, const 
     throw std::runtime_error("no environment " + name);
 }
 
-Object missionManager(const std::vector<Environment>& envs, const std::vector<MissionSpec>& missions) {
+Object missionManager(const std::vector<Environment>& envs,
+                      const std::vector<MissionRecord>& missions) {
     Obj manager("MissionManager");
     Object organisers = Object::array();
-    for (const MissionSpec& m : missions) {
+    for (const MissionRecord& m : missions) {
         const std::string mpath = "MissionManager/Mission" + std::to_string(m.number);
         Obj mission("Mission" + std::to_string(m.number));
         Object levels = Object::array();
-        for (const StageSpec& s : m.stages) {
+        for (const StageRecord& s : m.stages) {
             StagePlan plan = planStage(s);
             const std::string spath = mpath + "/Stage" + std::to_string(s.stage);
             mission.child(stageOrganiser(plan, environmentNamed(envs, plan.environment), spath));
@@ -39,7 +40,7 @@ Object missionManager(const std::vector<Environment>& envs, const std::vector<Mi
 }  // namespace
 
 Object gameplayScene(const std::vector<Environment>& environments,
-                     const std::vector<MissionSpec>& missions) {
+                     const std::vector<MissionRecord>& missions) {
     Object objects = Object::array();
     objects.push_back(Object{{"template", "Managers/VxGameDataLoaderInspector"}});
     objects.push_back(eventHubObject());

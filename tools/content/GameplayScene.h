@@ -10,7 +10,7 @@ namespace gen {
 // points of every environment's zones, and one level organiser per stage under the mission
 // manager.
 Object gameplayScene(const std::vector<Environment>& environments,
-                     const std::vector<MissionSpec>& missions);
+                     const std::vector<MissionRecord>& missions);
 
 // Where the shared places of an environment's zone sit in the gameplay scene.
 std::string zonePath(const std::string& environment, int zone);

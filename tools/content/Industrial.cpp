@@ -13,29 +13,45 @@ void halls(Environment& e) {
     e.pieces.push_back({"Warehouse2", {80, 7, -80}, {30, 14, 40}, sheet, "metal"});
     e.pieces.push_back({"FactoryHall", {40, 9, 60}, {40, 18, 40}, brick, "concrete"});
     e.pieces.push_back({"FactoryHall_Roof", {40, 18.75f, 60}, {42, 1.5f, 42}, sheet, "metal"});
-    e.pieces.push_back({"Office", {-95, 4, -40}, {20, 8, 14}, material(0.65f, 0.63f, 0.58f), "concrete"});
+    e.pieces.push_back(
+        {"Office", {-95, 4, -40}, {20, 8, 14}, material(0.65f, 0.63f, 0.58f), "concrete"});
     const Object steel = material(0.6f, 0.62f, 0.6f);
     for (int i = 0; i < 3; ++i) {
-        e.pieces.push_back({"Silo" + std::to_string(i + 1), {-90, 10, 15.f * float(i)}, {9, 20, 9},
-                            steel, "metal", "Cylinder"});
+        e.pieces.push_back({"Silo" + std::to_string(i + 1),
+                            {-90, 10, 15.f * float(i)},
+                            {9, 20, 9},
+                            steel,
+                            "metal",
+                            "Cylinder"});
     }
-    e.pieces.push_back({"Chimney", {85, 17.5f, 20}, {4, 35, 4}, material(0.4f, 0.3f, 0.28f),
-                        "concrete", "Cylinder"});
+    e.pieces.push_back({"Chimney",
+                        {85, 17.5f, 20},
+                        {4, 35, 4},
+                        material(0.4f, 0.3f, 0.28f),
+                        "concrete",
+                        "Cylinder"});
 }
 
 void containers(Environment& e) {
     const Object colours[] = {material(0.7f, 0.25f, 0.18f), material(0.2f, 0.4f, 0.6f),
                               material(0.25f, 0.5f, 0.3f), material(0.75f, 0.6f, 0.2f)};
-    struct Spot { float x, z; bool alongZ; int layers; };
-    const Spot spots[] = {{-20, -20, false, 2}, {0, 10, true, 1}, {-5, 30, false, 2},
-                          {70, -10, true, 2}, {95, 45, false, 1}, {-70, 100, false, 2},
-                          {20, 100, true, 1}, {-100, -100, false, 1}};
+    struct Spot {
+        float x, z;
+        bool alongZ;
+        int layers;
+    };
+    const Spot spots[] = {{-20, -20, false, 2}, {0, 10, true, 1},      {-5, 30, false, 2},
+                          {70, -10, true, 2},   {95, 45, false, 1},    {-70, 100, false, 2},
+                          {20, 100, true, 1},   {-100, -100, false, 1}};
     int n = 1;
     for (const Spot& s : spots) {
         for (int l = 0; l < s.layers; ++l) {
             V3 size = s.alongZ ? V3{2.5f, 2.6f, 12} : V3{12, 2.6f, 2.5f};
-            e.pieces.push_back({"Container" + std::to_string(n), {s.x, 1.3f + 2.6f * float(l), s.z},
-                                size, colours[size_t(n) % 4], "metal"});
+            e.pieces.push_back({"Container" + std::to_string(n),
+                                {s.x, 1.3f + 2.6f * float(l), s.z},
+                                size,
+                                colours[size_t(n) % 4],
+                                "metal"});
             ++n;
         }
     }
@@ -46,8 +62,11 @@ void pipes(Environment& e) {
     // A pipe rack high over the yard: walked under, never into.
     e.pieces.push_back({"PipeRack", {-10, 6, 0}, {1.2f, 1.2f, 80}, pipe, "metal"});
     for (int i = 0; i < 5; ++i) {
-        e.pieces.push_back({"PipeSupport" + std::to_string(i + 1), {-10, 3, -40.f + 20.f * float(i)},
-                            {0.5f, 6, 0.5f}, support, "metal"});
+        e.pieces.push_back({"PipeSupport" + std::to_string(i + 1),
+                            {-10, 3, -40.f + 20.f * float(i)},
+                            {0.5f, 6, 0.5f},
+                            support,
+                            "metal"});
     }
 }
 
@@ -80,8 +99,8 @@ Environment industrial() {
     const V3 lamps[] = {{-30, 0, -60}, {15, 0, -55}, {55, 0, 5}, {-25, 0, 40}, {-60, 0, 75}};
     int n = 1;
     for (const V3& at : lamps) {
-        e.extras.push_back(lampPost("YardLamp" + std::to_string(n), at, color(1, 0.8f, 0.55f), 1.4f,
-                                    n % 2 == 1));
+        e.extras.push_back(
+            lampPost("YardLamp" + std::to_string(n), at, color(1, 0.8f, 0.55f), 1.4f, n % 2 == 1));
         ++n;
     }
     e.extras.push_back(beacon("ChimneyBeacon", {85, 35.6f, 20}));

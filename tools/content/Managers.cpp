@@ -13,7 +13,8 @@ Object clip(const std::string& name, float length) {
 Object clips(const std::string& prefix, int count, float length) {
     Object list = Object::array();
     for (int i = 0; i < count; ++i) {
-        list.push_back(clip(prefix + (i < 10 ? "0" : "") + std::to_string(i), length + 0.1f * float(i % 5)));
+        list.push_back(
+            clip(prefix + (i < 10 ? "0" : "") + std::to_string(i), length + 0.1f * float(i % 5)));
     }
     return list;
 }
@@ -69,9 +70,9 @@ Object soundControllerObject() {
 }
 
 Object objectPoolObject() {
-    Object entries = Object::array({poolEntry("Enemy_bullet_Pool", 30),
-                                    poolEntry("EnemyHitEffect_Pool", 15),
-                                    poolEntry("MetalDecalPool", 20)});
+    Object entries =
+        Object::array({poolEntry("Enemy_bullet_Pool", 30), poolEntry("EnemyHitEffect_Pool", 15),
+                       poolEntry("MetalDecalPool", 20)});
     return Obj("ObjectPool").comp("ObjectPool", Object{{"Entries", entries}}).json();
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 void houses(Environment& e) {
     const Object wall = material(0.78f, 0.72f, 0.6f), roof = material(0.5f, 0.22f, 0.16f);
-    const V3 spots[] = {{30, 0, -55}, {55, 0, -40}, {45, 0, 50}, {10, 0, 60}, {-65, 0, 0}, {60, 0, 20}};
+    const V3 spots[] = {{30, 0, -55}, {55, 0, -40}, {45, 0, 50},
+                        {10, 0, 60},  {-65, 0, 0},  {60, 0, 20}};
     int n = 1;
     for (const V3& s : spots) {
         std::string name = "House" + std::to_string(n++);
@@ -26,15 +27,24 @@ void walls(Environment& e) {
 }
 
 void trees(Environment& e) {
-    const V3 spots[] = {{-60, 0, -40}, {-65, 0, 40}, {68, 0, -70}, {-5, 0, -72}, {5, 0, -45},
-                        {35, 0, 70}, {-70, 0, 70}, {70, 0, 60}};
+    const V3 spots[] = {{-60, 0, -40}, {-65, 0, 40}, {68, 0, -70}, {-5, 0, -72},
+                        {5, 0, -45},   {35, 0, 70},  {-70, 0, 70}, {70, 0, 60}};
     int n = 1;
     for (const V3& s : spots) {
         std::string name = "Tree" + std::to_string(n++);
-        e.pieces.push_back({name, s + V3{0, 2, 0}, {0.6f, 4, 0.6f}, material(0.36f, 0.25f, 0.15f),
-                            "wood", "Cylinder"});
-        e.pieces.push_back({name + "_Crown", s + V3{0, 5, 0}, {4, 4, 4}, material(0.22f, 0.42f, 0.2f),
-                            "Untagged", "Sphere", false});
+        e.pieces.push_back({name,
+                            s + V3{0, 2, 0},
+                            {0.6f, 4, 0.6f},
+                            material(0.36f, 0.25f, 0.15f),
+                            "wood",
+                            "Cylinder"});
+        e.pieces.push_back({name + "_Crown",
+                            s + V3{0, 5, 0},
+                            {4, 4, 4},
+                            material(0.22f, 0.42f, 0.2f),
+                            "Untagged",
+                            "Sphere",
+                            false});
     }
 }
 
@@ -44,8 +54,11 @@ void watchtower(Environment& e) {
     int n = 1;
     for (float dx : {-1.5f, 1.5f}) {
         for (float dz : {-1.5f, 1.5f}) {
-            e.pieces.push_back({"Watchtower_Leg" + std::to_string(n++), base + V3{dx, 3, dz},
-                                {0.3f, 6, 0.3f}, wood, "wood"});
+            e.pieces.push_back({"Watchtower_Leg" + std::to_string(n++),
+                                base + V3{dx, 3, dz},
+                                {0.3f, 6, 0.3f},
+                                wood,
+                                "wood"});
         }
     }
     e.pieces.push_back({"Watchtower_Deck", base + V3{0, 6.2f, 0}, {4, 0.4f, 4}, wood, "wood"});

@@ -26,11 +26,12 @@ EnemyModel model(const json& m) {
 
 int biggestWave(const json& kind) {
     int n = kind.value("initialCount", 1);
-    for (const json& w : kind.value("enemiesInWave", json::array())) n = std::max(n, w.value("count", 1));
+    for (const json& w : kind.value("enemiesInWave", json::array()))
+        n = std::max(n, w.value("count", 1));
     return n;
 }
 
-void readEnemies(const json& meta, StageSpec& s) {
+void readEnemies(const json& meta, StageRecord& s) {
     const json& soldiers = meta.at("soldierEnemies");
     s.soldiers = soldiers.at("enemiesCount").get<int>();
     s.perWave = biggestWave(soldiers);
@@ -45,8 +46,8 @@ void readEnemies(const json& meta, StageSpec& s) {
     }
 }
 
-StageSpec stage(const json& j, int mission, int number) {
-    StageSpec s;
+StageRecord stage(const json& j, int mission, int number) {
+    StageRecord s;
     s.mission = mission;
     s.stage = number;
     s.briefing = j.at("stageBriefings").get<std::string>();
@@ -71,20 +72,20 @@ StageSpec stage(const json& j, int mission, int number) {
 
 }  // namespace
 
-std::vector<MissionSpec> readMissions(const std::filesystem::path& file) {
+std::vector<MissionRecord> readMissions(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     json root = json::parse(in);
-    std::vector<MissionSpec> missions;
+    std::vector<MissionRecord> missions;
     for (int m = 1; root.contains("Mission" + std::to_string(m)); ++m) {
         const json& mj = root.at("Mission" + std::to_string(m));
-        MissionSpec spec;
-        spec.number = m;
-        spec.briefing = mj.at("MissionBriefings").get<std::string>();
-        spec.bonusPoints = mj.value("MissionBonusPoints", 0);
+        MissionRecord record;
+        record.number = m;
+        record.briefing = mj.at("MissionBriefings").get<std::string>();
+        record.bonusPoints = mj.value("MissionBonusPoints", 0);
         int n = 1;
-        for (const json& sj : mj.at("Stages")) spec.stages.push_back(stage(sj, m, n++));
-        missions.push_back(std::move(spec));
+        for (const json& sj : mj.at("Stages")) record.stages.push_back(stage(sj, m, n++));
+        missions.push_back(std::move(record));
     }
     if (missions.empty()) throw std::runtime_error(file.string() + " holds no mission");
     return missions;

@@ -20,7 +20,7 @@ struct Objective {
     int count = 0;
 };
 
-struct StageSpec {
+struct StageRecord {
     int mission = 1, stage = 1;
     std::string briefing;
     int mode = 0;
@@ -35,15 +35,15 @@ struct StageSpec {
     EnemyModel tank, heli;
 };
 
-struct MissionSpec {
+struct MissionRecord {
     int number = 1;
     std::string briefing;
     int bonusPoints = 0;
-    std::vector<StageSpec> stages;
+    std::vector<StageRecord> stages;
 };
 
 // Reads "Mission1", "Mission2", ... until one is missing; throws std::runtime_error on a file
 // that is not the mission file's shape.
-std::vector<MissionSpec> readMissions(const std::filesystem::path& file);
+std::vector<MissionRecord> readMissions(const std::filesystem::path& file);
 
 }  // namespace gen

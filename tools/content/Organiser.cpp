@@ -22,12 +22,15 @@ Object kindRecord(const KindPlan& kind, const std::vector<std::string>& slots,
                   const std::vector<std::vector<std::string>>& perWave) {
     Object waves = Object::array(), thresholds = Object::array(), counts = Object::array();
     for (size_t w = 0; w < kind.waves.size(); ++w) {
-        waves.push_back(Object{{"name", "wave" + std::to_string(w + 1)}, {"wavesMeta", refs(perWave[w])}});
+        waves.push_back(
+            Object{{"name", "wave" + std::to_string(w + 1)}, {"wavesMeta", refs(perWave[w])}});
         thresholds.push_back(kind.waves[w].threshold);
         counts.push_back(kind.waves[w].count);
     }
-    return Object{{"enemiesCount", kind.enemies}, {"wavesMeta", refs(slots)},
-                  {"perWaveMeta", waves}, {"waveGenerationAtCount", thresholds},
+    return Object{{"enemiesCount", kind.enemies},
+                  {"wavesMeta", refs(slots)},
+                  {"perWaveMeta", waves},
+                  {"waveGenerationAtCount", thresholds},
                   {"enemiesCountInWave", counts}};
 }
 
@@ -38,7 +41,7 @@ struct LocationOut {
 
 LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, const Zone& zone,
                      const std::string& zoneRef, const std::string& organiser) {
-    const StageSpec& s = *plan.spec;
+    const StageRecord& s = *plan.record;
     LocationOut out;
     const std::string name = "Location" + std::to_string(index + 1);
     out.object = Obj(name);
@@ -56,7 +59,8 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
     std::vector<std::vector<std::string>> soldierWaves;
     for (const Wave& w : loc.soldiers.waves) {
         std::vector<std::string> slots;
-        for (int i = 0; i < w.count; ++i) slots.push_back(soldierSlots[size_t((w.threshold + i) % slotCount)]);
+        for (int i = 0; i < w.count; ++i)
+            slots.push_back(soldierSlots[size_t((w.threshold + i) % slotCount)]);
         soldierWaves.push_back(slots);
     }
     // Vehicles: one slot each, on the ground road or the flight route.
@@ -72,18 +76,18 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
         vehicleWaves.push_back({here + "/" + slot});
     }
     const Object none{{"enemiesCount", 0}};
-    out.record = Object{
-        {"locName", zone.name},
-        {"totalCount", loc.soldiers.enemies + loc.vehicles.enemies},
-        {"soldierEnemiesMeta", kindRecord(loc.soldiers, soldierSlots, soldierWaves)},
-        {"tankParams", none},
-        {"HeliParams", kindRecord(loc.vehicles, vehicleSlots, vehicleWaves)},
-        {"HumveeParams", none},
-        {"playerLevelMeta", Object{{"startPositions", refs({zoneRef + "/PlayerStart"})},
-                                   {"endPositions", refs({zoneRef + "/PlayerEnd"})},
-                                   {"path", refs({zoneRef + "/PlayerPath"})}}},
-        {"locationClearedAction", loc.cutScene ? 1 : 0},
-        {"objectiveTaskCount", 0}};
+    out.record =
+        Object{{"locName", zone.name},
+               {"totalCount", loc.soldiers.enemies + loc.vehicles.enemies},
+               {"soldierEnemiesMeta", kindRecord(loc.soldiers, soldierSlots, soldierWaves)},
+               {"tankParams", none},
+               {"HeliParams", kindRecord(loc.vehicles, vehicleSlots, vehicleWaves)},
+               {"HumveeParams", none},
+               {"playerLevelMeta", Object{{"startPositions", refs({zoneRef + "/PlayerStart"})},
+                                          {"endPositions", refs({zoneRef + "/PlayerEnd"})},
+                                          {"path", refs({zoneRef + "/PlayerPath"})}}},
+               {"locationClearedAction", loc.cutScene ? 1 : 0},
+               {"objectiveTaskCount", 0}};
     return out;
 }
 
@@ -92,8 +96,10 @@ Obj introScene(const Zone& zone, const std::string& organiser) {
     Obj camera("IntroCamera");
     camera.pos(zone.introFlight.front());
     camera.comp("Camera", Object{{"depth", 5}, {"fieldOfView", 55}, {"farClipPlane", 600}});
-    camera.comp("PathFollower", Object{{"path", refTo(intro + "/IntroFlight")}, {"speed", 9},
-                                       {"orient", "full"}, {"moveToPath", false},
+    camera.comp("PathFollower", Object{{"path", refTo(intro + "/IntroFlight")},
+                                       {"speed", 9},
+                                       {"orient", "full"},
+                                       {"moveToPath", false},
                                        {"playOnStart", true}});
     Obj scene("IntroScene");
     scene.active(false).comp("IntroCompleteScript");
@@ -106,9 +112,8 @@ void addCutScene(Obj& organiser, const Zone& zone, const std::string& path) {
     walker.active(false).pos(zone.origin);
     walker.comp("IntroCharacterMovement");
     walker.comp("PathFollower", Object{{"speed", 1.6f}, {"orient", "yaw"}, {"moveToPath", true}});
-    walker.child(Obj("Body").pos({0, 1, 0})
-                     .comp("MeshRenderer", Object{{"mesh", "Capsule"},
-                                                  {"material", material(0.2f, 0.35f, 0.7f)}}));
+    walker.child(Obj("Body").pos({0, 1, 0}).comp(
+        "MeshRenderer", Object{{"mesh", "Capsule"}, {"material", material(0.2f, 0.35f, 0.7f)}}));
     Obj cam("CutSceneCamera");
     cam.active(false).comp("Camera", Object{{"depth", 4}, {"fieldOfView", 60}});
     organiser.child(walker).child(cam);
@@ -120,7 +125,8 @@ void addCutScene(Obj& organiser, const Zone& zone, const std::string& path) {
 Object loadout(const StagePlan& plan) {
     Object items = Object::array();
     for (const GunPlan& g : plan.guns) {
-        items.push_back(Object{{"gunId", g.gunId}, {"clipSize", g.clipSize}, {"totalAmmos", g.totalAmmos}});
+        items.push_back(
+            Object{{"gunId", g.gunId}, {"clipSize", g.clipSize}, {"totalAmmos", g.totalAmmos}});
     }
     return Object{{"gunItems", items}};
 }
@@ -129,25 +135,34 @@ Object loadout(const StagePlan& plan) {
 
 Object spawnSlot(const std::string& name, const V3& at, const EnemyModel& m,
                  const std::string& pathRef, bool vehicle) {
-    return Obj(name).pos(at).rot({0, 180, 0})
-        .comp("EnemyMeta", Object{{"path", refTo(pathRef)}, {"speed", vehicle ? m.speed * 2 : m.speed},
+    return Obj(name)
+        .pos(at)
+        .rot({0, 180, 0})
+        .comp("EnemyMeta", Object{{"path", refTo(pathRef)},
+                                  {"speed", vehicle ? m.speed * 2 : m.speed},
                                   {"stopPoint", Object::array({2, 4})},
-                                  {"attackTime", m.attackTime}, {"damageToPlayer", m.damage},
-                                  {"modelId", m.id}, {"health", m.health}, {"bulletBurst", 3},
-                                  {"damage", m.damage}, {"hitFactor", m.hitFactor},
-                                  {"fireRate", m.fireRate}, {"delayTime", m.delayTime}})
+                                  {"attackTime", m.attackTime},
+                                  {"damageToPlayer", m.damage},
+                                  {"modelId", m.id},
+                                  {"health", m.health},
+                                  {"bulletBurst", 3},
+                                  {"damage", m.damage},
+                                  {"hitFactor", m.hitFactor},
+                                  {"fireRate", m.fireRate},
+                                  {"delayTime", m.delayTime}})
         .json();
 }
 
 Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::string& path) {
-    const StageSpec& s = *plan.spec;
+    const StageRecord& s = *plan.record;
     Obj organiser("Stage" + std::to_string(s.stage));
     organiser.active(false);
     Object locations = Object::array();
     for (size_t l = 0; l < plan.locations.size(); ++l) {
         const LocationPlan& loc = plan.locations[l];
         const Zone& zone = env.zones[size_t(loc.zone)];
-        LocationOut out = location(plan, loc, int(l), zone, zonePath(env.sceneName, loc.zone), path);
+        LocationOut out =
+            location(plan, loc, int(l), zone, zonePath(env.sceneName, loc.zone), path);
         organiser.child(out.object);
         locations.push_back(out.record);
     }
@@ -156,20 +171,21 @@ Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::
     Object failed = Object::array();
     for (const auto& f : s.failedTexts) failed.push_back(f);
     // The organiser comes first on its object: the cut-scene controller looks it up there.
-    organiser.comp("LevelOrganiser", Object{
-        {"isIntroNeeded", plan.intro},
-        {"controllerId", plan.controllerId},
-        {"isControllerMoveable", plan.moveable},
-        {"levelTime", s.time},
-        {"levelDescription", s.briefing},
-        {"levelFailedStrings", failed},
-        {"locationWavesMeta", Object{{"totalLevelEnemies", plan.totalEnemies()},
-                                     {"totalLocations", int(plan.locations.size())},
-                                     {"currentLocationId", 1},
-                                     {"locationsMeta", locations}}},
-        {"initialMissilesCount", missiles},
-        {"gun", loadout(plan)},
-        {"IntroScene", plan.intro ? refTo(path + "/IntroScene") : Object(nullptr)}});
+    organiser.comp(
+        "LevelOrganiser",
+        Object{{"isIntroNeeded", plan.intro},
+               {"controllerId", plan.controllerId},
+               {"isControllerMoveable", plan.moveable},
+               {"levelTime", s.time},
+               {"levelDescription", s.briefing},
+               {"levelFailedStrings", failed},
+               {"locationWavesMeta", Object{{"totalLevelEnemies", plan.totalEnemies()},
+                                            {"totalLocations", int(plan.locations.size())},
+                                            {"currentLocationId", 1},
+                                            {"locationsMeta", locations}}},
+               {"initialMissilesCount", missiles},
+               {"gun", loadout(plan)},
+               {"IntroScene", plan.intro ? refTo(path + "/IntroScene") : Object(nullptr)}});
     if (plan.intro) organiser.child(introScene(env.zones.front(), path));
     if (plan.locations.front().cutScene) addCutScene(organiser, env.zones.front(), path);
     return organiser.json();

@@ -8,7 +8,7 @@ namespace gen {
 
 namespace {
 
-Object level(const StageSpec& s) {
+Object level(const StageRecord& s) {
     StagePlan plan = planStage(s);
     Object tasks = Object::array();
     for (const Objective& o : s.objectives) {
@@ -29,17 +29,19 @@ Object level(const StageSpec& s) {
 
 }  // namespace
 
-Object stageListTemplate(const std::vector<MissionSpec>& missions) {
+Object stageListTemplate(const std::vector<MissionRecord>& missions) {
     Object list = Object::array();
-    for (const MissionSpec& m : missions) {
+    for (const MissionRecord& m : missions) {
         Object levels = Object::array();
-        for (const StageSpec& s : m.stages) levels.push_back(level(s));
+        for (const StageRecord& s : m.stages) levels.push_back(level(s));
         list.push_back(Object{{"missionNumber", "Mission " + std::to_string(m.number)},
                               {"missionBriefings", m.briefing},
                               {"missionBonusPoints", m.bonusPoints},
                               {"levels", levels}});
     }
-    return Obj("VxGameDataLoader").comp("VxGameDataLoaderInspector", Object{{"mission", list}}).json();
+    return Obj("VxGameDataLoader")
+        .comp("VxGameDataLoaderInspector", Object{{"mission", list}})
+        .json();
 }
 
 }  // namespace gen

@@ -6,6 +6,6 @@
 
 namespace gen {
 
-Object stageListTemplate(const std::vector<MissionSpec>& missions);
+Object stageListTemplate(const std::vector<MissionRecord>& missions);
 
 }  // namespace gen

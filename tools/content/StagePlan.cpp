@@ -6,8 +6,8 @@ namespace gen {
 
 namespace {
 
-const char* const kTitles[] = {"Sentries",  "The Entrance",   "Floor by Floor", "Depot Armour",
-                               "Officers",  "Counter-Attack", "Gunships",       "Last Stand"};
+const char* const kTitles[] = {"Sentries", "The Entrance",   "Floor by Floor", "Depot Armour",
+                               "Officers", "Counter-Attack", "Gunships",       "Last Stand"};
 
 int locationCount(int stage) {
     return stage <= 2 ? 1 : stage <= 5 ? 2 : 3;
@@ -52,36 +52,36 @@ KindPlan splitWaves(int total, int perWave) {
     return k;
 }
 
-StagePlan planStage(const StageSpec& spec) {
+StagePlan planStage(const StageRecord& record) {
     StagePlan p;
-    p.spec = &spec;
-    p.title = "Stage " + std::to_string(spec.stage) + " - " + kTitles[(spec.stage - 1) % 8];
-    p.environment = environmentFor(spec.mission, spec.stage);
-    p.intro = spec.stage == 1;
+    p.record = &record;
+    p.title = "Stage " + std::to_string(record.stage) + " - " + kTitles[(record.stage - 1) % 8];
+    p.environment = environmentFor(record.mission, record.stage);
+    p.intro = record.stage == 1;
     p.missiles.assign(kControllerIds, 0);
-    if (mountedGun(spec.stage)) {
+    if (mountedGun(record.stage)) {
         p.controllerId = kMountedGunController;
         p.moveable = false;
-        p.missiles[kMountedGunController] = 4 + spec.mission;
+        p.missiles[kMountedGunController] = 4 + record.mission;
     } else {
-        p.missiles[kSoldierController] = 1 + spec.mission / 2;
+        p.missiles[kSoldierController] = 1 + record.mission / 2;
     }
-    if (spec.stage == 5) {  // the sniper stage: a fixed loadout
+    if (record.stage == 5) {  // the sniper stage: a fixed loadout
         p.guns = {{0, 12, 48}, {6, 5, 25}};
     }
-    int n = locationCount(spec.stage);
+    int n = locationCount(record.stage);
     for (int l = 0; l < n; ++l) {
         LocationPlan loc;
         loc.zone = l;
-        int soldiers = spec.soldiers / n + (l < spec.soldiers % n ? 1 : 0);
-        loc.soldiers = splitWaves(soldiers, spec.perWave);
-        loc.cutScene = n > 1 && l == 0 && spec.stage % 3 == 1;
+        int soldiers = record.soldiers / n + (l < record.soldiers % n ? 1 : 0);
+        loc.soldiers = splitWaves(soldiers, record.perWave);
+        loc.cutScene = n > 1 && l == 0 && record.stage % 3 == 1;
         p.locations.push_back(loc);
     }
     LocationPlan& last = p.locations.back();
-    last.vehicles = vehicleWaves(spec.tanks + spec.helis);
-    last.vehicleIsTank.assign(size_t(spec.tanks), true);
-    last.vehicleIsTank.resize(size_t(spec.tanks + spec.helis), false);
+    last.vehicles = vehicleWaves(record.tanks + record.helis);
+    last.vehicleIsTank.assign(size_t(record.tanks), true);
+    last.vehicleIsTank.resize(size_t(record.tanks + record.helis), false);
     return p;
 }
 

@@ -34,7 +34,7 @@ struct GunPlan {
 };
 
 struct StagePlan {
-    const StageSpec* spec = nullptr;
+    const StageRecord* record = nullptr;
     std::string title;
     std::string environment;
     int controllerId = 1;
@@ -51,7 +51,7 @@ struct StagePlan {
 constexpr int kThirdPersonController = 0, kSoldierController = 1, kMountedGunController = 2;
 constexpr int kControllerIds = 5;
 
-StagePlan planStage(const StageSpec& spec);
+StagePlan planStage(const StageRecord& record);
 // The environment the stage controller loads for a mission and stage.
 std::string environmentFor(int mission, int stage);
 // The waves of `total` enemies in groups of `perWave`: the first group at once, each next one

@@ -11,7 +11,8 @@
 namespace gen {
 
 // Resource path (without ".json") and the template, for every model the missions use.
-std::vector<std::pair<std::string, Object>> enemyTemplates(const std::vector<MissionSpec>& missions);
+std::vector<std::pair<std::string, Object>> enemyTemplates(
+    const std::vector<MissionRecord>& missions);
 std::vector<std::pair<std::string, Object>> poolTemplates();
 
 }  // namespace gen

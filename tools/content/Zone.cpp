@@ -30,20 +30,24 @@ Zone makeZone(const std::string& name, const V3& origin, float depth) {
     z.origin = origin;
     z.depth = depth;
     z.playerPath = {origin, origin + V3{0, 0, 4}, origin + V3{0, 0, 8}};
-    for (int i = 0; i < 4; ++i) z.lanes.push_back(lane(origin, depth, kLaneOffsets[i], i % 2 ? 1.f : -1.f));
+    for (int i = 0; i < 4; ++i)
+        z.lanes.push_back(lane(origin, depth, kLaneOffsets[i], i % 2 ? 1.f : -1.f));
     for (int row = 0; row < 3; ++row) {
-        for (int i = 0; i < 4; ++i) z.soldierSlots.push_back(z.lanes[size_t(i)][0] + V3{0, 0, 3.f * float(row)});
+        for (int i = 0; i < 4; ++i)
+            z.soldierSlots.push_back(z.lanes[size_t(i)][0] + V3{0, 0, 3.f * float(row)});
     }
     for (int k = 0; k < 6; ++k) {
         float t = float(k) / 5.f;
         z.vehicleLane.push_back({origin.x + 20, 0, origin.z + depth + 8 - t * (depth - 8)});
     }
-    for (int i = 0; i < 3; ++i) z.vehicleSlots.push_back(z.vehicleLane[0] + V3{5.f * float(i), 0, 0});
+    for (int i = 0; i < 3; ++i)
+        z.vehicleSlots.push_back(z.vehicleLane[0] + V3{5.f * float(i), 0, 0});
     const float h = kHeliHeight, d = depth;
     z.heliLane = {origin + V3{-10, h, d + 10}, origin + V3{10, h + 2, d + 5},
                   origin + V3{22, h, d - 10},  origin + V3{10, h - 2, 22},
                   origin + V3{-12, h, 18},     origin + V3{-18, h + 2, d - 8}};
-    for (int i = 0; i < 3; ++i) z.heliSlots.push_back(origin + V3{-20.f + 10.f * float(i), h + 4, d + 12});
+    for (int i = 0; i < 3; ++i)
+        z.heliSlots.push_back(origin + V3{-20.f + 10.f * float(i), h + 4, d + 12});
     z.introFlight = {origin + V3{-25, 14, -10}, origin + V3{-12, 16, 18}, origin + V3{12, 15, 38},
                      origin + V3{26, 12, 16}, origin + V3{6, 9, -6}};
     return z;
@@ -80,12 +84,14 @@ void addZoneFlanks(Environment& env, const Zone& zone, const Object& mat, const 
     struct Spot {
         V3 at, size;
     };
-    const Spot spots[] = {{{-25, 0, 20}, {6, 3, 10}}, {{-26, 0, 38}, {8, 4, 8}},
-                          {{31, 0, 24}, {8, 3.5f, 12}}, {{28, 0, 6}, {3, 2, 3}}};
+    const Spot spots[] = {{{-25, 0, 20}, {6, 3, 10}},
+                          {{-26, 0, 38}, {8, 4, 8}},
+                          {{31, 0, 24}, {8, 3.5f, 12}},
+                          {{28, 0, 6}, {3, 2, 3}}};
     int n = 1;
     for (const Spot& s : spots) {
-        Piece p{zone.name + "_Flank" + std::to_string(n++), o + s.at + V3{0, s.size.y / 2, 0}, s.size,
-                mat, tag};
+        Piece p{zone.name + "_Flank" + std::to_string(n++), o + s.at + V3{0, s.size.y / 2, 0},
+                s.size, mat, tag};
         if (std::abs(p.center.x) + p.size.x / 2 > env.half - 2 ||
             std::abs(p.center.z) + p.size.z / 2 > env.half - 2 || overlapsSolid(env, p)) {
             continue;

@@ -42,11 +42,15 @@ int run(const fs::path& root) {
         }
     }
     if (problems) return 1;
-    for (const auto& env : envs) write(assets / "scenes" / (env.sceneName + ".json"), gen::environmentScene(env));
+    for (const auto& env : envs)
+        write(assets / "scenes" / (env.sceneName + ".json"), gen::environmentScene(env));
     write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions));
-    write(assets / "resources/Managers/VxGameDataLoaderInspector.json", gen::stageListTemplate(missions));
-    for (const auto& [path, t] : gen::enemyTemplates(missions)) write(assets / "resources" / (path + ".json"), t);
-    for (const auto& [path, t] : gen::poolTemplates()) write(assets / "resources" / (path + ".json"), t);
+    write(assets / "resources/Managers/VxGameDataLoaderInspector.json",
+          gen::stageListTemplate(missions));
+    for (const auto& [path, t] : gen::enemyTemplates(missions))
+        write(assets / "resources" / (path + ".json"), t);
+    for (const auto& [path, t] : gen::poolTemplates())
+        write(assets / "resources" / (path + ".json"), t);
     return 0;
 }
 

@@ -37,7 +37,8 @@ public:
     }
     int errors() const {
         int n = 0;
-        for (auto& l : all) n += l.type == engine::LogType::Error || l.type == engine::LogType::Exception;
+        for (auto& l : all)
+            n += l.type == engine::LogType::Error || l.type == engine::LogType::Exception;
         return n;
     }
     std::vector<engine::LogEntry> all;

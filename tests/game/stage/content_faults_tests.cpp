@@ -44,7 +44,8 @@ TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
         {"none", [](LevelOrganiser*) {}, ""},
         {"tank target", [](LevelOrganiser* o) { location(o).tankParams.enemiesCount = 1; },
          "a tank target can never be met"},
-        {"total count", [](LevelOrganiser* o) { location(o).totalCount -= 1; }, "totalCount must be"},
+        {"total count", [](LevelOrganiser* o) { location(o).totalCount -= 1; },
+         "totalCount must be"},
         {"stage total", [](LevelOrganiser* o) { o->locationWavesMeta.totalLevelEnemies = 0; },
          "totalLevelEnemies must be"},
         {"unreachable wave",
@@ -53,9 +54,11 @@ TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
         {"first wave late",
          [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.waveGenerationAtCount[0] = 1; },
          "the first wave must come at 0 kills"},
-        {"short waves", [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.enemiesCountInWave[1] -= 1; },
+        {"short waves",
+         [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.enemiesCountInWave[1] -= 1; },
          "the waves release"},
-        {"missing slots", [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.perWaveMeta.pop_back(); },
+        {"missing slots",
+         [](LevelOrganiser* o) { location(o).soldierEnemiesMeta.perWaveMeta.pop_back(); },
          "no spawn slots"},
         {"path in model id", [](LevelOrganiser* o) { firstSoldierSlot(o).modelId = "../1_1"; },
          "is not digits_digits_digits"},
@@ -63,11 +66,15 @@ TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
          "no template EnemyModels/9/9_WexmoorEnemy"},
         {"no start", [](LevelOrganiser* o) { location(o).playerLevelMeta.startPositions.clear(); },
          "no player start position"},
-        {"cut-scene without controller", [](LevelOrganiser* o) { location(o).locationClearedAction = 1; },
+        {"cut-scene without controller",
+         [](LevelOrganiser* o) { location(o).locationClearedAction = 1; },
          "without LevelCameraAnimationController"},
         {"intro without scene", [](LevelOrganiser* o) { o->isIntroNeeded = true; },
          "an intro stage without IntroScene"},
-        {"unknown gun", [](LevelOrganiser* o) { o->gun.gunItems.push_back({99, 10, 10}); },
+        {"unknown gun",
+         [](LevelOrganiser* o) {
+             o->gun.gunItems.push_back({99, 10, 10});
+         },
          "loadout gun 99 is not in the catalogue"},
     };
     for (const Case& c : cases) {
@@ -140,13 +147,15 @@ TEST_P(EnvironmentTest, LoadsAndBuildsANavigationMeshAcrossItsZones) {
     ContentReport report;
     EnvironmentCheck::checkScene(scene, report);
     EXPECT_TRUE(report.ok()) << report.text();
-    engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene, engine::LoadSceneMode::Additive);
+    engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene,
+                                  engine::LoadSceneMode::Additive);
     const std::string zones = std::string("StagePaths/") + GetParam() + "/Zone";
     engine::GameObject* first = engine::GameObject::find(zones + "1/PlayerStart");
     engine::GameObject* last = engine::GameObject::find(zones + "3/Lane2/P1");
     ASSERT_TRUE(first && last);
     engine::NavPath path;
-    ASSERT_TRUE(engine::NavMesh::calculatePath(first->transform()->position(), last->transform()->position(), path));
+    ASSERT_TRUE(engine::NavMesh::calculatePath(first->transform()->position(),
+                                               last->transform()->position(), path));
     EXPECT_EQ(path.status, engine::NavPathStatus::Complete);
 }
 
@@ -162,7 +171,8 @@ TEST_F(ContentFaultTest, PlacesInsideBuildingsAreNamed) {
     EXPECT_TRUE(clean.ok()) << clean.text();
     firstSoldierSlot(o).transform()->setPosition({-70, 0, 10});  // HangarA's middle
     engine::GameObject::find("StagePaths/Simple_Airport_Customized/Zone1/Lane3/P3")
-        ->transform()->setPosition({-70, 0, 30});  // past the hangar's far side
+        ->transform()
+        ->setPosition({-70, 0, 30});  // past the hangar's far side
     seen = {};
     ContentReport report;
     EnvironmentCheck::checkPlacement(*o, "stage", seen, report);

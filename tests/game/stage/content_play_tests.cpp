@@ -15,7 +15,9 @@ struct PlayCase {
 
 class ContentPlayTest : public SceneTest, public ::testing::WithParamInterface<PlayCase> {
 protected:
-    static GameSceneController* stage() { return GameController::Instance()->gameSceneController.get(); }
+    static GameSceneController* stage() {
+        return GameController::Instance()->gameSceneController.get();
+    }
     static int spawned() { return int(engine::GameObject::findGameObjectsWithTag("Enemy").size()); }
     void kill(int type) {
         stage()->IncrementEnemiesCountWithTypeNew(type, 0);

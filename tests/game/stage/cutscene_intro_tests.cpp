@@ -38,7 +38,9 @@ public:
 // Takes what CameraSwitch sends its own object.
 class FadeCatcher : public engine::Behaviour {
 public:
-    static void bind(engine::ClassInfo<FadeCatcher>& c) { c.method("FadeIN", &FadeCatcher::FadeIN); }
+    static void bind(engine::ClassInfo<FadeCatcher>& c) {
+        c.method("FadeIN", &FadeCatcher::FadeIN);
+    }
     void FadeIN() { times.push_back(engine::Time::time()); }
     std::vector<float> times;
 };
@@ -67,7 +69,8 @@ protected:
         auto* org = go->addComponent<LevelOrganiser>();
         SingleLocationWaveMeta loc;
         if (withPath) {
-            auto* path = engine::GameObject::create("CutPath")->addComponent<engine::WaypointPath>();
+            auto* path =
+                engine::GameObject::create("CutPath")->addComponent<engine::WaypointPath>();
             path->setPoints({from, from + engine::Vec3(0, 0, 4), from + engine::Vec3(0, 0, 8)});
             loc.playerLevelMeta.path = {engine::Ref<engine::GameObject>(path->gameObject())};
         }
@@ -119,7 +122,9 @@ TEST_F(CutSceneTest, CutSceneWithoutPathOrCharacterIsSkipped) {
         LevelCameraAnimationController* cut = cutScene(org);
         if (withPath) cut->listOfObjects.clear();
         cut->setAnimation();
-        EXPECT_EQ(lines.count("LevelCameraAnimationController :: setAnimation : no character or no path"), 1);
+        EXPECT_EQ(
+            lines.count("LevelCameraAnimationController :: setAnimation : no character or no path"),
+            1);
         EXPECT_FALSE(cut->cam->activeSelf());
     }
 }
@@ -165,7 +170,9 @@ protected:
     void runTo(float t) {
         while (now() + 0.01f <= t0_ + t + 1e-4f) frame();
     }
-    static GameSceneController* stage() { return GameController::Instance()->gameSceneController.get(); }
+    static GameSceneController* stage() {
+        return GameController::Instance()->gameSceneController.get();
+    }
     stagetest::FakeHud* hud_ = nullptr;
     UIController* router_ = nullptr;
     float t0_ = 0;
@@ -214,7 +221,9 @@ TEST_F(StageSceneTest, ClearingACutSceneLocationWalksItsCharacterThenPlayGoesOn)
     auto* cut = stage()->currentLevelMeta->getComponent<LevelCameraAnimationController>();
     ASSERT_TRUE(cut);
     engine::GameObject* walker = cut->listOfObjects[0].get();
-    const int soldiers = stage()->currentLevelMeta->locationWavesMeta.locationsMeta[0].soldierEnemiesMeta.enemiesCount;
+    const int soldiers = stage()
+                             ->currentLevelMeta->locationWavesMeta.locationsMeta[0]
+                             .soldierEnemiesMeta.enemiesCount;
     for (int i = 0; i < soldiers; ++i) stage()->IncrementEnemiesCountWithTypeNew(0, 0);
     const float cleared = now();
     runFor(2.9f);
@@ -240,7 +249,9 @@ TEST_F(StageSceneTest, SpecialTargetCountsOnceWhenItsHealthRunsOut) {
     runTo(3.3f);
     auto* target = engine::GameObject::create("Target")->addComponent<SpecialTaskObject>();
     target->health = 150;
-    auto special = [] { return stage()->missionLocationProgress->getCurrentLocation()->specialObjectiveTask; };
+    auto special = [] {
+        return stage()->missionLocationProgress->getCurrentLocation()->specialObjectiveTask;
+    };
     target->ApplyDamage(100);
     EXPECT_EQ(special(), 0);
     EXPECT_FLOAT_EQ(target->health, 50);

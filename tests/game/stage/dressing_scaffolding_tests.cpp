@@ -23,7 +23,9 @@ namespace {
 
 class AwakeCatcher : public engine::Behaviour {
 public:
-    static void bind(engine::ClassInfo<AwakeCatcher>& c) { c.method("Awake", &AwakeCatcher::Awake); }
+    static void bind(engine::ClassInfo<AwakeCatcher>& c) {
+        c.method("Awake", &AwakeCatcher::Awake);
+    }
     void Awake() { ++calls; }
     int calls = 0;
 };
@@ -100,15 +102,18 @@ TEST_F(DressingTest, WaterDriftsAndLookAtFollowsItsMark) {
     EXPECT_NEAR(glm::dot(dish->transform()->forward(), engine::Vec3(0, 0, -1)), 1, 1e-4f);
 }
 
-// ---- scaffolding ---------------------------------------------------------------------------------
+// ---- scaffolding
+// ---------------------------------------------------------------------------------
 
 TEST_F(DressingTest, OldSettingsReaderMutesOnYes) {
     struct Case {
         const char *music, *audio;
         bool musicMute, soundMute;
     };
-    const Case cases[] = {{nullptr, nullptr, false, false}, {"yes", "no", true, false},
-                          {"no", "yes", false, true}, {"YES", "yes", false, true}};
+    const Case cases[] = {{nullptr, nullptr, false, false},
+                          {"yes", "no", true, false},
+                          {"no", "yes", false, true},
+                          {"YES", "yes", false, true}};
     for (const Case& c : cases) {
         engine::Prefs::openInMemory();
         if (c.music) engine::Prefs::setString("Music", c.music);
@@ -133,7 +138,8 @@ TEST_F(DressingTest, DemoButtonsShowTheirPanels) {
     demo->objective = engine::Ref<engine::GameObject>(panel("Objective"));
     demo->gift = engine::Ref<engine::GameObject>(panel("Gift"));
     demo->OnButtonClick("unknown");
-    EXPECT_FALSE(complete->activeSelf() || demo->objective->activeSelf() || demo->gift->activeSelf());
+    EXPECT_FALSE(complete->activeSelf() || demo->objective->activeSelf() ||
+                 demo->gift->activeSelf());
     demo->OnButtonClick("objective");
     EXPECT_TRUE(demo->objective->activeSelf());
     demo->OnButtonClick("gift");
@@ -226,7 +232,9 @@ protected:
         auto* go = engine::GameObject::create("Switcher");
         go->setActive(false);
         sw = go->addComponent<WeaponSwitcher>();
-        auto object = [](const char* name) { return engine::Ref<engine::GameObject>(engine::GameObject::create(name)); };
+        auto object = [](const char* name) {
+            return engine::Ref<engine::GameObject>(engine::GameObject::create(name));
+        };
         sw->machine_gun = object("Machine");
         sw->rockets = object("Rockets");
         sw->air_strike_pack = object("AirStrike");
@@ -238,7 +246,8 @@ protected:
         sw->joystic = object("Joystick");
         sw->joystic2 = object("Joystick2");
         auto text = [](const char* name) {
-            return engine::Ref<engine::Text>(engine::GameObject::create(name)->addComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                engine::GameObject::create(name)->addComponent<engine::Text>());
         };
         sw->label = text("Label");
         sw->ammosLeft = text("Count");
