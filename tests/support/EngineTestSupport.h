@@ -44,6 +44,19 @@ public:
             return e.message.find(text) != std::string::npos;
         });
     }
+    // Lines containing TEXT.
+    int count(std::string_view text) const {
+        std::lock_guard lock(mutex_);
+        return int(std::count_if(lines.begin(), lines.end(), [&](const LogEntry& e) {
+            return e.message.find(text) != std::string::npos;
+        }));
+    }
+    // True when some line is exactly TEXT.
+    bool hasLine(std::string_view text) const {
+        std::lock_guard lock(mutex_);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LogEntry& e) { return e.message == text; });
+    }
     void clear() {
         std::lock_guard lock(mutex_);
         lines.clear();

@@ -13,36 +13,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineTestSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 
 namespace datatest {
 
-class LogLines {
-public:
-    LogLines() {
-        id_ = engine::Log::addListener([this](const engine::LogEntry& e) { lines.push_back(e); });
-    }
-    ~LogLines() { engine::Log::removeListener(id_); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool contains(std::string_view text) const {
-        for (auto& l : lines) {
-            if (l.message.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    int count(std::string_view text) const {
-        int n = 0;
-        for (auto& l : lines) n += l.message.find(text) != std::string::npos;
-        return n;
-    }
-    std::vector<engine::LogEntry> lines;
-
-private:
-    int id_ = 0;
-};
+using LogLines = engine::test::LogCapture;
 
 // The test's own assets: scenes and templates beside this file.
 inline std::filesystem::path testAssets() {

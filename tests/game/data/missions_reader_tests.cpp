@@ -68,9 +68,9 @@ TEST_F(MissionReaderTest, MissionsThatAreNeverLookedUpAreLogged) {
     LogLines log;
     reader()->ReadFromResources("{\"Mission1\":" + mission("a", 1) +
                                 ",\"Mission3\":" + mission("c", 1) + "}");
-    EXPECT_TRUE(log.has(":: Missions count 2"));
-    EXPECT_TRUE(log.has(":: Mission No:  0"));
-    EXPECT_TRUE(log.has(":: Mission No:  1"));
+    EXPECT_TRUE(log.hasLine(":: Missions count 2"));
+    EXPECT_TRUE(log.hasLine(":: Mission No:  0"));
+    EXPECT_TRUE(log.hasLine(":: Mission No:  1"));
     EXPECT_TRUE(log.contains("Mission3 is not read"));
     EXPECT_EQ(log.count(engine::LogType::Warning), 1);
 }
@@ -112,7 +112,7 @@ TEST_F(MissionReaderTest, AdSettingsStartAtTheirInitialValuesAndPresentKeysOverw
     LogLines log;
     r->ReadFromResources(
         R"({"Ads": {"Home": 2, "Pause": null, "GameOver": "x", "MainMenu": 1.0}})");
-    EXPECT_TRUE(log.has(" Ads MAp 2"));
+    EXPECT_TRUE(log.hasLine(" Ads MAp 2"));
     EXPECT_EQ(a.Home, 2);
     EXPECT_EQ(a.Pause, -1);
     EXPECT_EQ(a.GameOver, -1);
@@ -190,14 +190,14 @@ TEST_F(MissionReaderTest, EnemyKindThatIsNoObjectIsLoggedBeforeTheStop) {
     // An empty array drops its key, so that one is simply absent.
     reader()->ReadFromResources(
         R"({"Mission1": {"Stages": [{"levelOrganiserMeta": {"tankEnemies": []}}]}})");
-    EXPECT_FALSE(log.has(" Vx :: enemy Details null"));
+    EXPECT_FALSE(log.hasLine(" Vx :: enemy Details null"));
     ASSERT_EQ(reader()->missionsList.size(), 1u);
     EXPECT_FALSE(reader()->getStageWithMissionandStageId(1, 1)->levelOrganiserMeta->tankEnemies);
     engine::Engine::reset();
     EXPECT_THROW(reader()->ReadFromResources(
                      R"({"Mission1": {"Stages": [{"levelOrganiserMeta": {"tankEnemies": "x"}}]}})"),
                  MissionFileError);
-    EXPECT_TRUE(log.has(" Vx :: enemy Details null"));
+    EXPECT_TRUE(log.hasLine(" Vx :: enemy Details null"));
 }
 
 TEST_F(MissionReaderTest, ReadingTwiceAppendsAndTheAdsComeFromTheSecondRead) {

@@ -98,7 +98,7 @@ TEST(MissionRecords, BonusListKeepsGoldCashXpOrderWithoutGaps) {
         LogLines log;
         Stage s = stageOf(std::string(R"({"Bonus": )") + row.bonus + "}");
         EXPECT_EQ(s.bonusList, row.expected) << row.bonus;
-        EXPECT_TRUE(log.has("vx :: bonus exist"));
+        EXPECT_TRUE(log.hasLine("vx :: bonus exist"));
     }
 }
 
@@ -108,30 +108,30 @@ TEST(MissionRecords, ListsOfCountsAndFailedTexts) {
         "enemiesInWave": [{"count": "2"}, {"count": null}, {"other": 1}]})"));
     EXPECT_EQ(waves.waveGenerationCount, (std::vector<int>{3, 5}));
     EXPECT_EQ(waves.enemiesInWaveArray, (std::vector<int>{2, 0}));
-    EXPECT_TRUE(log.has("waveGenerationCountIList 3"));
+    EXPECT_TRUE(log.hasLine("waveGenerationCountIList 3"));
 
     Stage s = stageOf(R"({"LevelFailedStrings": [{"failedText": "Out of time"}, {"x": 1},
         {"failedText": 42}]})");
     EXPECT_EQ(s.levelFailedStrings, (std::vector<std::string>{"Out of time", "42"}));
-    EXPECT_TRUE(log.has("vx ::  levelFailedString 3"));
+    EXPECT_TRUE(log.hasLine("vx ::  levelFailedString 3"));
 }
 
 TEST(MissionRecords, EmptyArraysAndNullElements) {
     LogLines log;
     Stage s = stageOf(R"({"Tasks": [], "PlayerMeta": {"index": 4}})");
     EXPECT_TRUE(s.tasks.empty());
-    EXPECT_TRUE(log.has(" a iss 4"));
+    EXPECT_TRUE(log.hasLine(" a iss 4"));
 
     // A null element still adds a record with initial values.
     Mission m(mapOf(R"({"Stages": [null, {"stageBriefings": "b",
         "Tasks": [null, {"name": "Kill", "type": null}]}]})"));
     ASSERT_EQ(m.stages.size(), 2u);
     EXPECT_EQ(m.stages[0]->stageBriefings, "");
-    EXPECT_TRUE(log.has("stage :: constructor : Mission map is null"));
+    EXPECT_TRUE(log.hasLine("stage :: constructor : Mission map is null"));
     const auto& tasks = m.stages[1]->tasks;
     ASSERT_EQ(tasks.size(), 2u);
     EXPECT_EQ(tasks[0].type, 0);
-    EXPECT_TRUE(log.has("Mission :: Stage :: tasks :: constructor : enemy map is null"));
+    EXPECT_TRUE(log.hasLine("Mission :: Stage :: tasks :: constructor : enemy map is null"));
     EXPECT_EQ(tasks[1].name, "Kill");
     EXPECT_EQ(tasks[1].type, 1);
     EXPECT_EQ(tasks[1].currentCount, 0);
@@ -141,7 +141,7 @@ TEST(MissionRecords, EmptyArraysAndNullElements) {
     ASSERT_EQ(e.wavesMeta.size(), 2u);
     EXPECT_EQ(e.wavesMeta[1].modelMetaId, "1_1_1");
     EXPECT_EQ(e.initialMeta.size(), 1u);
-    EXPECT_TRUE(log.has("Mission :: Wave :: EnemyModelMeta :: constructor : enemy map is null"));
+    EXPECT_TRUE(log.hasLine("Mission :: Wave :: EnemyModelMeta :: constructor : enemy map is null"));
 }
 
 TEST(MissionRecords, OrganiserThatIsNoObjectIsBuiltFromNothing) {
@@ -150,7 +150,7 @@ TEST(MissionRecords, OrganiserThatIsNoObjectIsBuiltFromNothing) {
     ASSERT_TRUE(s.levelOrganiserMeta);
     EXPECT_FALSE(s.levelOrganiserMeta->soldiersMeta);
     EXPECT_TRUE(
-        log.has("Mission :: EnemiesLevelData :: constructor : EnemiesLevelData map is null"));
+        log.hasLine("Mission :: EnemiesLevelData :: constructor : EnemiesLevelData map is null"));
 
     Stage full = stageOf(R"({"levelOrganiserMeta": {"shouldReadMeta": "yes", "totalEnemies": 9,
         "soldierEnemies": {"enemiesCount": null, "totalWaves": 3}, "tankEnemies": {},
@@ -190,8 +190,8 @@ TEST(MissionRecords, EnemyModelFromTheFileDoesNotStartFromTheStandIn) {
                                   nulls.fireRate, nulls.delayTime}),
               std::vector<float>({1, 1, 5, 1, 2, 8}));
     EXPECT_EQ(nulls.health, 10);
-    EXPECT_TRUE(log.has(":: Float value speed 1"));
-    EXPECT_TRUE(log.has(":: Float value delayTime 8"));
+    EXPECT_TRUE(log.hasLine(":: Float value speed 1"));
+    EXPECT_TRUE(log.hasLine(":: Float value delayTime 8"));
 
     standIn.CopyMeta(nulls);
     EXPECT_EQ(standIn.prefabName, "Rifleman");
@@ -217,6 +217,6 @@ TEST(MissionRecords, NullMapsKeepInitialValuesAndSayWhich) {
     ads.SetInitials(nullptr);
     EXPECT_TRUE(m.stages.empty());
     EXPECT_EQ(ads.GameOver, 1);
-    EXPECT_TRUE(log.has("Mission :: constructor : Mission map is null"));
-    EXPECT_TRUE(log.has("ads :: constructor : ads map is null"));
+    EXPECT_TRUE(log.hasLine("Mission :: constructor : Mission map is null"));
+    EXPECT_TRUE(log.hasLine("ads :: constructor : ads map is null"));
 }

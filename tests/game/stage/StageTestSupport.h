@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
@@ -25,24 +26,7 @@
 
 namespace stagetest {
 
-class LogLines {
-public:
-    LogLines() {
-        id_ = engine::Log::addListener([this](const engine::LogEntry& e) { lines.push_back(e); });
-    }
-    ~LogLines() { engine::Log::removeListener(id_); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    int count(std::string_view text) const {
-        int n = 0;
-        for (auto& l : lines) n += l.message.find(text) != std::string::npos;
-        return n;
-    }
-    std::vector<engine::LogEntry> lines;
-
-private:
-    int id_ = 0;
-};
+using LogLines = engine::test::LogCapture;
 
 inline std::filesystem::path testAssets() {
     return std::filesystem::path(__FILE__).parent_path() / "assets";
