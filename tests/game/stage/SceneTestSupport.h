@@ -19,32 +19,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/stage/StageContentValidator.h"
+#include "tests/support/EngineTestSupport.h"
 
 namespace scenetest {
 
-class Lines {
+// Every log line written while it lives, and how many were errors.
+class Lines : public engine::test::LogCapture {
 public:
-    Lines() {
-        id_ = engine::Log::addListener([this](const engine::LogEntry& e) { all.push_back(e); });
-    }
-    ~Lines() { engine::Log::removeListener(id_); }
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-    int count(std::string_view text) const {
-        int n = 0;
-        for (auto& l : all) n += l.message.find(text) != std::string::npos;
-        return n;
-    }
-    int errors() const {
-        int n = 0;
-        for (auto& l : all)
-            n += l.type == engine::LogType::Error || l.type == engine::LogType::Exception;
-        return n;
-    }
-    std::vector<engine::LogEntry> all;
-
-private:
-    int id_ = 0;
+    int errors() const { return count(engine::LogType::Error) + count(engine::LogType::Exception); }
 };
 
 // A scratch assets folder; files are written relative to it ("scenes/A.json").
