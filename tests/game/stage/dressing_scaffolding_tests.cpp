@@ -274,18 +274,19 @@ TEST_F(SwitcherTest, ArrowsWalkThePanelCycle) {
     EXPECT_EQ(shownPanel(), "Rockets");
     EXPECT_EQ(sw->label->text(), "Machine");
     struct Step {
-        void (WeaponSwitcher::*click)();
+        bool right;
         const char *panel, *label;
     };
     sw->rockets->setActive(false);
     sw->air_strike_pack->setActive(true);
-    const Step steps[] = {{&WeaponSwitcher::rightClick, "Health", "Health"},
-                          {&WeaponSwitcher::leftClick, "AirStrike", "Air strike"},
-                          {&WeaponSwitcher::leftClick, "Machine", "Machine"},
-                          {&WeaponSwitcher::rightClick, "Machine", "Machine"},
-                          {&WeaponSwitcher::leftClick, "Rockets", "Rockets"}};
+    const Step steps[] = {{true, "Health", "Health"},
+                          {false, "AirStrike", "Air strike"},
+                          {false, "Machine", "Machine"},
+                          {true, "Machine", "Machine"},
+                          {false, "Rockets", "Rockets"}};
     for (const Step& s : steps) {
-        (sw->*s.click)();
+        if (s.right) sw->rightClick();
+        else sw->leftClick();
         EXPECT_EQ(shownPanel(), s.panel);
         EXPECT_EQ(sw->label->text(), s.label);
     }
