@@ -61,7 +61,8 @@ Bounds CapsuleCollider::bounds() const {
     Vec3 a, b;
     float r;
     worldSegment(a, b, r);
-    return Bounds::fromMinMax(glm::min(a, b) - Vec3(r), glm::max(a, b) + Vec3(r));
+    auto [lo, hi] = ShapeMath::capsuleBox(a, b, r);
+    return Bounds::fromMinMax(lo, hi);
 }
 
 Vec3 CapsuleCollider::closestPoint(const Vec3& position) const {
@@ -75,7 +76,7 @@ bool CapsuleCollider::contains(const Vec3& position) const {
     Vec3 a, b;
     float r;
     worldSegment(a, b, r);
-    return glm::distance(ShapeMath::closestOnSegment(a, b, position), position) < r;
+    return ShapeMath::insideCapsule(a, b, r, position);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(const Vec3& scale) const {

@@ -136,7 +136,8 @@ Bounds CharacterController::bounds() const {
     Vec3 a, b;
     float r;
     worldSegment(a, b, r);
-    return Bounds::fromMinMax(a - Vec3(r), b + Vec3(r));
+    auto [lo, hi] = ShapeMath::capsuleBox(a, b, r);
+    return Bounds::fromMinMax(lo, hi);
 }
 
 Vec3 CharacterController::closestPoint(const Vec3& position) const {
@@ -150,7 +151,7 @@ bool CharacterController::contains(const Vec3& position) const {
     Vec3 a, b;
     float r;
     worldSegment(a, b, r);
-    return glm::distance(ShapeMath::closestOnSegment(a, b, position), position) < r;
+    return ShapeMath::insideCapsule(a, b, r, position);
 }
 
 std::unique_ptr<btCollisionShape> CharacterController::createShape(const Vec3&) const {
