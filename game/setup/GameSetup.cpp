@@ -22,6 +22,21 @@
 #if GAME_HAS_HUD
 #include "game/hud/HudTypes.h"
 #endif
+#if GAME_HAS_PLAYER
+#include "game/player/PlayerTypes.h"
+#endif
+#if GAME_HAS_WEAPONS
+#include "game/weapons/WeaponTypes.h"
+#endif
+#if GAME_HAS_ENEMIES
+#include "game/enemies/EnemyTypes.h"
+#endif
+#if GAME_HAS_FRONTEND
+#include "game/frontend/FrontendTypes.h"
+#endif
+#if GAME_HAS_SERVICES
+#include "game/services/ServiceTypes.h"
+#endif
 
 void setupGame() {
     engine::SceneManager::install();
@@ -44,5 +59,20 @@ void setupGame() {
 #endif
 #if GAME_HAS_HUD
     registerHudTypes();
+#endif
+#if GAME_HAS_PLAYER
+    registerPlayerTypes();
+#endif
+#if GAME_HAS_WEAPONS
+    registerWeaponTypes();
+#endif
+#if GAME_HAS_ENEMIES
+    registerEnemyTypes();
+#endif
+#if GAME_HAS_FRONTEND
+    registerFrontendTypes();
+#endif
+#if GAME_HAS_SERVICES
+    registerServiceTypes();
 #endif
 }

@@ -1,0 +1,6 @@
+#include "game/enemies/EnemyTypes.h"
+
+void registerEnemyTypes() {
+    registerEnemyBaseTypes();
+    registerAnimalTypes();
+}

@@ -1,0 +1,5 @@
+#include "game/frontend/FrontendTypes.h"
+
+void registerFrontendTypes() {
+    registerMenuTypes();
+}

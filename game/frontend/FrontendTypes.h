@@ -1,0 +1,8 @@
+#pragma once
+
+// Makes the menu scene: screens, selection, store and weapons screen creatable by name from scene
+// and template files.
+void registerFrontendTypes();
+
+// The menu shell, selection, store and weapons screen.
+void registerMenuTypes();

@@ -1,0 +1,6 @@
+#include "game/player/PlayerTypes.h"
+
+void registerPlayerTypes() {
+    registerRegistryLauncherTypes();
+    registerSoldierTypes();
+}

@@ -1,0 +1,3 @@
+#include "game/player/PlayerTypes.h"
+
+void registerSoldierTypes() {}

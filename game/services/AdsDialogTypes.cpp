@@ -1,0 +1,3 @@
+#include "game/services/ServiceTypes.h"
+
+void registerAdsDialogTypes() {}

@@ -1,0 +1,6 @@
+#include "game/services/ServiceTypes.h"
+
+void registerServiceTypes() {
+    registerAdsDialogTypes();
+    registerDailyTypes();
+}

@@ -1,0 +1,6 @@
+#include "game/weapons/WeaponTypes.h"
+
+void registerWeaponTypes() {
+    registerWeaponBaseTypes();
+    registerProjectileTypes();
+}
