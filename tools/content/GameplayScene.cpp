@@ -42,6 +42,8 @@ Object missionManager(const std::vector<Environment>& envs,
 Object gameplayScene(const std::vector<Environment>& environments,
                      const std::vector<MissionRecord>& missions) {
     Object objects = Object::array();
+    // First, so the stage finds its HUD when it wakes.
+    objects.push_back(Object{{"template", "HUD/GameplayHUD"}, {"name", "GameplayHUD"}});
     objects.push_back(Object{{"template", "Managers/VxGameDataLoaderInspector"}});
     objects.push_back(eventHubObject());
     objects.push_back(soundControllerObject());

@@ -18,6 +18,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/setup/GameSetup.h"
 #include "game/stage/StageContentValidator.h"
 #include "tests/support/EngineTestSupport.h"
 
@@ -59,6 +60,7 @@ protected:
         engine::Prefs::openInMemory();
         engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
         StageContentValidator::prepare();
+        setupGame();  // the scenes carry every area's components (the HUD among them)
         engine::Random::seed(11);
     }
     void TearDown() override {

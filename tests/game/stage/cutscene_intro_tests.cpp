@@ -6,6 +6,8 @@
 #include "engine/tween/PathFollower.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/data/GameController.h"
+#include "game/hud/LevelDescriptionPanel.h"
+#include "game/hud/UIController.h"
 #include "game/stage/CameraSwitch.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/IntroCharacterMovement.h"
@@ -16,23 +18,11 @@
 namespace scenetest {
 namespace {
 
-// The HUD's router as far as the intro needs it: "SkipIntro" ends the intro on the stage.
-class UIController : public engine::Behaviour {
+// Counts the times the object it sits on is shown.
+class ShowCounter : public engine::Behaviour {
 public:
-    static void bind(engine::ClassInfo<UIController>& c) {
-        c.method("ButtonClicks", &UIController::ButtonClicks);
-    }
-    void ButtonClicks(const std::string& action) {
-        actions.push_back({action, engine::Time::time()});
-        auto* stage = GameController::Instance()->gameSceneController.get();
-        if (action == "SkipIntro" && stage) stage->skipIntro();
-    }
-    int count(const std::string& action) const {
-        int n = 0;
-        for (auto& a : actions) n += a.first == action;
-        return n;
-    }
-    std::vector<std::pair<std::string, float>> actions;
+    void onEnable() override { times.push_back(engine::Time::time()); }
+    std::vector<float> times;
 };
 
 // Takes what CameraSwitch sends its own object.
@@ -49,7 +39,6 @@ class CutSceneTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        engine::registerClass<UIController>();
         engine::registerClass<FadeCatcher>();
     }
     // A stage controller that only answers calls: no timeline of its own.
@@ -155,27 +144,35 @@ TEST_F(CutSceneTest, CameraSwitchHandsOverThenAsksForTheFade) {
 
 class StageSceneTest : public CutSceneTest {
 protected:
-    // The HUD stands in a scene of its own so that the gameplay scene's load keeps it.
+    // The scene's own HUD; its briefing panel counts its showings.
     void load(int mission, int stage) {
-        auto* hudObject = engine::GameObject::create("HUD");
-        hud_ = hudObject->addComponent<stagetest::FakeHud>();
-        router_ = hudObject->addComponent<UIController>();
-        engine::dontDestroyOnLoad(hudObject);
         GameController::Instance()->SelectedMission = mission;
         GameController::Instance()->SelectedLevel = stage;
         ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+        hud_ = engine::findObjectOfType<UIController>();
+        ASSERT_TRUE(hud_ && hud_->descriptionPanel);
+        briefing_ = hud_->descriptionPanel->addComponent<ShowCounter>();
         frame();
         t0_ = now();
     }
     void runTo(float t) {
-        while (now() + 0.01f <= t0_ + t + 1e-4f) frame();
+        while (now() + 0.01f <= t0_ + t + 1e-4f) {
+            const bool before = stage()->introInProgress;
+            frame();
+            if (before && !stage()->introInProgress) introEnded_ = now();
+        }
     }
     static GameSceneController* stage() {
         return GameController::Instance()->gameSceneController.get();
     }
-    stagetest::FakeHud* hud_ = nullptr;
-    UIController* router_ = nullptr;
+    std::string briefingText() const {
+        auto* panel = hud_->descriptionPanel->getComponent<LevelDescriptionPanel>();
+        return panel && panel->descriptionText ? panel->descriptionText->text() : "";
+    }
+    UIController* hud_ = nullptr;
+    ShowCounter* briefing_ = nullptr;
     float t0_ = 0;
+    float introEnded_ = -1;
 };
 
 TEST_F(StageSceneTest, IntroLeftAloneEndsElevenSecondsInAndTheBriefingFollows) {
@@ -189,15 +186,13 @@ TEST_F(StageSceneTest, IntroLeftAloneEndsElevenSecondsInAndTheBriefingFollows) {
     engine::Vec3 before = camera->transform()->position();
     runTo(12.9f);
     EXPECT_GT(glm::length(camera->transform()->position() - before), 20);  // the flight is on
-    EXPECT_EQ(router_->count("SkipIntro"), 0);
-    EXPECT_EQ(hud_->log.count("ShowDescriptionPanel"), 0);
+    EXPECT_TRUE(stage()->introInProgress);
+    EXPECT_TRUE(briefing_->times.empty());
     runTo(13.1f);
-    ASSERT_EQ(router_->count("SkipIntro"), 1);
-    EXPECT_NEAR(router_->actions[0].second - t0_, 13.0f, 0.05f);
     EXPECT_FALSE(stage()->introInProgress);
-    ASSERT_EQ(hud_->log.count("ShowDescriptionPanel"), 1);
-    EXPECT_EQ(hud_->log.last("ShowDescriptionPanel")->text,
-              "Scout the airfield perimeter and take out the sentries.");
+    EXPECT_NEAR(introEnded_ - t0_, 13.0f, 0.05f);
+    ASSERT_EQ(briefing_->times.size(), 1u);
+    EXPECT_EQ(briefingText(), "Scout the airfield perimeter and take out the sentries.");
     runTo(14.6f);
     EXPECT_FALSE(stage()->introSceneObject);  // 1.5 s after the skip
 }
@@ -206,10 +201,10 @@ TEST_F(StageSceneTest, IntroLeftAloneEndsElevenSecondsInAndTheBriefingFollows) {
 TEST_F(StageSceneTest, IntroSkippedJustBeforeItsTimerEndsOnce) {
     load(1, 1);
     runTo(12.5f);
-    router_->ButtonClicks("SkipIntro");
+    hud_->ButtonClicks("SkipIntro");
+    EXPECT_FALSE(stage()->introInProgress);
     runTo(13.5f);
-    EXPECT_EQ(router_->count("SkipIntro"), 1);
-    EXPECT_EQ(hud_->log.count("ShowDescriptionPanel"), 1);
+    EXPECT_EQ(briefing_->times.size(), 1u);
 }
 
 TEST_F(StageSceneTest, ClearingACutSceneLocationWalksItsCharacterThenPlayGoesOn) {
