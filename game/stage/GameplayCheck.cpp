@@ -63,6 +63,26 @@ void GameplayCheck::checkScene(engine::Scene* scene, ContentReport& r) {
     checkManagers(scene, r);
 }
 
+void GameplayCheck::checkSounds(const SoundController& s, const std::string& where,
+                                ContentReport& r) {
+    std::vector<const engine::AudioClipRef*> clips{
+        &s.buttonClickClip,   &s.mainMenuBg,      &s.IntroBg,       &s.inGameBgMusic,
+        &s.gameCompleteMusic, &s.gameOverClip,    &s.gameOverVoice, &s.consumeStoreProduct,
+        &s.claimProduct,      &s.giftPopUp,       &s.collectStar,   &s.gameCompleteVoice,
+        &s.gameCompleteSound, &s.alertAnimalClip, &s.blastClip,     &s.typeWriterTick,
+        &s.gunCollectSound};
+    for (const auto& list : {&s.voices, &s.startClips, &s.headShotClips}) {
+        for (const auto& c : *list) clips.push_back(&c);
+    }
+    for (const engine::AudioClipRef* c : clips) {
+        // A clip with a length only would play as silence.
+        r.expect(*c && (*c)->hasSamples() && (*c)->length() > 0, where,
+                 "the sound controller has a clip that is missing or has no sound" +
+                     (*c ? std::string(": ") + (*c)->name() : std::string()));
+        r.counted("sounds");
+    }
+}
+
 void GameplayCheck::checkManagers(engine::Scene* scene, ContentReport& r) {
     const std::string where = "scene " + scene->name();
     r.expect(inScene<EventManager>(scene).size() == 1, where, "needs the event hub");
@@ -74,6 +94,7 @@ void GameplayCheck::checkManagers(engine::Scene* scene, ContentReport& r) {
                  where, "the sound controller lacks voices, start clips or head-shot clips");
         r.expect(s->getComponent<engine::AudioSource>() != nullptr, where,
                  "the sound controller has no audio source");
+        checkSounds(*s, where, r);
     }
     auto pools = inScene<ObjectPool>(scene);
     if (!r.expect(pools.size() == 1, where, "needs one ObjectPool")) return;

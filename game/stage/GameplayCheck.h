@@ -5,6 +5,7 @@ namespace engine {
 class Scene;
 }
 class MissionManager;
+class SoundController;
 class VxGameDataLoaderInspector;
 
 // The checks of the loaded gameplay scene: its controller and managers, and the stage list
@@ -20,4 +21,6 @@ public:
 
 private:
     static void checkManagers(engine::Scene* scene, ContentReport& r);
+    // Every clip of the sound controller is a real sound.
+    static void checkSounds(const SoundController& s, const std::string& where, ContentReport& r);
 };

@@ -1,23 +1,10 @@
 // The gameplay scene's controller and managers.
+#include "Sounds.h"
 #include "StageObjects.h"
 
 namespace gen {
 
 namespace {
-
-// A timed clip: silent, but it lasts, so "is it still playing" behaves as with real sound.
-Object clip(const std::string& name, float length) {
-    return Object{{"name", name}, {"length", length}};
-}
-
-Object clips(const std::string& prefix, int count, float length) {
-    Object list = Object::array();
-    for (int i = 0; i < count; ++i) {
-        list.push_back(
-            clip(prefix + (i < 10 ? "0" : "") + std::to_string(i), length + 0.1f * float(i % 5)));
-    }
-    return list;
-}
 
 Object poolEntry(const std::string& name, int count) {
     return Object{{"Prefab", Object{{"template", "Pools/" + name}}}, {"Count", count}};
@@ -43,29 +30,29 @@ Object eventHubObject() {
 }
 
 Object soundControllerObject() {
-    Object f{{"buttonClickClip", clip("ButtonClick", 0.15f)},
-             {"mainMenuBg", clip("MainMenuMusic", 90)},
-             {"IntroBg", clip("IntroMusic", 30)},
-             {"inGameBgMusic", clip("InGameMusic", 120)},
-             {"gameCompleteMusic", clip("GameCompleteMusic", 20)},
-             {"gameOverClip", clip("GameOver", 2.5f)},
-             {"gameOverVoice", clip("GameOverVoice", 1.8f)},
-             {"consumeStoreProduct", clip("StoreProduct", 0.6f)},
-             {"claimProduct", clip("Claim", 0.8f)},
-             {"giftPopUp", clip("GiftPopUp", 1)},
-             {"collectStar", clip("CollectStar", 0.5f)},
-             {"gameCompleteVoice", clip("GameCompleteVoice", 2)},
-             {"gameCompleteSound", clip("GameCompleteSound", 3)},
-             {"alertAnimalClip", clip("AnimalAlert", 1.2f)},
-             {"blastClip", clip("Blast", 1.5f)},
-             {"typeWriterTick", clip("TypeWriterTick", 0.05f)},
-             {"gunCollectSound", clip("GunCollect", 0.7f)},
-             {"voices", clips("BattleVoice", 17, 1.4f)},
-             {"startClips", clips("StartVoice", 2, 2.2f)},
-             {"headShotClips", clips("HeadShot", 2, 0.9f)}};
+    Object f{{"buttonClickClip", soundRef("ButtonClick")},
+             {"mainMenuBg", soundRef("MainMenuMusic")},
+             {"IntroBg", soundRef("IntroMusic")},
+             {"inGameBgMusic", soundRef("InGameMusic")},
+             {"gameCompleteMusic", soundRef("GameCompleteMusic")},
+             {"gameOverClip", soundRef("GameOver")},
+             {"gameOverVoice", soundRef("GameOverVoice")},
+             {"consumeStoreProduct", soundRef("StoreProduct")},
+             {"claimProduct", soundRef("Claim")},
+             {"giftPopUp", soundRef("GiftPopUp")},
+             {"collectStar", soundRef("CollectStar")},
+             {"gameCompleteVoice", soundRef("GameCompleteVoice")},
+             {"gameCompleteSound", soundRef("GameCompleteSound")},
+             {"alertAnimalClip", soundRef("AnimalAlert")},
+             {"blastClip", soundRef("Blast")},
+             {"typeWriterTick", soundRef("TypeWriterTick")},
+             {"gunCollectSound", soundRef("GunCollect")},
+             {"voices", soundRefs("BattleVoice")},
+             {"startClips", soundRefs("StartVoice")},
+             {"headShotClips", soundRefs("HeadShot")}};
     return Obj("SoundController")
         .comp("SoundController", f)
-        .comp("AudioSource", Object{{"playOnAwake", false}})
+        .comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}})  // the music
         .json();
 }
 

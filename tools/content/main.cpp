@@ -9,6 +9,7 @@
 #include "Environment.h"
 #include "GameplayScene.h"
 #include "MissionData.h"
+#include "Sounds.h"
 #include "StageList.h"
 #include "Templates.h"
 
@@ -51,6 +52,7 @@ int run(const fs::path& root) {
         write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::poolTemplates())
         write(assets / "resources" / (path + ".json"), t);
+    gen::writeSounds(assets / "resources");
     return 0;
 }
 

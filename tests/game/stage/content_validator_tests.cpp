@@ -19,6 +19,7 @@ TEST_F(ContentTest, ShippedContentPassesTheValidator) {
     EXPECT_GE(report.count("enemy templates"), 5);
     EXPECT_EQ(report.count("pool templates"), 3);
     EXPECT_GT(report.count("spawn slots"), 500);
+    EXPECT_EQ(report.count("sounds"), 38);
 }
 
 }  // namespace
