@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Ref.h"
+
+class WeaponLauncher;
+
+// The launchers of one player controller by slot: 0 the missile launcher, 1 (and 2 with
+// doubleMachine) the guns. The registry hands the HUD's fire command to it.
+class WeaponController : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> WeaponLists;
+    int CurrentWeapon = 0;
+    bool doubleMachine = false;
+    int initialMissileCount = 1;
+    engine::Ref<engine::Transform> targetPoint;  // where enemies aim, when set
+
+    static void bind(engine::ClassInfo<WeaponController>& c);
+
+    void LaunchWeapon();
+    void LaunchWeapon(int index);
+    void LaunchWeaponn();
+    void AirStrikeWeapon() {}
+
+    // The launcher in a slot; null for an empty or missing slot.
+    WeaponLauncher* launcherAt(int slot) const;
+
+protected:
+    void update() override;
+};
