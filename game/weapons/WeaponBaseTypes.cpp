@@ -1,3 +1,13 @@
+#include "engine/core/ClassInfo.h"
+#include "game/weapons/FPSCommonWeaponSpecs.h"
 #include "game/weapons/WeaponTypes.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/raycastfire.h"
+#include "game/weapons/weaponselector.h"
 
-void registerWeaponBaseTypes() {}
+void registerWeaponBaseTypes() {
+    engine::registerClass<FPSCommonWeaponSpecs>();
+    engine::registerClass<genericShooter>();
+    engine::registerClass<weaponselector>();
+    engine::registerClass<raycastfire>();
+}

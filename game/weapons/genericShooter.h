@@ -81,11 +81,12 @@ public:
     engine::Routine setThrowGrenade();
     engine::Routine setMelee();
 
-protected:
     void awake() override;
     void start() override;
     void update() override;
     void onDisable() override;
+
+protected:
 
     // The frame cycle in its parts, in the order update runs them.
     void blendFieldsOfView(float dt);
@@ -106,4 +107,6 @@ protected:
     void setPlayerCanClimb(bool can);
     void show(const engine::Ref<engine::GameObject>& go, bool on);
     static float defaultClipLength(const engine::Ref<engine::GameObject>& go);
+
+    bool refilled_ = false;  // the running reload has already filled the clip
 };

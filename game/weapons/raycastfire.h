@@ -41,7 +41,6 @@ public:
     void Fired();
     void AutoFirePressed();
 
-protected:
     void lateUpdate() override;
 
 private:

@@ -75,7 +75,6 @@ public:
     FPSCommonWeaponSpecs* specsAt(int slot) const;
     engine::GameObject* weaponAt(int slot) const;
 
-protected:
     void awake() override;
     void update() override;
 
