@@ -109,7 +109,7 @@ void LevelFailedUI::CongratsOkBtn() {
 bool LevelFailedUI::resumePlay() {
     GameSceneController* s = stage();
     if (!s || !s->isGameOver) return false;
-    s->retryGame(engine::Time::time() - s->startTime - s->elapsedTime);
+    s->continueAfterFailure(engine::Time::time() - s->startTime - s->elapsedTime);
     if (s->isGameOver) return false;
     if (auto* hud = engine::findObjectOfType<UIController>()) hud->resumeAfterFailure();
     return true;

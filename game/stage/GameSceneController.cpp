@@ -591,6 +591,19 @@ void GameSceneController::retryGame(float t) {
     CheckGameProgressNew();
 }
 
+void GameSceneController::continueAfterFailure(float t) {
+    // Only a stage lost by health or time comes back; the other losses stand.
+    if (!isGameOver || isGameCompleted || (gameOverMode != 1 && gameOverMode != 2)) {
+        Log::info("GameSceneController :: continueAfterFailure : no continue now");
+        return;
+    }
+    if (finalGameOver_) {
+        stopCoroutine("waitToShowUI");
+        finalGameOver_ = false;
+    }
+    retryGame(t);
+}
+
 void GameSceneController::FinalGameOver() {
     if (finalGameOver_) return;
     finalGameOver_ = true;

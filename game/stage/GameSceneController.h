@@ -109,6 +109,8 @@ public:
     // Continue after a loss; `t` is how many seconds the continue window was open.
     void retryGame(float t);
     void FinalGameOver();
+    // The failure screen's paid continue: as retryGame, also once the failure sequence began.
+    void continueAfterFailure(float t);
     void GameOver1() { GameOver(0); }
     void GameOver(int mode);
     // Whether the failure sequence has started: no continue is taken after it.

@@ -86,7 +86,8 @@ protected:
         int here = s->missionLocationProgress->currentLocation;
         SingleLocationTask target = *s->missionLocationTasks->getLocationWithIndex(here);
         SingleLocationTask done = *s->missionLocationProgress->getLocationWithIndex(here);
-        for (int i = done.listOfTask[KillTally::kSoldier]; i < target.listOfTask[KillTally::kSoldier]; ++i) {
+        for (int i = done.listOfTask[KillTally::kSoldier];
+             i < target.listOfTask[KillTally::kSoldier]; ++i) {
             s->IncrementEnemiesCountWithTypeNew(GameSceneController::kSoldierKill, i % 3 == 0);
             frame();
         }
@@ -103,7 +104,8 @@ protected:
     std::string exceptions() const {
         std::string out;
         for (auto& w : warnings) {
-            if (w.find("xception") != std::string::npos || w.find("reference") != std::string::npos) {
+            if (w.find("xception") != std::string::npos ||
+                w.find("reference") != std::string::npos) {
                 out += w + "\n";
             }
         }
@@ -173,5 +175,30 @@ TEST_F(HudFlow, DeathContinueDeathFailureReplay) {
     EXPECT_EQ(gc()->SelectedLevel, 2);
     playStage();  // the same stage again, from its briefing
     EXPECT_FALSE(stage()->isGameOver);
+    EXPECT_EQ(exceptions(), "");
+}
+
+// Death, the continue window refused, the failure screen's paid continue: play comes back and
+// the stage can still be won.
+TEST_F(HudFlow, FailureScreenContinueBringsPlayBackToAWin) {
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    playStage();
+    wallet->addCash(1500);
+    stage()->SetPlayersHealth(150);
+    ASSERT_TRUE(waitFor("GameplayHUD/Retry", 1));
+    tap("GameplayHUD/Retry/Box/Cancel");
+    ASSERT_TRUE(waitFor("GameplayHUD/LevelFailed", 3));
+    tap("GameplayHUD/LevelFailed/ContinueCash");
+    EXPECT_FALSE(shown("GameplayHUD/LevelFailed"));
+    EXPECT_FALSE(shown("GameplayHUD/Fader"));
+    EXPECT_FALSE(stage()->isGameOver);
+    EXPECT_EQ(wallet->GetTotalCashCount(), 500);
+    for (int guard = 0; guard < 10 && !stage()->isGameCompleted; ++guard) {
+        clearLocation();
+        run(3.5f);
+    }
+    EXPECT_TRUE(stage()->isGameCompleted);
+    EXPECT_TRUE(waitFor("GameplayHUD/LevelComplete", 6));
+    EXPECT_EQ(engine::Prefs::getString("unlockedMissions", ""), "1_3");
     EXPECT_EQ(exceptions(), "");
 }

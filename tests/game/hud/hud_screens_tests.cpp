@@ -251,18 +251,41 @@ TEST_F(HudScreens, FailureScreenContinuePaysOnlyForPlayThatGoesOn) {
     EXPECT_TRUE(stage->isGameOver);
 }
 
-TEST_F(HudScreens, AfterTheFailureSequenceNoContinueIsSoldOrGiven) {
+// After the whole failure sequence the screen's continue still brings play back, paid once;
+// a loss the stage cannot undo (an animal killed) sells nothing.
+TEST_F(HudScreens, AfterTheFailureSequenceAContinueResumesPlayOnce) {
     wallet->addCash(5000);
     lose(1);
     retry()->cancel();
     run(2.6f);
     ASSERT_TRUE(shown("LevelFailed"));
+    ASSERT_TRUE(stage->isFinalGameOver());
     failed()->ContinueWithCashOrGold();
-    EXPECT_EQ(wallet->GetTotalCashCount(), 5000);
-    EXPECT_TRUE(shown("LevelFailed"));  // the player keeps the screen's buttons
+    EXPECT_EQ(wallet->GetTotalCashCount(), 4000);
+    EXPECT_FALSE(stage->isGameOver);
+    EXPECT_FALSE(stage->isFinalGameOver());
+    EXPECT_FLOAT_EQ(stage->PlayerHealth, 100);
+    EXPECT_FALSE(shown("LevelFailed"));
+    EXPECT_FALSE(shown("Fader"));
+    // Lost again and left to the failure screen: a completed video resumes play too.
+    lose(1);
+    retry()->cancel();
+    run(2.6f);
+    ASSERT_TRUE(shown("LevelFailed"));
     ads->ready = {1};
     ads->completeAtOnce = true;
     failed()->ContinueWithVideo();
+    EXPECT_FALSE(stage->isGameOver);
+    EXPECT_FALSE(shown("LevelFailed"));
+    EXPECT_EQ(wallet->GetTotalCashCount(), 4000);
+    // Killing an animal loses for good.
+    ads->completeAtOnce = false;
+    stage->GameOver(3);
+    stage->gameOverMode = 3;
+    run(2.6f);
+    hud->ShowLevelFailedUI();
+    failed()->ContinueWithCashOrGold();
+    EXPECT_EQ(wallet->GetTotalCashCount(), 4000);
     EXPECT_TRUE(shown("LevelFailed"));
     EXPECT_TRUE(stage->isGameOver);
 }

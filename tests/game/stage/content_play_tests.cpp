@@ -1,8 +1,10 @@
 // The shipped stages played through by kill reports alone: every wave of every location is
-// released from the shipped templates, each location clears, and the stage is won.
+// released from the shipped templates, each location clears, and the stage is won. And a stage
+// lost, by health and by time, through the continue window to the failure screen.
 #include "SceneTestSupport.h"
-#include "StageFakes.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameController.h"
+#include "game/data/SingleLocationTask.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/LevelOrganiser.h"
 
@@ -27,9 +29,6 @@ protected:
 
 TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
     const PlayCase c = GetParam();
-    auto* hud = engine::GameObject::create("HUD");
-    hud->addComponent<stagetest::FakeHud>();
-    engine::dontDestroyOnLoad(hud);
     GameController::Instance()->SelectedMission = c.mission;
     GameController::Instance()->SelectedLevel = c.stage;
     Lines lines;
@@ -58,6 +57,67 @@ TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
     EXPECT_TRUE(stage()->isGameCompleted);
     EXPECT_EQ(lines.errors(), 0);
 }
+
+// 1: health ran out, 2: time ran out.
+class ContentLossTest : public SceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    static GameSceneController* stage() {
+        return GameController::Instance()->gameSceneController.get();
+    }
+    static bool shown(const std::string& path) { return engine::GameObject::find(path) != nullptr; }
+    static int soldiersKilled() {
+        return stage()->missionLocationProgress->getCurrentLocation()->listOfTask[0];
+    }
+};
+
+TEST_P(ContentLossTest, LostStageGoesThroughTheContinueWindowToTheFailureScreen) {
+    const int mode = GetParam();
+    engine::Prefs::setString("unlockedMissions", "1_2");
+    GameController::Instance()->SelectedMission = 1;
+    GameController::Instance()->SelectedLevel = 2;
+    Lines lines;
+    ASSERT_TRUE(engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene));
+    runFor(2.95f);
+    ASSERT_TRUE(shown("GameplayHUD/Briefing"));
+    stage()->startGame();
+    runFor(0.35f);
+    ASSERT_TRUE(stage()->isGameStarted);
+    stage()->IncrementEnemiesCountWithTypeNew(0, 0);
+    runFor(0.1f);
+    ASSERT_EQ(soldiersKilled(), 1);
+    if (mode == 1) {
+        for (int i = 0; i < 20 && !stage()->isGameOver; ++i) {
+            stage()->SetPlayersHealth(30);
+            runFor(0.05f);
+        }
+    } else {
+        runFor(stage()->totalTime + 0.5f, 0.05f);
+    }
+    ASSERT_TRUE(stage()->isGameOver);
+    EXPECT_EQ(stage()->gameOverMode, mode);
+    runFor(0.2f);
+    EXPECT_TRUE(shown("GameplayHUD/Retry"));
+    EXPECT_FALSE(stage()->isFinalGameOver());
+    runFor(5.0f);  // the continue window runs out
+    EXPECT_TRUE(stage()->isFinalGameOver());
+    EXPECT_FALSE(shown("GameplayHUD/Retry"));
+    runFor(2.7f);
+    ASSERT_TRUE(shown("GameplayHUD/LevelFailed"));
+    EXPECT_EQ(engine::GameObject::find("GameplayHUD/LevelFailed/FailedText")
+                  ->getComponent<engine::Text>()
+                  ->text(),
+              mode == 1 ? "The terrorists are strong enough, fight with some plan!!"
+                        : "You run out of Time!!");
+    EXPECT_TRUE(stage()->isGameOver);
+    EXPECT_FALSE(stage()->isGameCompleted);
+    EXPECT_EQ(engine::Prefs::getString("unlockedMissions", ""), "1_2");  // nothing unlocked
+    EXPECT_EQ(lines.errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ContentLossTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("Health") : std::string("Time");
+                         });
 
 std::vector<PlayCase> everyStage() {
     std::vector<PlayCase> out;
