@@ -19,7 +19,8 @@ public:
     void ShowAirstrike();
     void EffectEnemies();
 
-protected:
+public:
+    // Engine entry points.
     void awake() override;
     void start() override;
 

@@ -39,7 +39,8 @@ public:
     void setInitialMissileCount(int count) override;
     void deactivateAllControllers() override;
 
-protected:
+public:
+    // Engine entry points.
     void awake() override;
 
 private:

@@ -23,7 +23,8 @@ public:
     void ShakeCamera(float amount, float duration) override;
     void ShakeCamera();
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
     void onDisable() override;
 

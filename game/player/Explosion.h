@@ -14,6 +14,7 @@ public:
 
     static void bind(engine::ClassInfo<Explosion>& c);
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
 };

@@ -20,7 +20,8 @@ public:
 
     static void bind(engine::ClassInfo<ExplosionObject>& c);
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
 
 private:

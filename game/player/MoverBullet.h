@@ -13,7 +13,8 @@ public:
 
     static void bind(engine::ClassInfo<MoverBullet>& c);
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
     void fixedUpdate() override;
     void onDisable() override;

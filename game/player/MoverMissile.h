@@ -21,7 +21,8 @@ public:
 
     static void bind(engine::ClassInfo<MoverMissile>& c);
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
     void fixedUpdate() override;
     void update() override;

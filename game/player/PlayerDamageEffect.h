@@ -18,7 +18,8 @@ public:
 
     void Showeffect();
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
 
 private:

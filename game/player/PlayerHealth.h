@@ -21,6 +21,7 @@ public:
     void Damage(int damaghValue, bool last_Lion);
     void resetPlayerHealth() { health = 200; }
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
 };

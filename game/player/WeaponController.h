@@ -17,6 +17,14 @@ public:
     int initialMissileCount = 1;
     engine::Ref<engine::Transform> targetPoint;  // where enemies aim, when set
 
+    // The F and G keys fire slot 0 and slots 1-2 for testing at a desk; they would spend no
+    // missiles, so release builds leave them off.
+#ifdef NDEBUG
+    static inline bool keyboardFire = false;
+#else
+    static inline bool keyboardFire = true;
+#endif
+
     static void bind(engine::ClassInfo<WeaponController>& c);
 
     void LaunchWeapon();
@@ -27,6 +35,7 @@ public:
     // The launcher in a slot; null for an empty or missing slot.
     WeaponLauncher* launcherAt(int slot) const;
 
-protected:
+public:
+    // Engine entry points.
     void update() override;
 };

@@ -67,7 +67,8 @@ public:
         engine::TextureRef texture;
         float x = 0, y = 0, w = 0, h = 0;
         bool locked = false;
-        std::string label;  // "<name> <metres>m." when locked
+        std::string label;  // "<name> <metres>m." when locked, in (labelX, labelY, 200, 30)
+        float labelX = 0, labelY = 0;
     };
     // Markers of the last GUI pass (only with Seeker and ShowHUD).
     std::vector<LockMarker> markers;
@@ -80,7 +81,8 @@ public:
     engine::Transform* GetCurrentPlayerTransform() const;
     void DrawTargetLockon(engine::Transform* aimTarget, bool locked);
 
-protected:
+public:
+    // Engine entry points.
     void start() override;
     void update() override;
     void lateUpdate() override;
@@ -90,6 +92,7 @@ private:
     void seek();
     void reload();
     void drawMarkers();
+    std::vector<engine::GameObject*> lockCandidates(const std::string& tag) const;
     void playReloadClip(const engine::AudioClipRef& clip);
     bool inLockCone(engine::Transform* t) const;
     engine::Transform* currentOrigin() const;
