@@ -3,4 +3,5 @@
 void registerEnemyTypes() {
     registerEnemyBaseTypes();
     registerAnimalTypes();
+    registerVehicleTypes();
 }

@@ -7,3 +7,5 @@ void registerEnemyTypes();
 void registerEnemyBaseTypes();
 // Animals and the template and legacy enemies.
 void registerAnimalTypes();
+// Enemy vehicles, the helicopter, gun emplacements, the enemy grenade and alert zones.
+void registerVehicleTypes();

@@ -2,4 +2,5 @@
 
 void registerFrontendTypes() {
     registerMenuTypes();
+    registerMenuExtrasTypes();
 }

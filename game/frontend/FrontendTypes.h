@@ -6,3 +6,5 @@ void registerFrontendTypes();
 
 // The menu shell, selection, store and weapons screen.
 void registerMenuTypes();
+// Menu slide-ins, showcase, debug console and menu widgets.
+void registerMenuExtrasTypes();

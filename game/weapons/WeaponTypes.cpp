@@ -3,4 +3,8 @@
 void registerWeaponTypes() {
     registerWeaponBaseTypes();
     registerProjectileTypes();
+    registerGunsATypes();
+    registerGunsBTypes();
+    registerGunsCTypes();
+    registerGunsDTypes();
 }

@@ -1,0 +1,3 @@
+#include "game/enemies/EnemyTypes.h"
+
+void registerVehicleTypes() {}

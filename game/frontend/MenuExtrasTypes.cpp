@@ -1,0 +1,3 @@
+#include "game/frontend/FrontendTypes.h"
+
+void registerMenuExtrasTypes() {}

@@ -1,0 +1,3 @@
+#include "game/weapons/WeaponTypes.h"
+
+void registerGunsDTypes() {}
