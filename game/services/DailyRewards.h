@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class GameObject;
 }
@@ -13,8 +15,9 @@ public:
     DailyRewards() = delete;
 
     // The popup that shows what was just paid.
-    static void showRewardPopup(RewardpopupUIController* popup, const std::string& sprite,
-                                int rewardType, int count);
+    static void showRewardPopup(const engine::Ref<RewardpopupUIController>& popup,
+                                const std::string& sprite, int rewardType, int count);
+    static void hideRewardPopup(const engine::Ref<RewardpopupUIController>& popup);
     static void setActive(engine::GameObject* go, bool on);
     // Menu screen `id` through the scene's switcher.
     static void showScreen(int id, const char* caller);

@@ -33,7 +33,6 @@ public:
 
 protected:
     void awake() override;
-    void start() override;
 
 private:
     bool tryNextDay();

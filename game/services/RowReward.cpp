@@ -1,0 +1,65 @@
+#include "game/services/RowReward.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/data/GameController.h"
+#include "game/data/StoreManager.h"
+
+namespace {
+
+void setButton(const engine::Ref<engine::GameObject>& go, bool shown, bool usable) {
+    if (!go) return;
+    go->setActive(shown);
+    if (auto* b = go->getComponent<engine::Button>()) b->setInteractable(usable);
+}
+
+}  // namespace
+
+void RowReward::showProgress(const Widgets& w, const std::string& details,
+                             const std::string& heading, int current, int total, bool completed,
+                             bool claimed) {
+    if (w.details) w.details->setText(details);
+    if (w.heading) w.heading->setText(heading);
+    if (w.stepsCount) {
+        w.stepsCount->setText(std::to_string(current) + " / " + std::to_string(total));
+    }
+    if (w.progressVal) {
+        w.progressVal->setFillAmount(total > 0 ? float(current) / float(total) : (completed ? 1.f : 0.f));
+    }
+    if (!completed) {
+        setButton(w.claimButton, true, false);
+        if (w.claimed) w.claimed->setActive(false);
+    } else if (!claimed) {
+        setButton(w.claimButton, true, true);
+        if (w.claimed) w.claimed->setActive(false);
+    } else {
+        setButton(w.claimButton, false, false);
+        if (w.claimed) w.claimed->setActive(true);
+    }
+}
+
+void RowReward::showReward(const engine::Ref<engine::Text>& reward,
+                           const engine::Ref<engine::Image>& image,
+                           const std::vector<std::string>& sprites,
+                           const std::vector<int>& amounts) {
+    engine::Log::info("setting reward " + std::to_string(amounts.size()));
+    size_t kind = amounts.size();
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        if (amounts[i] != 0) {
+            kind = i;
+            break;
+        }
+    }
+    std::string text;
+    if (kind == 0) text = std::to_string(amounts[0]);
+    if (kind == 1) text = "  " + std::to_string(amounts[1]);
+    if (reward) reward->setText(text);
+    if (image && kind < 2 && kind < sprites.size()) image->setSprite(sprites[kind]);
+}
+
+void RowReward::pay(const std::vector<int>& amounts) {
+    StoreManager* wallet = GameController::Instance()->storeManager.get();
+    if (!wallet) return;
+    if (amounts.size() > 0) wallet->addCash(amounts[0]);
+    if (amounts.size() > 1) wallet->addCoins(amounts[1]);
+}
