@@ -38,6 +38,7 @@ public:
     static constexpr float kRandomRange = 200;
 
     static void bind(engine::ClassInfo<AnimalController>& c);
+    void update() override;
 
     // The damage entry: part "body", "Head" or another name.
     void ApplyDamage(float damageVal, std::string partName);
@@ -63,7 +64,6 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void start() override;
-    void update() override;
 
 private:
     bool stageRunning() const;

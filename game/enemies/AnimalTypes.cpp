@@ -1,3 +1,13 @@
+#include "engine/core/ClassInfo.h"
+#include "game/enemies/AnimalAnimationController.h"
+#include "game/enemies/AnimalController.h"
+#include "game/enemies/AnimalMetaInspector.h"
+#include "game/enemies/AnimalPartDetector.h"
 #include "game/enemies/EnemyTypes.h"
 
-void registerAnimalTypes() {}
+void registerAnimalTypes() {
+    engine::registerClass<AnimalController>();
+    engine::registerClass<AnimalPartDetector>();
+    engine::registerClass<AnimalAnimationController>();
+    engine::registerClass<AnimalMetaInspector>();
+}

@@ -52,6 +52,7 @@ public:
     bool gameOver = false;
 
     static void bind(engine::ClassInfo<EnemyBehavior>& c);
+    void update() override;
 
     void reachedAtPoint(int point);
     void checkToFire();
@@ -65,7 +66,6 @@ public:
 
 protected:
     void start() override;
-    void update() override;
 
 private:
     bool stageAlerted() const;

@@ -9,11 +9,11 @@ public:
     float lookweight = 0;
 
     static void bind(engine::ClassInfo<TrooperNPC>& c);
+    void update() override;
+    void lateUpdate() override;
 
 protected:
     void start() override;
-    void update() override;
-    void lateUpdate() override;
 
 private:
     void applyRootMotion();

@@ -6,10 +6,10 @@
 class creeper : public RoamingEnemy {
 public:
     static void bind(engine::ClassInfo<creeper>& c);
+    void update() override;
 
     // Animation event of the attack: 50 damage to the player.
     void Attack();
 
 protected:
-    void update() override;
 };

@@ -15,11 +15,11 @@ public:
     engine::Vec3 finalPos{0};
 
     static void bind(engine::ClassInfo<Bullet_FPsTps>& c);
+    void update() override;
 
     void setFinalPosition() {}
 
 protected:
     void awake() override;
     void onEnable() override;
-    void update() override;
 };

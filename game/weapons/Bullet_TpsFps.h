@@ -25,11 +25,11 @@ public:
     float distance = 0;
 
     static void bind(engine::ClassInfo<Bullet_TpsFps>& c);
+    void update() override;
 
     void resendToPool();
 
 protected:
     void onEnable() override;
     void onDisable() override;
-    void update() override;
 };

@@ -25,6 +25,7 @@ public:
     BulletType bulletType = BulletType::None;
 
     static void bind(engine::ClassInfo<Damage>& c);
+    void update() override;
 
     // Once per projectile: effect, then the explosion sequence or removal.
     void Active();
@@ -35,7 +36,6 @@ public:
 
 protected:
     void start() override;
-    void update() override;
 
 private:
     void applyGunUpgrades();

@@ -1,0 +1,56 @@
+#include "game/weapons/Bullet_TpsFps.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/stage/ObjectPool.h"
+
+void Bullet_TpsFps::bind(engine::ClassInfo<Bullet_TpsFps>& c) {
+    c.field("speed", &Bullet_TpsFps::speed)
+        .field("life", &Bullet_TpsFps::life)
+        .field("damage", &Bullet_TpsFps::damage)
+        .field("impactForce", &Bullet_TpsFps::impactForce)
+        .field("impactHoles", &Bullet_TpsFps::impactHoles)
+        .field("doDamage", &Bullet_TpsFps::doDamage)
+        .field("impactObjects", &Bullet_TpsFps::impactObjects)
+        .method("resendToPool", &Bullet_TpsFps::resendToPool);
+}
+
+void Bullet_TpsFps::onEnable() {
+    invoke("resendToPool", life);
+    hasHit = false;
+    engine::Transform* t = gameObject()->transform();
+    newPos = oldPos = t->position();
+    velocity = t->forward() * float(speed);
+}
+
+// A return still pending from an earlier use would take this copy back mid-flight.
+void Bullet_TpsFps::onDisable() {
+    cancelInvoke("resendToPool");
+}
+
+void Bullet_TpsFps::update() {
+    if (hasHit) return;
+    engine::Transform* t = gameObject()->transform();
+    newPos += velocity * engine::Time::deltaTime();
+    const engine::Vec3 dir = newPos - oldPos;
+    distance = glm::length(dir);
+    engine::RaycastHit hit;
+    if (distance > 0 && engine::Physics::raycast(oldPos, dir, hit, distance)) {
+        newPos = hit.point;
+        hasHit = true;
+    }
+    oldPos = t->position();
+    t->setPosition(newPos);
+}
+
+void Bullet_TpsFps::resendToPool() {
+    gameObject()->transform()->setPosition(engine::Vec3(0));
+    if (ObjectPool* pool = ObjectPool::instance()) {
+        pool->PoolObject(gameObject());
+    } else {
+        gameObject()->setActive(false);
+    }
+}

@@ -1,0 +1,29 @@
+#include "game/weapons/HitEffectPooling.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/stage/ObjectPool.h"
+
+void HitEffectPooling::bind(engine::ClassInfo<HitEffectPooling>& c) {
+    c.field("lifeTime", &HitEffectPooling::lifeTime).method("Deactivate", &HitEffectPooling::Deactivate);
+}
+
+void HitEffectPooling::onEnable() {
+    cancelInvoke("Deactivate");
+    invoke("Deactivate", lifeTime);
+}
+
+// The pool shows every copy once when it makes it; a return left pending from then (or from
+// an earlier use) would take a later user's copy away.
+void HitEffectPooling::onDisable() {
+    cancelInvoke("Deactivate");
+    gameObject()->transform()->setPosition(engine::Vec3(0));
+}
+
+void HitEffectPooling::Deactivate() {
+    if (ObjectPool* pool = ObjectPool::instance()) {
+        pool->PoolObject(gameObject());
+    } else {
+        gameObject()->setActive(false);
+    }
+}

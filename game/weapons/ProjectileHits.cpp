@@ -1,0 +1,56 @@
+#include "game/weapons/ProjectileHits.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/data/GameController.h"
+#include "game/enemies/AnimalController.h"
+#include "game/enemies/CommonEnemyBehaviour.h"
+#include "game/enemies/CurrentPlayer.h"
+#include "game/player/PlayerHealth.h"
+#include "game/stage/SoundController.h"
+
+engine::GameObject* ProjectileHits::rootOf(engine::GameObject* go) {
+    return go ? go->transform()->root()->gameObject() : nullptr;
+}
+
+CommonEnemyBehaviour* ProjectileHits::enemyAtRoot(engine::GameObject* go) {
+    engine::GameObject* root = rootOf(go);
+    return root ? root->getComponent<CommonEnemyBehaviour>() : nullptr;
+}
+
+AnimalController* ProjectileHits::animalAtRoot(engine::GameObject* go) {
+    engine::GameObject* root = rootOf(go);
+    return root ? root->getComponent<AnimalController>() : nullptr;
+}
+
+PlayerHealth* ProjectileHits::playerHealth(engine::GameObject* go) {
+    return go ? go->getComponentInParent<PlayerHealth>() : nullptr;
+}
+
+bool ProjectileHits::isCurrentPlayer(engine::GameObject* go) {
+    return go && go == CurrentPlayer::object();
+}
+
+std::vector<engine::Ref<engine::Collider>> ProjectileHits::collidersAround(engine::Vec3 centre,
+                                                                           float radius) {
+    std::vector<engine::Ref<engine::Collider>> out;
+    for (engine::Collider* c : engine::Physics::overlapSphere(centre, radius)) out.emplace_back(c);
+    return out;
+}
+
+void ProjectileHits::push(engine::Collider* collider, float force, engine::Vec3 centre,
+                          float radius, float upwards) {
+    if (!collider) return;
+    if (engine::Rigidbody* body = collider->attachedRigidbody()) {
+        body->addExplosionForce(force, centre, radius, upwards);
+    }
+}
+
+void ProjectileHits::playBlastSound() {
+    if (SoundController* sounds = GameController::Instance()->soundController.get()) {
+        sounds->PlayBlastSound();
+    }
+}
