@@ -17,6 +17,5 @@ protected:
 
 private:
     void applyRootMotion();
-    void lookAtTarget();
     engine::Vec3 lastAnimatorPos_{0};
 };
