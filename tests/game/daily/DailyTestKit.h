@@ -48,6 +48,7 @@ protected:
         engine::AudioSystem::install();
         engine::TweenManager::install();
         engine::UiModule::install();
+        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
         EventManager::install();
         registerDataTypes();
         registerStageTypes();
