@@ -132,13 +132,20 @@ void genericShooter::onstart() {
     // An empty weapon may have been given bullets while it was hidden.
     canreload = true;
     if (isreloading) {
+        // Shown again without having been hidden (a switch replaced by another), the old
+        // sequence still runs: it must not refill a second time.
+        stopCoroutine("setreload");
+        stopCoroutine("deactivateShell");
         isreloading = false;
         if (!refilled_) {
             reload();
             return;
         }
         // Cut off after the refill: the clip is already full, finish instead of refilling twice.
+        refilled_ = false;
         canaim = true;
+        if (inventory) inventory->canswitch = true;
+        setPlayerCanClimb(true);
     }
     show(clipShell, true);
     if (myAudioSource) {
