@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -22,9 +24,11 @@ namespace {
 constexpr const char* kFirstScene = "Splash";
 constexpr float kHeadlessStep = 1.f / 60.f;
 
+// Frames until the time is up or the game asks to quit.
 int runHeadless(const Options& o) {
-    float seconds = o.seconds.value_or(10.f);
-    engine::Engine::get().run(seconds, kHeadlessStep);
+    double end = engine::Time::unscaledTime() + o.seconds.value_or(10.f);
+    while (!engine::Platform::quitRequested() && engine::Time::unscaledTime() + kHeadlessStep * 0.5 < end)
+        engine::Engine::get().frame(kHeadlessStep);
     return 0;
 }
 
@@ -37,6 +41,7 @@ int runWindowed(const Options& o, const std::string& scene) {
     engine::WindowOptions w;
     w.seconds = o.seconds;
     w.screenshot = o.screenshot;
+    w.quitRequested = [] { return engine::Platform::quitRequested(); };
     engine::Window window(w);
     if (!window.open()) {
         std::fprintf(stderr, "game: cannot open a window\n");

@@ -7,6 +7,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiModule.h"
@@ -49,6 +50,7 @@ void setupGame() {
     engine::UiModule::install();
     engine::Localization::install();
     engine::Graphics::install();
+    engine::Platform::install();
 #if GAME_HAS_DATA
     registerDataTypes();
     registerDataClasses();
