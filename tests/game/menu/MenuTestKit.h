@@ -1,0 +1,164 @@
+#pragma once
+// Shared ground of the menu tests: a clean world with the engine modules and the game's
+// classes, an in-memory preference store, the shipped menu scene (the gameplay scene it starts
+// is a one-object stand-in), and an ads stand-in in GameController's slot.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/l10n/Localization.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
+#include "game/data/DataClasses.h"
+#include "game/data/DataTypes.h"
+#include "game/data/GameController.h"
+#include "game/data/StoreManager.h"
+#include "game/frontend/FrontendTypes.h"
+#include "game/frontend/UIScreensHandler.h"
+#include "game/hud/HudTypes.h"
+#include "game/hud/ScreenAds.h"
+#include "game/stage/StageSceneTypes.h"
+#include "game/stage/StageTypes.h"
+#include "tests/support/EngineTestSupport.h"
+
+namespace menutest {
+
+// The ads manager as the tests drive it: which networks have a video and every request.
+class FakeAds : public engine::Behaviour, public ScreenAds {
+public:
+    std::vector<int> ready;
+    std::vector<std::string> log;  // "show:N", "banner:Name"
+    std::function<void(int)> cb;
+
+    static void bind(engine::ClassInfo<FakeAds>& c) { c.method("ShowBanner", &FakeAds::ShowBanner); }
+    void ShowBanner(std::string name) { log.push_back("banner:" + name); }
+    bool ShowRewardedVideo(int network) override {
+        log.push_back("show:" + std::to_string(network));
+        return std::find(ready.begin(), ready.end(), network) != ready.end();
+    }
+    void setRewardedVideoCB(std::function<void(int)> callback) override { cb = std::move(callback); }
+    void complete() {
+        auto f = std::move(cb);
+        cb = nullptr;
+        if (f) f(1);
+    }
+};
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        engine::Screen::setSize(1280, 720);
+        engine::SceneManager::install();
+        engine::Input::install();
+        engine::Physics::install();
+        engine::AudioSystem::install();
+        engine::TweenManager::install();
+        engine::UiModule::install();
+        engine::Localization::install();
+        engine::Graphics::install();
+        registerDataTypes();
+        registerDataClasses();
+        registerStageTypes();
+        registerStageSceneTypes();
+        registerHudTypes();
+        registerMenuTypes();
+        engine::registerClass<FakeAds>();
+        engine::Random::seed(7);
+        useStubGameplay();
+    }
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::Prefs::close();
+        std::filesystem::remove_all(scratch_);
+    }
+
+    // The shipped menu and resources; the gameplay scene is a marker object only.
+    void useStubGameplay() {
+        namespace fs = std::filesystem;
+        scratch_ = fs::temp_directory_path() / ("game-menu-test-" + std::to_string(::getpid()));
+        fs::create_directories(scratch_ / "scenes");
+        fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "resources", scratch_ / "resources");
+        fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / "MainMenuNew.json",
+                      scratch_ / "scenes" / "MainMenuNew.json");
+        std::ofstream(scratch_ / "scenes" / "GamePlayNewFPS.json")
+            << R"({"objects": [{"name": "GamePlayMarker"}]})";
+        engine::Resources::setAssetsRoot(scratch_);
+    }
+
+    // Loads the menu and runs its first frames.
+    void loadMenu() {
+        ASSERT_TRUE(engine::SceneManager::loadNow("MainMenuNew"));
+        frame();
+        switcher = engine::findObjectOfType<UIScreensHandler>();
+        ASSERT_NE(switcher, nullptr);
+    }
+    // An ads stand-in in GameController's slot (the slot's type is only a name to the menu).
+    FakeAds* makeAds() {
+        FakeAds* a = engine::GameObject::create("Ads")->addComponent<FakeAds>();
+        engine::Ref<FakeAds> r(a);
+        static_assert(sizeof(r) == sizeof(gc()->adsManager));
+        std::memcpy(static_cast<void*>(&gc()->adsManager), &r, sizeof(r));
+        return a;
+    }
+
+    engine::GameObject* at(const std::string& path) { return engine::GameObject::find(path); }
+    bool shown(const std::string& path) {
+        auto* go = at(path);
+        return go && go->activeInHierarchy();
+    }
+    std::string label(const std::string& path) {
+        auto* go = at(path);
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<no text>";
+    }
+    // Clicks a control like a finger and lets the frames run.
+    bool click(const std::string& path) {
+        if (!driver.click(path)) return false;
+        driver.runUntilIdle(1.f / 60);
+        return true;
+    }
+    void escape() {
+        engine::Input::setKeyDown(engine::KeyCode::Escape);
+        frame();
+        engine::Input::setKeyUp(engine::KeyCode::Escape);
+        frame();
+    }
+    StoreManager* wallet() { return gc()->storeManager.get(); }
+
+    static void frame(float dt = 1.f / 60) { engine::Engine::get().frame(dt); }
+    static void run(float seconds) { engine::Engine::get().run(seconds, 1.f / 60); }
+    static GameController* gc() { return GameController::Instance(); }
+
+    static constexpr const char* kScreens = "MainMenuCanvas/Screens/";
+    UIScreensHandler* switcher = nullptr;
+    engine::UiDriver driver;
+    engine::test::LogCapture log;
+
+private:
+    std::filesystem::path scratch_;
+};
+
+}  // namespace menutest

@@ -1,0 +1,500 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/MainMenuNew.json, the menu scene: run it by hand after changing the
+tables below (python3 tools/menu/menu_scene.py); the output is committed."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CANVAS = "MainMenuCanvas"
+SCREENS = CANVAS + "/Screens"
+WHITE, DARK, PANEL = "#ffffff", "#101820e0", "#1c2a38"
+
+MISSIONS = 5
+STAGES = 8
+MISSION_TEXTS = [
+    "Mission 1: the airport", "Mission 2: the works", "Mission 3: the outpost",
+    "Mission 4: the depot", "Mission 5: the last stand"]
+LANGUAGES = ["English", "Chinese", "French", "Russian", "German", "Korean", "Indonesian",
+             "Japanese", "Dutch", "Italian", "Turkish", "Spanish"]
+ROWS = ["Clip size", "Damage", "Reload time", "Zoom", "Fire rate", "Total bullets"]
+STAR_SPRITES = ["ui/starEmpty", "ui/starFull"]
+ARMOUR_SPRITES = ["ui/armourOwned", "ui/armourWorn", "ui/armourBuy"]
+ARMOUR_LABELS = ["Wear", "Worn", "Buy"]
+
+# Screen ids the switcher knows, in order. None: no object yet (settings, exit, daily spin and
+# daily tasks are placed from their own templates; 11 and 12 are not used).
+SCREEN_ORDER = ["MainMenu", "MissionSelection", "LevelSelection", None, None, "Loading",
+                "Store", "Screen7", "Weapons", None, None, None, None, "Screen13"]
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def bind(target, method, arg=None, component=None):
+    b = {"target": ref(target), "method": method}
+    if component:
+        b["component"] = component
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None):
+    f = {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos),
+         "sizeDelta": list(size)}
+    if pivot:
+        f["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": f}
+
+
+def stretch():
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                "offsetMin": [0, 0], "offsetMax": [0, 0]}}
+
+
+def image(color=PANEL, sprite=None, raycast=False, **extra):
+    f = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    f.update(extra)
+    return {"type": "Image", "fields": f}
+
+
+def obj(name, components=(), children=(), active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def text(name, txt, pos=(0, 0), size=(300, 40), font=24, active=True, anchor=(0.5, 0.5)):
+    return obj(name, [rect(pos, size, anchor),
+                      {"type": "Text", "fields": {"text": txt, "fontSize": font, "color": WHITE,
+                                                  "alignment": "MiddleCenter",
+                                                  "raycastTarget": False}}], active=active)
+
+
+def button(name, label, pos, size, clicks, children=(), color="#2e5a88", active=True,
+           anchor=(0.5, 0.5), sprite=None):
+    kids = [text("Label", label, size=size, font=22)] if label is not None else []
+    return obj(name, [rect(pos, size, anchor), image(color, sprite, raycast=True),
+                      {"type": "Button", "fields": {"onClick": clicks}}],
+               kids + list(children), active)
+
+
+def screen(name, components, children):
+    return obj(name, [stretch(), image(DARK, raycast=True)] + components, children, active=False)
+
+
+def main_menu():
+    p = SCREENS + "/MainMenu"
+
+    def act(name, action, pos):
+        return button(name, name if action is None else action, pos, (260, 60),
+                      [bind(p, "ButtonClick", action, "MainMenuUIController")])
+    caption = p + "/Language/Caption"
+    watch = p + "/WatchVideoScreen"
+    return obj("MainMenu", [stretch(), image(DARK, raycast=True),
+                            {"type": "AudioSource", "fields": {"playOnAwake": False}},
+                            {"type": "MainMenuUIController", "fields": {
+                                "clickClip": {"clip": "Sounds/ButtonClick"},
+                                "freeCashScreen": None,
+                                "watchVideoScreen": ref(watch),
+                                "loadingGamePlay": ref(SCREENS + "/Loading"),
+                                "dropdown": ref(p + "/Language")}}], [
+        text("Title", "MAIN MENU", (0, 230), (600, 70), 48),
+        act("Play", "Play", (0, 130)),
+        act("Weapon", "Weapon", (0, 55)),
+        act("StoreInApp", "StoreInApp", (0, -20)),
+        act("Settings", "Settings", (0, -95)),
+        act("Exit", "Exit", (0, -170)),
+        act("DailyLogin", "DailyLogin", (-420, 60)),
+        act("DailyTask", "DailyTask", (-420, -20)),
+        button("FreeCash", "Free cash", (420, 60), (260, 60),
+               [bind(p, "ShowWatchScreen", component="MainMenuUIController")]),
+        button("RateUs", "Rate us", (420, -20), (260, 60),
+               [bind(p, "ratePressed", component="MainMenuUIController")]),
+        button("MoreGames", "More games", (420, -100), (260, 60),
+               [bind(p, "moreGamesPressed", component="MainMenuUIController")]),
+        obj("Language", [rect((420, -190), (260, 50)), image("#2e5a88", raycast=True),
+                         {"type": "Dropdown", "fields": {
+                             "options": LANGUAGES, "value": 0, "captionText": ref(caption),
+                             "onValueChanged": [bind(p, "FuctionDropdown",
+                                                     component="MainMenuUIController")]}}],
+            [text("Caption", "English", size=(240, 44), font=22)]),
+        obj("WatchVideoScreen", [rect((0, 0), (640, 300)), image(PANEL, raycast=True)], [
+            text("Offer", "Watch a video for 500 cash?", (0, 70), (600, 60), 28),
+            button("Watch", "Watch", (-140, -70), (220, 60),
+                   [bind(p, "ButtonClick", "WatchVideo", "MainMenuUIController")]),
+            button("Close", "No thanks", (140, -70), (220, 60),
+                   [bind(p, "HideWatchScreen", component="MainMenuUIController")]),
+        ], active=False),
+    ], active=True)
+
+
+def mission_selection():
+    p = SCREENS + "/MissionSelection"
+    missions = []
+    for m in range(1, MISSIONS + 1):
+        x = -480 + (m - 1) * 240
+        missions.append(button("Mission%d" % m, "Mission %d" % m, (x, 40), (220, 260),
+                               [bind(p, "MissionClicked", m, "MissionSelectionUI")], [
+            obj("Selected", [stretch(), image("#f0c04060")], active=False),
+            obj("Lock", [stretch(), image("#000000b0", "ui/lock", raycast=False)], [
+                text("Locked", "Locked", (0, -90), (200, 40), 22)]),
+        ]))
+    return screen("MissionSelection", [{"type": "MissionSelectionUI", "fields": {
+        "missions": [ref(p + "/Missions/Mission%d/Lock" % m) for m in range(1, MISSIONS + 1)],
+        "selectedImages": [ref(p + "/Missions/Mission%d/Selected" % m)
+                           for m in range(1, MISSIONS + 1)],
+        "MissionRoot": ref(p + "/Missions"),
+        "missionsText": ref(p + "/Details"),
+        "missionDetails": MISSION_TEXTS,
+        "nextBtn": ref(p + "/Next")}}], [
+        text("Title", "SELECT MISSION", (0, 260), (600, 60), 40),
+        obj("Missions", [rect((0, 0), (1240, 320))], missions),
+        text("Details", MISSION_TEXTS[0], (0, -170), (900, 50), 26),
+        button("Next", "Next", (440, -260), (220, 60),
+               [bind(p, "NextButton", component="MissionSelectionUI")]),
+        button("Back", "Back", (-440, -260), (220, 60),
+               [bind(p, "MissionBtnsClicked", "Back", "MissionSelectionUI")]),
+    ])
+
+
+def stage_button(p, m, s):
+    path = "%s/Maps/Map%d/Stage%d" % (p, m, s)
+    col, row = (s - 1) % 4, (s - 1) // 4
+    return obj("Stage%d" % s, [
+        rect((-390 + col * 170, 80 - row * 190), (150, 150)),
+        image(WHITE, "ui/stageLocked", raycast=True),
+        {"type": "Button", "fields": {"onClick": [
+            bind(path, "LevelClicked", component="LevelSelectionItem")]}},
+        {"type": "LevelSelectionItem", "fields": {
+            "lvlNumb": s, "lvlNumbtxt": ref(path + "/Number"), "thumb": ref(path),
+            "lockImage": ref(path + "/Lock"), "refLevelSelection": ref(p),
+            "starsSprite": STAR_SPRITES,
+            "starImages": [ref(path + "/Stars/Star%d" % j) for j in range(3)]}}], [
+        text("Number", str(s), (0, 15), (140, 60), 40),
+        obj("Lock", [rect((0, 15), (70, 70)), image(WHITE, "ui/lock")], active=False),
+        obj("Stars", [rect((0, -50), (140, 36))], [
+            obj("Star%d" % j, [rect((-44 + 44 * j, 0), (36, 36)), image(WHITE, STAR_SPRITES[0])])
+            for j in range(3)]),
+    ])
+
+
+def level_selection():
+    p = SCREENS + "/LevelSelection"
+    panel = p + "/DetailsPanel/SidePanel"
+    maps = [obj("Map%d" % m, [rect((-120, -20), (720, 420)),
+                              {"type": "MapSelectionItem", "fields": {"missionId": m}}],
+                [stage_button(p, m, s) for s in range(1, STAGES + 1)], active=(m == 1))
+            for m in range(1, MISSIONS + 1)]
+    lines = [text("Objective%d" % j, "", (0, -60 - 50 * j), (180, 44), 16) for j in range(3)]
+    return screen("LevelSelection", [{"type": "LevelSelectionUI", "fields": {
+        "objectives": ref(p + "/Objectives"), "cash": ref(p + "/Cash"),
+        "lvlNumbText": ref(p + "/StageNumber"),
+        "selectedSprite": "ui/stageSelected", "clearedLevel": "ui/stageCleared",
+        "lockedLvl": "ui/stageLocked",
+        "maps": [ref(p + "/Maps/Map%d" % m) for m in range(1, MISSIONS + 1)],
+        "levelDetailsPanel": ref(p + "/DetailsPanel")}}], [
+        text("Title", "SELECT STAGE", (0, 270), (600, 60), 40),
+        text("StageNumber", "# 1", (-480, 210), (200, 50), 30),
+        text("Objectives", "", (-120, 210), (600, 50), 22),
+        text("Cash", "", (300, 210), (200, 50), 26),
+        obj("Maps", [stretch()], maps),
+        obj("DetailsPanel", [stretch(), {"type": "LevelDetailsPanel", "fields": {
+            "heading": ref(panel + "/Heading"), "desc": ref(panel + "/Desc"),
+            "cash": ref(panel + "/Cash"), "gold": ref(panel + "/Gold"),
+            "starsDesc": [ref(panel + "/Objective%d" % j) for j in range(3)],
+            "sidePanel": ref(panel)}}], [
+            obj("SidePanel", [rect((0, 0), (190, 560), anchor=(1, 0.5), pivot=(0, 0.5)),
+                              image(PANEL)], [
+                text("Heading", "", (0, 240), (180, 50), 24),
+                text("Desc", "", (0, 140), (180, 120), 16),
+                text("Cash", "", (0, 40), (180, 40), 20),
+                text("Gold", "", (0, 0), (180, 40), 20)] + lines)]),
+        button("Back", "Back", (-440, -290), (220, 60),
+               [bind(p, "BackClicked", component="LevelSelectionUI")]),
+        button("Play", "Play", (200, -290), (220, 60),
+               [bind(p, "NextButton", component="LevelSelectionUI")]),
+    ])
+
+
+def loading():
+    p = SCREENS + "/Loading"
+    return screen("Loading", [{"type": "LoadingGamePlay", "fields": {
+        "loadingSlider": ref(p + "/Bar")}}], [
+        text("Label", "Loading...", (0, 60), (600, 60), 36),
+        obj("Bar", [rect((0, -40), (700, 30)), image("#203040"),
+                    {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                                  "fillRect": ref(p + "/Bar/Fill")}}],
+            [obj("Fill", [stretch(), image("#40a0ff")])]),
+    ])
+
+
+def store():
+    p = SCREENS + "/Store"
+    inner = p + "/Inner"
+
+    def S(method, arg=None):
+        return [bind(p, method, arg, "StoreUIController")]
+
+    def carousel(kind, picked, buy_inside):
+        items = []
+        for i in range(3):
+            kids = []
+            if buy_inside:
+                kids.append(button("Buy", "Buy", (0, -110), (180, 50),
+                                   S("ArmourPackBuyClicked", i)))
+            items.append(obj("%sBig%d" % (kind, i), [rect((0, 40), (300, 260)),
+                                                    image(WHITE, "ui/%s%d" % (kind.lower(), i))],
+                             kids, active=(i == 0)))
+        for i in range(3):
+            items.append(button("%sPick%d" % (kind, i), str(i + 1), (-120 + 120 * i, -170),
+                                (100, 50), S(picked, i), [
+                obj("Selected", [stretch(), image("#f0c04080")], active=(i == 0))]))
+        return items
+
+    medi = carousel("Medi", "MediPackClicked", False) + [
+        button("Left", "<", (-260, 40), (70, 70), S("MediPackLeftClicked")),
+        button("Right", ">", (260, 40), (70, 70), S("MediPackRightClicked")),
+        text("Cost", "200", (-80, -240), (150, 40)), text("Value", "1", (80, -240), (150, 40)),
+        button("BuyMedi", "Buy", (330, -170), (160, 60), S("MediPackBuyClicked"))]
+    armour_path = inner + "/Armour"
+    armour = carousel("Armour", "ArmourPackClicked", True) + [
+        button("Left", "<", (-260, 40), (70, 70), S("ArmourPackLeftClicked")),
+        button("Right", ">", (260, 40), (70, 70), S("ArmourRightClicked")),
+        text("Cost", "200", (-80, -240), (150, 40)), text("Value", "120", (80, -240), (150, 40)),
+        obj("State", [rect((330, 40), (160, 60)), image(WHITE, ARMOUR_SPRITES[2])],
+            [text(l, l, size=(150, 50), active=(k == 2)) for k, l in enumerate(ARMOUR_LABELS)]),
+        obj("Owned", [rect((330, -100), (160, 160))], [
+            obj("ArmourBtn%d" % i, [rect((0, 50 - 50 * i), (150, 44)),
+                                    image(WHITE, ARMOUR_SPRITES[0], raycast=True),
+                                    {"type": "Button", "fields": {
+                                        "onClick": S("ArmourPackClicked", i)}}],
+                [text("Label", "Armour %d" % (i + 1), size=(150, 44), font=18)], active=False)
+            for i in range(3)])]
+
+    def packs(kind, method, prices):
+        return [button("Pack%d" % i, "%d for %d gold" % (q, c), (-300 + 300 * i, 0), (260, 200),
+                       S(method, i)) for i, (q, c) in enumerate(prices)]
+
+    no_coins = inner + "/NoCoins"
+    screens = [
+        obj("MediPacks", [stretch()], medi, active=False),
+        obj("Missiles", [stretch()], packs("Missile", "MissilePackClicked",
+                                           [(1, 100), (3, 500), (5, 1000)]), active=False),
+        obj("AirStrikes", [stretch()], packs("AirStrike", "AirStrikePackClicked",
+                                             [(1, 100), (3, 500), (5, 1000)]), active=False),
+        obj("Armour", [stretch()], armour, active=False),
+        obj("AllItems", [stretch()], [
+            button("Go%d" % i, n, (-450 + 300 * i, 0), (260, 200), S("MainScreenitemClicked", i))
+            for i, n in enumerate(["Medipacks", "Missiles", "Air strikes", "Armour"])],
+            active=False),
+        obj("Info", [stretch()], [
+            text("About", "Medipacks and armour cost cash; missiles and air strikes cost gold.",
+                 (0, 40), (900, 80), 24),
+            button("Close", "Close", (0, -120), (200, 60), S("BackClicked"))], active=False),
+        obj("Spare", [stretch()], active=False),
+        obj("NoCoins", [stretch(), image("#000000c0", raycast=True),
+                        {"type": "NotEnoughCoinsUI", "fields": {
+                            "videoBtn": ref(no_coins + "/Video"), "refStoreUI": ref(p),
+                            "congratsWindow": ref(no_coins + "/Congrats")}}], [
+            text("Say", "Not enough gold coins", (0, 80), (700, 60), 32),
+            button("Ok", "OK", (-130, -60), (200, 60),
+                   [bind(no_coins, "OkBtnClicked", component="NotEnoughCoinsUI")]),
+            button("Video", "Video", (130, -60), (200, 60),
+                   [bind(no_coins, "WatchVideo", component="NotEnoughCoinsUI")]),
+            obj("Congrats", [rect((0, 0), (500, 200)), image(PANEL)], active=False)],
+            active=False),
+    ]
+    tabs = []
+    for i, n in enumerate(["Medipacks", "Missiles", "Air strikes", "Armour", "All"]):
+        tabs.append(button("Tab%d" % i, n, (-480 + 200 * i, 200), (190, 56),
+                           S("MainScreenitemClicked", i), [
+            obj("Selected", [stretch(), image("#f0c04080")], active=False)]))
+    names = [s["name"] for s in screens]
+    return screen("Store", [{"type": "StoreUIController", "fields": {
+        "storeScreens": [ref(inner + "/" + n) for n in names],
+        "selectedPanel": [ref(p + "/Tabs/Tab%d/Selected" % i) for i in range(5)]
+                         + [None, None, None],
+        "mediPackTotalCount": ref(p + "/Counts/MediPacks"),
+        "missilePackTotalCount": ref(p + "/Counts/Missiles"),
+        "airStrikePackTotalCount": ref(p + "/Counts/AirStrikes"),
+        "mediPackSingleCost": ref(inner + "/MediPacks/Cost"),
+        "mediPackSingleValue": ref(inner + "/MediPacks/Value"),
+        "mediItemsBig": [ref(inner + "/MediPacks/MediBig%d" % i) for i in range(3)],
+        "mediSelectedItem": [ref(inner + "/MediPacks/MediPick%d/Selected" % i)
+                             for i in range(3)],
+        "armourPackSingleCost": ref(armour_path + "/Cost"),
+        "armourSingleValue": ref(armour_path + "/Value"),
+        "armourItemsBig": [ref(armour_path + "/ArmourBig%d" % i) for i in range(3)],
+        "armourSelectedItem": [ref(armour_path + "/ArmourPick%d/Selected" % i)
+                               for i in range(3)],
+        "armourEquipBtns": [ref(armour_path + "/Owned/ArmourBtn%d" % i) for i in range(3)],
+        "armourEquipBtnNew": ref(armour_path + "/State"),
+        "armourEquippedTextures": ARMOUR_SPRITES,
+        "armourEquppedText": [ref(armour_path + "/State/" + l) for l in ARMOUR_LABELS],
+        "continueBtn": ref(p + "/Continue"), "backBtn": ref(p + "/Back"),
+        "loadingGamePlay": ref(SCREENS + "/Loading")}}], [
+        text("Title", "STORE", (0, 270), (400, 60), 40),
+        obj("Tabs", [stretch()], tabs),
+        obj("Counts", [rect((0, 140), (900, 40))], [
+            text("MediPacks", "0", (-300, 0), (200, 40)),
+            text("Missiles", "0", (0, 0), (200, 40)),
+            text("AirStrikes", "0", (300, 0), (200, 40))]),
+        obj("Inner", [stretch()], screens),
+        button("Info", "?", (560, 200), (60, 56), S("MainScreenitemClicked", 5)),
+        button("Back", "Back", (-440, -290), (220, 60), S("BackClicked")),
+        button("Continue", "Continue", (440, -290), (220, 60), S("ContinuePressed"),
+               active=False),
+    ])
+
+
+def weapons(gun_names):
+    p = SCREENS + "/Weapons"
+
+    def W(method, arg=None):
+        return [bind(p, method, arg, "WeaponsUIController")]
+    count = len(gun_names)
+    models = [obj("Gun%d" % i, [rect((-300, 80), (420, 240)), image(WHITE, "guns/%d" % i)],
+                  [text("Name", n, (0, -100), (400, 40))], active=(i == 0))
+              for i, n in enumerate(gun_names)]
+    picks = [button("Pick%d" % i, str(i + 1), (-560 + 102 * (i % 12), -200 - 60 * (i // 12)),
+                    (92, 52), W("GunClicked", i),
+                    [obj("Selected", [stretch(), image("#f0c04080")], active=(i == 0))])
+             for i in range(count)]
+    rows = []
+    for i, label in enumerate(ROWS):
+        r = "%s/Rows/Row%d" % (p, i)
+        rows.append(obj("Row%d" % i, [rect((0, 150 - 55 * i), (560, 50)),
+                                      {"type": "UpgradeItemUI", "fields": {
+                                          "weaponsUI": ref(p), "upgradeBtn": ref(r + "/Upgrade"),
+                                          "upgradeCost": ref(r + "/Upgrade/Cost"),
+                                          "currentVal": ref(r + "/Bar/Current"),
+                                          "afterUpgradeVal": ref(r + "/Bar/After")}}], [
+            text("Name", label, (-200, 0), (150, 44), 18),
+            obj("Bar", [rect((20, 0), (260, 24)), image("#203040")], [
+                obj("After", [stretch(), image("#80c0ff", type="Filled",
+                                               fillMethod="Horizontal", fillAmount=0)]),
+                obj("Current", [stretch(), image("#40a0ff", type="Filled",
+                                                 fillMethod="Horizontal", fillAmount=0)])]),
+            button("Upgrade", None, (220, 0), (110, 44),
+                   [bind(r, "upgradeBtnPressed", component="UpgradeItemUI")],
+                   [text("Cost", "0", size=(110, 44), font=18)])]))
+    return screen("Weapons", [{"type": "WeaponsUIController", "fields": {
+        "guns": [ref(p + "/Guns/Gun%d" % i) for i in range(count)],
+        "purchaseBtn": ref(p + "/Buy"), "purchaseCost": ref(p + "/Buy/Cost"),
+        "GunName": ref(p + "/GunName"),
+        "upgradeItemsArray": [ref(p + "/Rows/Row%d" % i) for i in range(len(ROWS))],
+        "selectedItem": [ref(p + "/Picks/Pick%d/Selected" % i) for i in range(count)]}}], [
+        text("Title", "WEAPONS", (0, 270), (400, 60), 40),
+        text("GunName", gun_names[0], (-300, 230), (420, 50), 30),
+        obj("Guns", [stretch()], models),
+        button("Left", "<", (-560, 80), (70, 70), W("LeftClicked")),
+        button("Right", ">", (-40, 80), (70, 70), W("RightClicked")),
+        button("Buy", None, (-300, -90), (240, 60), W("GunBuyClicked"),
+               [text("Cost", "0", size=(240, 60), font=26)]),
+        obj("Rows", [rect((330, 0), (560, 400))], rows),
+        obj("Picks", [stretch()], picks),
+    ])
+
+
+def top_bar():
+    p = CANVAS + "/TopBar"
+
+    def T(action):
+        return [bind(p, "ButtonClicks", action, "TopBarUiController")]
+    watch = p + "/WatchVideoScreen"
+    return obj("TopBar", [{"type": "RectTransform", "fields": {
+                              "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                              "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}},
+                          image("#0a1018d0"),
+                          {"type": "TopBarUiController", "fields": {
+                              "exitBtn": ref(p + "/Exit"), "backBtn": ref(p + "/Back"),
+                              "watchVideoScreen": ref(watch),
+                              "coinsCount": ref(p + "/Coins"), "cashCount": ref(p + "/Cash"),
+                              "xpCount": ref(p + "/XP")}}], [
+        button("Back", "Back", (-560, 0), (130, 50), T("Back"), active=False),
+        button("Exit", "Exit", (-560, 0), (130, 50),
+               [bind(SCREENS + "/MainMenu", "ButtonClick", "Exit", "MainMenuUIController")]),
+        text("CoinsLabel", "Gold", (-330, 0), (80, 40), 18), text("Coins", "0", (-250, 0), (120, 40)),
+        text("CashLabel", "Cash", (-130, 0), (80, 40), 18), text("Cash", "0", (-50, 0), (120, 40)),
+        text("XPLabel", "XP", (60, 0), (60, 40), 18), text("XP", "0", (130, 0), (120, 40)),
+        button("FreeCash", "+500", (260, 0), (110, 50),
+               [bind(p, "ShowWatchScreen", component="TopBarUiController")]),
+        button("LeaderBoard", "Ranks", (380, 0), (110, 50), T("LeaderBoard")),
+        button("Achievement", "Trophies", (500, 0), (110, 50), T("Achievement")),
+        button("RateUs", "Rate", (600, 0), (70, 50), T("RateUs")),
+        obj("WatchVideoScreen", [rect((0, -300), (640, 260)), image(PANEL, raycast=True)], [
+            text("Offer", "Watch a video for 500 cash?", (0, 60), (600, 60), 28),
+            button("Watch", "Watch", (-140, -60), (220, 60),
+                   [bind(p, "WatchVideo", component="TopBarUiController")]),
+            button("Close", "No thanks", (140, -60), (220, 60),
+                   [bind(p, "HideWatchScreen", component="TopBarUiController")]),
+        ], active=False),
+    ])
+
+
+def holder(name):
+    return obj(name, [stretch()], active=False)
+
+
+def menu_scene():
+    gun_path = os.path.join(ROOT, "assets/resources/Managers/WeaponManagerStore.json")
+    guns = json.load(open(gun_path))["components"][0]["fields"]["gunModels"]
+    gameplay = json.load(open(os.path.join(ROOT, "assets/scenes/GamePlayNewFPS.json")))
+    sounds = next(o for o in gameplay["objects"] if o.get("name") == "SoundController")
+    built = {"MainMenu": main_menu(), "MissionSelection": mission_selection(),
+             "LevelSelection": level_selection(), "Loading": loading(), "Store": store(),
+             "Weapons": weapons([g["name"] for g in guns])}
+    screens = [built.get(n) or holder(n) for n in SCREEN_ORDER if n]
+    canvas = obj(CANVAS, [
+        {"type": "Canvas", "fields": {"scaleMode": "ScaleWithScreenSize",
+                                      "referenceResolution": [1280, 720],
+                                      "matchWidthOrHeight": 0.5}},
+        {"type": "GraphicRaycaster"},
+        {"type": "UIScreensHandler", "fields": {
+            "allScreens": [ref(SCREENS + "/" + n) if n else None for n in SCREEN_ORDER],
+            "screenFader": ref(CANVAS + "/Fader")}}], [
+        obj("Screens", [stretch()], screens),
+        top_bar(),
+        obj("PopUps", [stretch(), {"type": "UIPopUpManager"}]),
+        obj("Fader", [stretch(), image("#000000", raycast=False),
+                      {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
+                      {"type": "ScreenFader", "fields": {"isForward": False, "speed": 0.01,
+                                                         "autoHide": True}}], active=False),
+    ])
+    return {"objects": [
+        {"name": "Main Camera", "position": [0, 1, -10]},
+        {"template": "Managers/VxGameDataLoaderInspector"},
+        {"template": "Managers/WeaponManagerStore"},
+        obj("EventManager", [{"type": "EventManager"}]),
+        sounds,
+        obj("StoreManager", [{"type": "StoreManager"}]),
+        canvas,
+    ]}
+
+
+def dump(o, depth):
+    """One object a line: its own data compact, its children below it, indented."""
+    pad = " " * depth
+    head = {k: v for k, v in o.items() if k != "children"}
+    line = json.dumps(head, separators=(", ", ": "))
+    if "children" not in o:
+        return pad + line
+    kids = ",\n".join(dump(c, depth + 1) for c in o["children"])
+    return pad + line[:-1] + ', "children": [\n' + kids + "\n" + pad + "]}"
+
+
+if __name__ == "__main__":
+    out = os.path.join(ROOT, "assets/scenes/MainMenuNew.json")
+    roots = ",\n".join(dump(o, 1) for o in menu_scene()["objects"])
+    with open(out, "w") as f:
+        f.write('{"objects": [\n' + roots + "\n]}\n")
+    print("wrote", out)
