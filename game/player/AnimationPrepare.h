@@ -12,6 +12,6 @@ public:
 
     static void bind(engine::ClassInfo<AnimationPrepare>& c);
 
-protected:
+    // Lifecycle.
     void start() override;
 };

@@ -15,14 +15,16 @@ public:
 
     void setSettingsSensitivity();
 
-protected:
     void awake() override;
     void fixedUpdate() override;
+
+protected:
     bool gate() override;
     bool considered(const engine::Touch& t) const override;
     void applyTurn(const engine::Quat& yaw, const engine::Quat& pitch) override;
     bool pitchInOwnRotation() const override { return bothAxis; }
     engine::Quat restRotation() const override;
+    void afterStart() override { cId = registryId(); }
 
 private:
     int registryId() const;

@@ -23,6 +23,6 @@ public:
     void PerformReachedOperation();
     void SetHeliPos(engine::Ref<engine::GameObject> pos);
 
-protected:
+    // Lifecycle.
     void awake() override;
 };

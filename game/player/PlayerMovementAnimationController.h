@@ -20,6 +20,6 @@ public:
     void PausePathMove();
     void StopPathMove();
 
-protected:
+    // Lifecycle.
     void awake() override;
 };

@@ -46,7 +46,7 @@ public:
     void setPlayerAtIndex(engine::Transform* t, int id);
     void setNavmeshOff();
 
-protected:
+    // Lifecycle.
     void awake() override;
     void start() override;
     void update() override;

@@ -41,10 +41,10 @@ public:
     void Stun(float val);
     void SetOriginalRot();
 
-protected:
     void start() override;
     void update() override;
 
+protected:
     // Every frame, after the stage's flags: false stops the frame.
     virtual bool gate() { return true; }
     // The stage is not in play this frame.

@@ -20,7 +20,7 @@ public:
 
     void dorecoil(float recoil);
 
-protected:
+    // Lifecycle.
     void update() override;
 
 private:

@@ -92,7 +92,7 @@ public:
     // hit points / 10 to the nearest whole number, halves to the even neighbour.
     static std::string healthLabel(float hitpoints);
 
-protected:
+    // Lifecycle.
     void awake() override;
     void start() override;
     void update() override;

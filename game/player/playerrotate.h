@@ -18,7 +18,7 @@ public:
 
     static void bind(engine::ClassInfo<playerrotate>& c);
 
-protected:
+    // Lifecycle.
     void awake() override;
     void update() override;
 };

@@ -1,0 +1,28 @@
+#include "game/player/playerrotate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/weapons/weaponselector.h"
+
+void playerrotate::bind(engine::ClassInfo<playerrotate>& c) {
+    c.field("sensitivityX", &playerrotate::sensitivityX)
+        .field("aimSens", &playerrotate::aimSens)
+        .field("normalSens", &playerrotate::normalSens)
+        .field("speed", &playerrotate::speed)
+        .field("smooth", &playerrotate::smooth);
+}
+
+void playerrotate::awake() {
+    refWeaponSelector = getComponent<weaponselector>();
+}
+
+void playerrotate::update() {
+    const bool zoomed = refWeaponSelector && refWeaponSelector->isZoomed;
+    sensitivityX = zoomed ? aimSens : normalSens;
+    rotationX = engine::Input::getAxis("Mouse X1") * sensitivityX * smooth *
+                engine::Time::deltaTime() * speed;
+    const float yaw = transform()->localEulerAngles().y + rotationX;
+    transform()->setLocalEulerAngles({0, yaw, 0});
+}
