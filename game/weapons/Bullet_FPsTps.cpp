@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/stage/ObjectPool.h"
+#include "game/weapons/ProjectileHits.h"
 
 void Bullet_FPsTps::bind(engine::ClassInfo<Bullet_FPsTps>& c) {
     c.field("speed", &Bullet_FPsTps::speed)
@@ -28,11 +29,7 @@ void Bullet_FPsTps::onEnable() {
 
 void Bullet_FPsTps::update() {
     if (engine::Time::time() - startTime >= 3) {
-        if (ObjectPool* pool = ObjectPool::instance()) {
-            pool->PoolObject(gameObject());
-        } else {
-            gameObject()->setActive(false);
-        }
+        ProjectileHits::giveBack(gameObject());
         return;
     }
     engine::Transform* t = gameObject()->transform();

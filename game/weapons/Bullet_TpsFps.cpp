@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/stage/ObjectPool.h"
+#include "game/weapons/ProjectileHits.h"
 
 void Bullet_TpsFps::bind(engine::ClassInfo<Bullet_TpsFps>& c) {
     c.field("speed", &Bullet_TpsFps::speed)
@@ -48,9 +49,5 @@ void Bullet_TpsFps::update() {
 
 void Bullet_TpsFps::resendToPool() {
     gameObject()->transform()->setPosition(engine::Vec3(0));
-    if (ObjectPool* pool = ObjectPool::instance()) {
-        pool->PoolObject(gameObject());
-    } else {
-        gameObject()->setActive(false);
-    }
+    ProjectileHits::giveBack(gameObject());
 }

@@ -89,11 +89,7 @@ void Damage_Tps::resendToPool() {
         return;
     }
     engine::GameObject* go = gameObject();
-    if (ObjectPool* pool = ObjectPool::instance()) {
-        pool->PoolObject(go);
-    } else {
-        go->setActive(false);
-    }
+    ProjectileHits::giveBack(go);
     if (auto* body = go->getComponent<engine::Rigidbody>()) {
         body->setVelocity(engine::Vec3(0));
         body->setAngularVelocity(engine::Vec3(0));

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/stage/ObjectPool.h"
+#include "game/weapons/ProjectileHits.h"
 
 void HitEffectPooling::bind(engine::ClassInfo<HitEffectPooling>& c) {
     c.field("lifeTime", &HitEffectPooling::lifeTime).method("Deactivate", &HitEffectPooling::Deactivate);
@@ -21,9 +22,5 @@ void HitEffectPooling::onDisable() {
 }
 
 void HitEffectPooling::Deactivate() {
-    if (ObjectPool* pool = ObjectPool::instance()) {
-        pool->PoolObject(gameObject());
-    } else {
-        gameObject()->setActive(false);
-    }
+    ProjectileHits::giveBack(gameObject());
 }

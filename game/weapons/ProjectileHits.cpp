@@ -10,6 +10,7 @@
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/enemies/CurrentPlayer.h"
 #include "game/player/PlayerHealth.h"
+#include "game/stage/ObjectPool.h"
 #include "game/stage/SoundController.h"
 
 engine::GameObject* ProjectileHits::rootOf(engine::GameObject* go) {
@@ -53,4 +54,10 @@ void ProjectileHits::playBlastSound() {
     if (SoundController* sounds = GameController::Instance()->soundController.get()) {
         sounds->PlayBlastSound();
     }
+}
+
+void ProjectileHits::giveBack(engine::GameObject* go) {
+    if (!go) return;
+    if (ObjectPool* pool = ObjectPool::instance()) pool->PoolObject(go);
+    if (go->activeSelf()) go->setActive(false);
 }

@@ -33,4 +33,6 @@ public:
     static void push(engine::Collider* collider, float force, engine::Vec3 centre, float radius,
                      float upwards);
     static void playBlastSound();
+    // Back to the scene's pool; hidden all the same when no pool takes it.
+    static void giveBack(engine::GameObject* go);
 };
