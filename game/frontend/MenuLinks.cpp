@@ -1,7 +1,9 @@
 #include "game/frontend/MenuLinks.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 void MenuLinks::open(const std::string& link, const char* caller) {
-    engine::Log::info(std::string(caller) + " :: open URL : " + link);
+    if (!engine::Platform::openUrl(link))
+        engine::Log::info(std::string(caller) + " :: open URL refused : " + link);
 }

@@ -117,7 +117,9 @@ protected:
     }
     // An ads stand-in in GameController's slot (the slot's type is only a name to the menu).
     FakeAds* makeAds() {
-        FakeAds* a = engine::GameObject::create("Ads")->addComponent<FakeAds>();
+        auto* host = engine::GameObject::create("Ads");
+        engine::dontDestroyOnLoad(host);  // like the real one, it outlives the menu's load
+        FakeAds* a = host->addComponent<FakeAds>();
         engine::Ref<FakeAds> r(a);
         static_assert(sizeof(r) == sizeof(gc()->adsManager));
         std::memcpy(static_cast<void*>(&gc()->adsManager), &r, sizeof(r));
