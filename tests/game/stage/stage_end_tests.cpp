@@ -1,18 +1,18 @@
 // The end of a stage: the continue window after death or time-out, the continue itself, the
 // failure sequence, and the interstitial after a win.
 #include "StageTestSupport.h"
+#include "game/services/VxAdsManager.h"
 #include "game/stage/EventManager.h"
 
 using namespace stagetest;
 using GSC = GameSceneController;
 
-// Stands in for the ads manager, reached through its registry slot.
-class VxAdsManager : public engine::Behaviour {
+// Listens beside the ads manager in its registry slot to what the stage asks of it.
+class AdsProbe : public engine::Behaviour {
 public:
-    static void bind(engine::ClassInfo<VxAdsManager>& c) {
-        c.method("showInterstitial", &VxAdsManager::showInterstitial);
+    static void bind(engine::ClassInfo<AdsProbe>& c) {
+        c.method("showInterstitial", &AdsProbe::showInterstitial);
     }
-    void awake() override { GameController::Instance()->adsManager = this; }
     void showInterstitial(std::string placement) { log.add("showInterstitial", placement); }
     CallLog log;
 };
@@ -147,10 +147,10 @@ TEST_F(EndTest, ContinueOutsideALossDoesNothing) {
 }
 
 TEST_F(EndTest, InterstitialSevenSecondsAfterTheLastKill) {
-    engine::registerClass<VxAdsManager>();
     engine::GameObject* host = engine::GameObject::create("Ads");
     engine::dontDestroyOnLoad(host);
     host->addComponent<VxAdsManager>();
+    host->addComponent<AdsProbe>();
     loadStage(1, 3);
     runTo(5.f);
     stage()->skipIntro();
@@ -159,7 +159,7 @@ TEST_F(EndTest, InterstitialSevenSecondsAfterTheLastKill) {
     runFor(0.4f);
     kill(GSC::kSoldierKill);
     const float last = now();
-    auto* ads = engine::findObjectOfType<VxAdsManager>();
+    auto* ads = engine::findObjectOfType<AdsProbe>();
     ASSERT_NE(ads, nullptr);
     runTo(sinceStart(last) + 7.09f);
     EXPECT_EQ(ads->log.count("showInterstitial"), 0);
