@@ -15,7 +15,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
+#include "engine/audio/AudioSource.h"
 #include "game/enemies/AnimalController.h"
+#include "game/enemies/creeper.h"
 #include "game/services/AchievementsManager.h"
 #include "game/services/DailyTaskManager.h"
 #include "game/stage/EventManager.h"
@@ -332,6 +334,49 @@ TEST_F(AnimalTest, PreyRestsThreeToSixSecondsThenWalksOn) {
     runFor(0.2f);
     EXPECT_EQ(a->animalState, State::walking);
     EXPECT_GT(glm::distance(a->DestinationPos, Vec3(0)), 30);
+}
+
+}  // namespace
+
+namespace {
+
+class RoamingTest : public AnimalTest {};
+
+TEST_F(RoamingTest, CreeperAttacksOnlyAPlayerInFrontWithinReach) {
+    struct Case {
+        Vec3 player;
+        bool attacks;
+    };
+    for (const Case& c : {Case{Vec3(0, 0, 1.4f), true}, Case{Vec3(1.4f, 0, 0), false}}) {
+        auto* player = GameObject::create("Player");
+        player->setTag("Player");
+        player->transform()->setPosition(c.player);
+        auto* go = GameObject::create("Creeper");
+        go->addComponent<engine::NavMeshAgent>();
+        auto* enemy = go->addComponent<creeper>();
+        frame();
+        EXPECT_EQ(enemy->agent->isStopped(), c.attacks) << c.player.x;
+        engine::destroyImmediate(go);
+        engine::destroyImmediate(player);
+    }
+}
+
+TEST_F(RoamingTest, HitWhileAHurtSoundPlaysLosesHitpointsSilently) {
+    auto* go = GameObject::create("Creeper");
+    auto* source = go->addComponent<engine::AudioSource>();
+    auto* enemy = go->addComponent<creeper>();
+    enemy->hurtSounds = {engine::AudioClip::create("hurtA", 1), engine::AudioClip::create("hurtB", 1)};
+    frame();
+    enemy->Damage(10);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(enemy->hurtSounds[0]->name(), "hurtB");  // the one just played moves to the front
+    enemy->Damage(10);
+    EXPECT_FLOAT_EQ(enemy->hitpoints, 80);
+    EXPECT_EQ(enemy->hurtSounds[0]->name(), "hurtB");
+    enemy->hurtSounds.resize(1);  // one clip: nothing to draw from, no crash
+    source->stop();
+    enemy->Damage(10);
+    EXPECT_FLOAT_EQ(enemy->hitpoints, 70);
 }
 
 }  // namespace
