@@ -12,7 +12,7 @@ class Transform;
 class RateUsController : public engine::Behaviour {
 public:
     static inline bool isCreated = false;
-    static constexpr const char* kTemplate = "RateUsScreen";
+    static constexpr const char* kTemplate = "Menu/RateUsScreen";
 
     int showAfter = 3;
     int triggerCount = 0;
