@@ -16,13 +16,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/hud/UIController.h"
+#include "game/player/playercontroller.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
-
-#if __has_include("game/player/playercontroller.h")
-#include "game/player/playercontroller.h"
-#define HAVE_PLAYER_CONTROLLER 1
-#endif
 
 using engine::Input;
 
@@ -82,9 +78,7 @@ void genericShooter::bind(engine::ClassInfo<genericShooter>& c) {
 
 void genericShooter::awake() {
     if (rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
-#ifdef HAVE_PLAYER_CONTROLLER
     if (player) playercontrol = player->getComponent<playercontroller>();
-#endif
     myanimation = gameObject()->getComponent<engine::Animation>();
     // The clips are played by name on the model's player, so it must know them.
     if (myanimation) {
@@ -428,19 +422,11 @@ void genericShooter::setCrosshair(bool on) {
 }
 
 bool genericShooter::playerRunning() const {
-#ifdef HAVE_PLAYER_CONTROLLER
     return playercontrol && playercontrol->running;
-#else
-    return false;
-#endif
 }
 
 void genericShooter::setPlayerCanClimb(bool can) {
-#ifdef HAVE_PLAYER_CONTROLLER
     if (playercontrol) playercontrol->canclimb = can;
-#else
-    (void)can;
-#endif
 }
 
 void genericShooter::show(const engine::Ref<engine::GameObject>& go, bool on) {
