@@ -7,8 +7,8 @@
 
 namespace {
 const std::array<const char*, LanguageTable::kCount> kNames{
-    "English", "Chinese",    "French",   "Russian", "German",  "Korean",
-    "Indonesian", "Japanese", "Dutch",   "Italian", "Turkish", "Spanish"};
+    "English",    "Chinese",  "French", "Russian", "German",  "Korean",
+    "Indonesian", "Japanese", "Dutch",  "Italian", "Turkish", "Spanish"};
 }  // namespace
 
 std::string LanguageTable::name(int index) {

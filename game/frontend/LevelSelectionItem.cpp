@@ -88,8 +88,9 @@ std::vector<bool> LevelSelectionItem::earnedStars(const std::string& status, siz
         size_t end = status.find('_', from);
         std::string entry = status.substr(from, end == std::string::npos ? end : end - from);
         size_t colon = entry.find(':');
-        std::string reached =
-            colon == std::string::npos ? "" : entry.substr(colon + 1, entry.find(':', colon + 1) - colon - 1);
+        std::string reached = colon == std::string::npos
+                                  ? ""
+                                  : entry.substr(colon + 1, entry.find(':', colon + 1) - colon - 1);
         earned.push_back(reached == "1");
         if (end == std::string::npos) break;
         from = end + 1;

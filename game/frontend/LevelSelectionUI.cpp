@@ -59,7 +59,8 @@ void LevelSelectionUI::rebuildMaps() {
     }
     MapSelectionItem* m = map(selected);
     if (!m) {
-        engine::Log::info("Level Selection :: no stage map for mission " + std::to_string(selected));
+        engine::Log::info("Level Selection :: no stage map for mission " +
+                          std::to_string(selected));
         return;
     }
     if (selected > unlockedMissions) {

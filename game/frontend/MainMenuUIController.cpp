@@ -171,8 +171,7 @@ void MainMenuUIController::ShowRateUs() {
 }
 
 void MainMenuUIController::showBanner() {
-    NamedCalls::toSlot(GameController::Instance()->adsManager, "ShowBanner",
-                       std::string("AdMob"));
+    NamedCalls::toSlot(GameController::Instance()->adsManager, "ShowBanner", std::string("AdMob"));
 }
 
 void MainMenuUIController::ShowFreeCashScreen() {

@@ -38,7 +38,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> armourItemsBig, armourSelectedItem;
     std::vector<engine::Ref<engine::Image>> armourEquipBtns;
     engine::Ref<engine::Image> armourEquipBtnNew;
-    std::vector<std::string> armourEquippedTextures;  // sprites by ArmourState
+    std::vector<std::string> armourEquippedTextures;                 // sprites by ArmourState
     std::vector<engine::Ref<engine::GameObject>> armourEquppedText;  // labels by ArmourState
 
     engine::Ref<StoreManager> refStoreManager;

@@ -70,8 +70,8 @@ void TopBarUiController::ButtonClicks(std::string action) {
         HudSounds::buttonClick();
     } else if (action == "LeaderBoard" || action == "Achievement") {
         // The game-services component, when the scene has one.
-        NamedCalls::toFirst("LeaderBoardController", action == "LeaderBoard" ? "show_leads"
-                                                                             : "show_ach");
+        NamedCalls::toFirst("LeaderBoardController",
+                            action == "LeaderBoard" ? "show_leads" : "show_ach");
         HudSounds::buttonClick();
     }
 }

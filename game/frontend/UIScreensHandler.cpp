@@ -50,20 +50,36 @@ void UIScreensHandler::setScreen(int id) {
 
 int UIScreensHandler::backTarget(int current, int id) {
     switch (current) {
-        case 0: return 4;
-        case 1: return 0;
-        case 2: return 1;
-        case 6: return 2;
-        default: return id;
+        case 0:
+            return 4;
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        case 6:
+            return 2;
+        default:
+            return id;
     }
 }
 
 int UIScreensHandler::escapeTarget(int current) {
     switch (current) {
-        case 0: return 4;
-        case 1: case 2: case 3: case 4: case 7: case 9: case 10: case 13: return 0;
-        case 6: return 2;
-        default: return -1;
+        case 0:
+            return 4;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 7:
+        case 9:
+        case 10:
+        case 13:
+            return 0;
+        case 6:
+            return 2;
+        default:
+            return -1;
     }
 }
 

@@ -51,13 +51,17 @@ public:
     std::vector<std::string> log;  // "show:N", "banner:Name"
     std::function<void(int)> cb;
 
-    static void bind(engine::ClassInfo<FakeAds>& c) { c.method("ShowBanner", &FakeAds::ShowBanner); }
+    static void bind(engine::ClassInfo<FakeAds>& c) {
+        c.method("ShowBanner", &FakeAds::ShowBanner);
+    }
     void ShowBanner(std::string name) { log.push_back("banner:" + name); }
     bool ShowRewardedVideo(int network) override {
         log.push_back("show:" + std::to_string(network));
         return std::find(ready.begin(), ready.end(), network) != ready.end();
     }
-    void setRewardedVideoCB(std::function<void(int)> callback) override { cb = std::move(callback); }
+    void setRewardedVideoCB(std::function<void(int)> callback) override {
+        cb = std::move(callback);
+    }
     void complete() {
         auto f = std::move(cb);
         cb = nullptr;
@@ -100,7 +104,8 @@ protected:
         namespace fs = std::filesystem;
         scratch_ = fs::temp_directory_path() / ("game-menu-test-" + std::to_string(::getpid()));
         fs::create_directories(scratch_ / "scenes");
-        fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "resources", scratch_ / "resources");
+        fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "resources",
+                                     scratch_ / "resources");
         fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / "MainMenuNew.json",
                       scratch_ / "scenes" / "MainMenuNew.json");
         std::ofstream(scratch_ / "scenes" / "GamePlayNewFPS.json")

@@ -7,11 +7,11 @@
 #include "MenuTestKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/WeaponManagerStore.h"
 #include "game/frontend/LevelSelectionUI.h"
 #include "game/frontend/StoreUIController.h"
 #include "game/frontend/WeaponsUIController.h"
-#include "game/data/VxGameDataLoaderInspector.h"
-#include "game/data/WeaponManagerStore.h"
 #include "game/hud/UIPopUpManager.h"
 #include "game/stage/SoundController.h"
 
@@ -20,8 +20,9 @@ using namespace menutest;
 namespace {
 
 const std::map<std::string, std::set<std::string>> kRouterActions{
-    {"ButtonClick", {"Play", "Settings", "Exit", "StoreInApp", "Weapon", "DailyLogin",
-                     "DailyTask", "WatchVideoOk", "WatchVideo"}},
+    {"ButtonClick",
+     {"Play", "Settings", "Exit", "StoreInApp", "Weapon", "DailyLogin", "DailyTask", "WatchVideoOk",
+      "WatchVideo"}},
     {"ButtonClicks", {"RateUs", "Back", "LeaderBoard", "Achievement"}},
     {"MissionBtnsClicked", {"Back"}}};
 

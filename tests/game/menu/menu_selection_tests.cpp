@@ -30,7 +30,8 @@ protected:
     std::string stars(int m, int s) {
         std::string out;
         for (int j = 0; j < 3; ++j) {
-            auto* img = at(stage(m, s) + "/Stars/Star" + std::to_string(j))->getComponent<engine::Image>();
+            auto* img =
+                at(stage(m, s) + "/Stars/Star" + std::to_string(j))->getComponent<engine::Image>();
             out += img->sprite() == "ui/starFull" ? '*' : '.';
         }
         return out;

@@ -35,8 +35,8 @@ TEST_F(Switcher, BackAndEscapeLeadWhereTheMenuGraphSays) {
     struct Case {
         int from, back, escape;
     };
-    const Case cases[] = {{0, 4, 4},  {1, 0, 0}, {2, 1, 0},  {3, 0, 0},  {4, 0, 0},
-                          {5, 0, 5},  {6, 2, 2}, {7, 0, 0},  {8, 0, 8},  {9, 0, 0},
+    const Case cases[] = {{0, 4, 4},  {1, 0, 0},   {2, 1, 0}, {3, 0, 0}, {4, 0, 0},
+                          {5, 0, 5},  {6, 2, 2},   {7, 0, 0}, {8, 0, 8}, {9, 0, 0},
                           {10, 0, 0}, {11, 0, 11}, {13, 0, 0}};
     for (const Case& c : cases) {
         switcher->setScreen(c.from);
@@ -75,7 +75,8 @@ TEST_F(Switcher, ReShowingTheShownScreenRunsItsDisableAndEnableWork) {
 TEST_F(Switcher, AnEscapeClaimedByAnotherComponentIsLeftAlone) {
     struct Claimer : engine::Behaviour {
         void update() override {
-            if (engine::Input::getKeyDown(engine::KeyCode::Escape)) UIScreensHandler::consumeEscape();
+            if (engine::Input::getKeyDown(engine::KeyCode::Escape))
+                UIScreensHandler::consumeEscape();
         }
     };
     engine::GameObject::create("Dialog")->addComponent<Claimer>();
@@ -126,9 +127,9 @@ TEST_F(MenuTest, AVideoNoNetworkStartsPaysNothingAndSaysSo) {
 TEST_F(MenuTest, MainMenuActionsOpenTheirScreensAndUnknownOnesDoNothing) {
     loadMenu();
     auto* menu = switcher->allScreens[0]->getComponent<MainMenuUIController>();
-    const std::pair<const char*, int> cases[] = {
-        {"Play", 1}, {"Weapon", 8}, {"StoreInApp", 6}, {"WatchVideoOk", 0}, {"showRecording", 0},
-        {"Nonsense", 0}};
+    const std::pair<const char*, int> cases[] = {{"Play", 1},          {"Weapon", 8},
+                                                 {"StoreInApp", 6},    {"WatchVideoOk", 0},
+                                                 {"showRecording", 0}, {"Nonsense", 0}};
     for (auto [action, screen] : cases) {
         switcher->setScreen(0);
         menu->ButtonClick(action);

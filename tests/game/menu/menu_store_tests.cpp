@@ -17,7 +17,9 @@ namespace {
 class TaskRecorder : public engine::Behaviour {
 public:
     std::vector<int> tasks;
-    static void bind(engine::ClassInfo<TaskRecorder>& c) { c.method("updateTask", &TaskRecorder::updateTask); }
+    static void bind(engine::ClassInfo<TaskRecorder>& c) {
+        c.method("updateTask", &TaskRecorder::updateTask);
+    }
     void updateTask(int type) { tasks.push_back(type); }
 };
 
@@ -64,7 +66,8 @@ TEST_F(Store, PurchasesAreChargedOnlyWhenTheBalanceCoversThePrice) {
                           {"missile", 1, 0, 500, 0, 0, 0, 3, 0, 0},
                           {"strike", 0, 0, 99, 0, 99, 0, 0, 0, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.cash) + "/" + std::to_string(c.coins));
+        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.cash) + "/" +
+                     std::to_string(c.coins));
         TearDown();
         SetUp();
         openStore();
