@@ -16,6 +16,7 @@
 #include "game/data/DataClasses.h"
 #include "game/data/MissionFileError.h"
 #include "game/data/SplashLoadingManager.h"
+#include "game/setup/GameSetup.h"
 #include "missions_test_support.h"
 
 using missiontest::LogLines;
@@ -26,7 +27,8 @@ class Splash : public missiontest::World {
 protected:
     void SetUp() override {
         World::SetUp();
-        registerDataClasses();
+        // The splash opens the real menu scene, which carries every area's components.
+        setupGame();
         engine::registerClass<engine::Animation>();
     }
     static SplashLoadingManager* manager() {
@@ -120,10 +122,12 @@ TEST_F(Splash, ABrokenMissionFileIsLoggedAndTheMenuStillLoads) {
     fs::path root = fs::temp_directory_path() / ("splash-assets-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
-    fs::create_directories(root / "resources" / "MissionsMeta");
     for (const char* scene : {"Splash.json", "MainMenuNew.json"}) {
         fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / scene, root / "scenes" / scene);
     }
+    // The menu's templates, sprites and sounds; the mission file is replaced below.
+    fs::copy(fs::path(GAME_ASSETS_DIR) / "resources", root / "resources",
+             fs::copy_options::recursive);
     std::ofstream(root / "resources" / "MissionsMeta" / "Missions.json")
         << R"({"Mission1": {"Stages": [{}]}, "Mission2": {"MissionBriefings": null},
                "Mission3": {}, "Ads": {"Home": 3}})";
