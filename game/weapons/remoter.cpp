@@ -1,0 +1,342 @@
+#include "game/weapons/remoter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RefField.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "game/player/playercontroller.h"
+#include "game/weapons/weaponselector.h"
+
+using engine::Input;
+
+void remoter::bind(engine::ClassInfo<remoter>& c) {
+    c.inherits<FPSCommonWeaponSpecs>()
+        .field("normalposition", &remoter::normalposition)
+        .field("retractPos", &remoter::retractPos)
+        .field("myAudioSource", &remoter::myAudioSource)
+        .field("fireAudioSource", &remoter::fireAudioSource)
+        .field("emptySound", &remoter::emptySound)
+        .field("fireSound", &remoter::fireSound)
+        .field("placeSound", &remoter::placeSound)
+        .field("readySound", &remoter::readySound)
+        .field("reloadSound", &remoter::reloadSound)
+        .field("placeAnim", &remoter::placeAnim)
+        .field("fireAnim", &remoter::fireAnim)
+        .field("readyAnim", &remoter::readyAnim)
+        .field("hideAnim", &remoter::hideAnim)
+        .field("mask", &remoter::mask)
+        .field("handbomb", &remoter::handbomb)
+        .field("bombprefab", &remoter::bombprefab)
+        .field("bombposition", &remoter::bombposition)
+        .field("bombready", &remoter::bombready)
+        .field("weaponcamera", &remoter::weaponcamera)
+        .field("runXrotation", &remoter::runXrotation)
+        .field("runYrotation", &remoter::runYrotation)
+        .field("runposition", &remoter::runposition)
+        .field("canreload", &remoter::canreload)
+        .field("retract", &remoter::retract)
+        .field("isreloading", &remoter::isreloading)
+        .field("canfire", &remoter::canfire)
+        .field("player", &remoter::player)
+        .field("grenadethrower", &remoter::grenadethrower)
+        .field("meleeweapon", &remoter::meleeweapon)
+        .method("onstart", &remoter::onstart)
+        .method("doNormal", &remoter::doNormal)
+        .method("doRetract", &remoter::doRetract)
+        .method("pickAmmo", &remoter::pickAmmo);
+}
+
+// ---- lifecycle ----
+
+void remoter::awake() {
+    if (player) playercontrol = player->getComponent<playercontroller>();
+    myanimation = gameObject()->getComponent<engine::Animation>();
+    if (!myanimation) return;
+    for (const auto* clip : {&placeAnim, &fireAnim, &readyAnim, &hideAnim}) {
+        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
+    }
+}
+
+void remoter::start() {
+    bombready = false;
+    clipSize = currentammo;
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+}
+
+void remoter::onDisable() {
+    // Hiding ends every sequence; a cut-off reload must not leave switching and climbing
+    // blocked. A hand it left empty is refilled at the next readying.
+    retract = false;
+    canfire = true;
+    show(grenadethrower, false);
+    show(meleeweapon, false);
+    if (isreloading) lockForReload(false);
+    isreloading = false;
+}
+
+void remoter::onstart() {
+    if (myAudioSource) myAudioSource->stop();
+    if (fireAudioSource) fireAudioSource->stop();
+    showHand(true);
+    bombready = false;
+    if (!inventory && player) {
+        inventory = player->getComponent<weaponselector>();
+        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
+    }
+    if (inventory) inventory->showAIM(false);
+    if (myanimation) myanimation->stop();
+    // An empty hand is refilled: a reload cut off by a switch, or a charge placed before one
+    // (that charge can no longer be set off).
+    if (currentammo < 1 && ammo > 0) {
+        canreload = true;
+        reload();
+        return;
+    }
+    if (currentammo < 1) showHand(false);
+    playOn(myAudioSource.get(), readySound, false);
+    play(readyAnim);
+}
+
+void remoter::doNormal() { onstart(); }
+
+void remoter::doRetract() { play(hideAnim); }
+
+void remoter::pickAmmo(int inventoryAmmo) {
+    ammo = inventoryAmmo;
+    if (currentammo <= 0) {
+        canreload = true;
+        reload();
+    }
+}
+
+// ---- the frame ----
+
+void remoter::update() {
+    float dt = engine::Time::deltaTime();
+    if (Input::getButton("Reload") && currentammo != clipSize && ammo > 0) reload();
+    blendFieldsOfView(dt);
+    if (inventory) inventory->currentammo = currentammo;
+    grenadeAndMelee();
+    choosePose(speed * dt);
+    if (fireButton()) {
+        if (bombready) {
+            fire();
+        } else {
+            placebomb();
+        }
+    }
+    if (ammo < 1) {
+        canreload = false;
+        if (fireButton() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
+            myAudioSource->playOneShot(emptySound);
+        }
+    }
+}
+
+void remoter::blendFieldsOfView(float dt) {
+    float t = std::min(1.0f, 2 * dt);
+    if (engine::Camera* main = engine::Camera::main()) {
+        main->setFieldOfView(engine::math::lerp(main->fieldOfView(), nextField, t));
+    }
+    if (weaponcamera) {
+        weaponcamera->setFieldOfView(
+            engine::math::lerp(weaponcamera->fieldOfView(), weaponnextfield, t));
+    }
+}
+
+void remoter::grenadeAndMelee() {
+    if (Input::getButton("ThrowGrenade") && !clipPlaying() && canfire && inventory &&
+        inventory->grenade > 0 &&
+        engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
+        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+        startCoroutine(setThrowGrenade(), "setThrowGrenade");
+    }
+    if (Input::getButton("Melee") && !clipPlaying() && canfire) {
+        startCoroutine(setMelee(), "setMelee");
+    }
+}
+
+void remoter::choosePose(float step) {
+    engine::Transform& t = *transform();
+    if (retract) {
+        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), retractPos, 2 * step));
+    } else if (playercontrol && playercontrol->running) {
+        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), runposition, step));
+        wantedrotation = {runXrotation, runYrotation, 0};
+    } else {
+        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), normalposition, step));
+        wantedrotation = {0, 0, 0};
+    }
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+    t.setLocalRotation(engine::math::nlerp(t.localRotation(), engine::math::euler(wantedrotation),
+                                           std::min(1.0f, 3 * step)));
+}
+
+// ---- placing and detonating ----
+
+void remoter::placebomb() {
+    // Without a charge in the hand nothing is placed (the count would go below zero and every
+    // other press would make a free charge).
+    if (clipPlaying() || currentammo < 1) return;
+    startCoroutine(setbomb(length(placeAnim)), "setbomb");
+    playOn(fireAudioSource.get(), placeSound, true);
+    play(placeAnim);
+    currentammo -= 1;
+}
+
+engine::Routine remoter::setbomb(float waitTime) {
+    co_await engine::seconds(0.5f * waitTime);
+    showHand(false);
+    if (bombprefab) {
+        engine::Vec3 at = bombposition ? bombposition->position() : transform()->position();
+        engine::Quat turn = bombposition ? bombposition->rotation() : transform()->rotation();
+        if (engine::GameObject* bomb = engine::instantiate(bombprefab, at, turn)) {
+            bombInstance = engine::Ref<engine::Transform>(bomb->transform());
+            stickToSurface(bomb);
+        }
+    }
+    co_await engine::seconds(0.5f * waitTime);
+    bombready = true;
+}
+
+void remoter::stickToSurface(engine::GameObject* bomb) {
+    engine::Camera* main = engine::Camera::main();
+    engine::Vec3 ahead = main ? main->transform()->forward() : transform()->forward();
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(transform()->position(), ahead, hit, kPlaceReach, mask)) return;
+    if (hit.gameObject == bomb) return;
+    if (auto* body = bomb->getComponent<engine::Rigidbody>()) engine::destroyImmediate(body);
+    engine::Transform& t = *bomb->transform();
+    t.setParent(hit.transform, true);
+    t.setPosition(hit.point);
+    // A floor or ceiling normal is along the default up: turn about another axis.
+    engine::Vec3 up = std::abs(hit.normal.y) > 0.99f ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 1, 0};
+    t.setRotation(engine::math::lookRotation(hit.normal, up));
+}
+
+void remoter::fire() {
+    if (clipPlaying()) return;
+    startCoroutine(setfire(), "setfire");
+}
+
+engine::Routine remoter::setfire() {
+    // The charge runs its own delay, so it goes off even when this weapon is put away.
+    if (bombInstance) bombInstance->gameObject()->sendMessage("detonate");
+    playOn(fireAudioSource.get(), fireSound, true);
+    play(fireAnim);
+    bombready = false;
+    co_await engine::seconds(length(fireAnim));
+    if (ammo > 0) reload();
+}
+
+void remoter::reload() {
+    // One reload at a time: each would take its own charge from the reserve.
+    if (!canreload || isreloading) return;
+    float t = length(readyAnim);
+    isreloading = true;
+    startCoroutine(setreload(t), "setreload");
+    if (myAudioSource) {
+        myAudioSource->setClip(reloadSound);
+        myAudioSource->setLoop(false);
+        myAudioSource->setVolume(1);
+        myAudioSource->play();
+    }
+    play(readyAnim);
+}
+
+engine::Routine remoter::setreload(float waitTime) {
+    lockForReload(true);
+    showHand(true);
+    co_await engine::seconds(0.5f * waitTime);
+    int taken = std::min(clipSize, ammo);
+    currentammo = taken;
+    ammo -= taken;
+    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+    co_await engine::seconds(0.5f * waitTime);
+    isreloading = false;
+    lockForReload(false);
+}
+
+engine::Routine remoter::setThrowGrenade() {
+    retract = true;
+    canfire = false;
+    show(grenadethrower, true);
+    float wait = 0;
+    if (grenadethrower) {
+        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
+        if (auto* anim = grenadethrower->getComponent<engine::Animation>()) wait = anim->length();
+    }
+    co_await engine::seconds(wait);
+    retract = false;
+    canfire = true;
+    show(grenadethrower, false);
+}
+
+engine::Routine remoter::setMelee() {
+    if (meleeweapon && meleeweapon->activeSelf()) co_return;
+    canfire = false;
+    retract = true;
+    show(meleeweapon, true);
+    float wait = 0;
+    if (meleeweapon) {
+        meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
+        if (auto* anim = meleeweapon->getComponent<engine::Animation>()) wait = anim->length();
+    }
+    co_await engine::seconds(wait);
+    retract = false;
+    canfire = true;
+    show(meleeweapon, false);
+}
+
+// ---- helpers ----
+
+bool remoter::fireButton() const {
+    return Input::getButton("Fire1") || Input::getAxis("Fire1") > 0.1f;
+}
+
+bool remoter::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+
+void remoter::play(const engine::AnimationClipRef& clip) {
+    if (myanimation && clip) myanimation->play(clip->name());
+}
+
+float remoter::length(const engine::AnimationClipRef& clip) { return clip ? clip->length() : 0.0f; }
+
+void remoter::playOn(engine::AudioSource* source, const engine::AudioClipRef& clip, bool pitched) {
+    if (!source) return;
+    source->setClip(clip);
+    if (pitched) {
+        source->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
+    } else {
+        source->setLoop(false);
+        source->setVolume(1);
+    }
+    source->play();
+}
+
+void remoter::lockForReload(bool locked) {
+    if (playercontrol) playercontrol->canclimb = !locked;
+    if (inventory) inventory->canswitch = !locked;
+}
+
+void remoter::showHand(bool on) {
+    if (handbomb) handbomb->gameObject()->setActive(on);
+}
+
+void remoter::show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->setActive(on);
+}
