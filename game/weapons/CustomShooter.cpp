@@ -1,0 +1,254 @@
+#include "game/weapons/CustomShooter.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "game/hud/UIController.h"
+#include "game/weapons/weaponselector.h"
+
+using engine::Input;
+
+void CustomShooter::bind(engine::ClassInfo<CustomShooter>& c) {
+    c.inherits<genericShooter>()
+        .method("onstart", &CustomShooter::onstart)
+        .method("doNormal", &CustomShooter::doNormal)
+        .method("pickAmmo", &CustomShooter::pickAmmo)
+        .method("fire", &CustomShooter::fire)
+        .method("reload", &CustomShooter::reload);
+    // Only the reference rifle plays its ready sound on the selector's message.
+    dropMethods(c, {"PlayReadySound"});
+}
+
+// ---- lifecycle ----
+
+void CustomShooter::awake() { genericShooter::awake(); }
+
+void CustomShooter::start() {
+    // The clip count set in the scene or by the selector becomes the capacity.
+    clipSize = currentammo;
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+    if (myanimation) myanimation->stop();
+    onstart();
+}
+
+void CustomShooter::onDisable() {
+    zoom = false;
+    if (fullResetOnDisable) {
+        zoomSliderVal = 0;
+        nextField = normalFOV;
+    }
+    // Hiding ends every sequence: undo what a cut-off throw, strike or reload left behind, or the
+    // weapon could never fire again and the selector never switch again.
+    retract = false;
+    show(grenadethrower, false);
+    show(meleeweapon, false);
+    if (isreloading) {
+        if (inventory) inventory->canswitch = true;
+        setPlayerCanClimb(true);
+    }
+}
+
+void CustomShooter::onstart() {
+    if (enterWeapon()) return;
+    readyWeapon();
+}
+
+void CustomShooter::doNormal() { onstart(); }
+
+void CustomShooter::pickAmmo(int inventoryAmmo) {
+    ammo = inventoryAmmo;
+    if (currentammo <= 0) {
+        canreload = true;
+        reload();
+    }
+}
+
+void CustomShooter::fire() {}
+
+void CustomShooter::reload() {}
+
+// ---- shared steps ----
+
+bool CustomShooter::enterWeapon() {
+    if (myAudioSource) myAudioSource->stop();
+    if (fireAudioSource) fireAudioSource->stop();
+    if (!inventory && player) {
+        inventory = player->getComponent<weaponselector>();
+        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
+    }
+    setCrosshair(false);
+    if (myanimation) myanimation->stop();
+    // An empty weapon may have been given bullets while it was hidden.
+    canreload = true;
+    if (!isreloading) return false;
+    for (const auto& name : reloadRoutines) stopCoroutine(name);
+    isreloading = false;
+    if (!refilled_) {
+        reload();
+        return true;
+    }
+    // Cut off after its refill: the clip is already full, finish instead of refilling twice.
+    refilled_ = false;
+    lockForReload(false);
+    return false;
+}
+
+void CustomShooter::readyWeapon() {
+    if (myAudioSource) {
+        myAudioSource->setClip(readySound);
+        myAudioSource->setLoop(false);
+        myAudioSource->setVolume(1);
+        myAudioSource->play();
+    }
+    playClip(readyAnim);
+    canaim = canfire = true;
+}
+
+bool CustomShooter::axisOrButton(const char* name) const {
+    return Input::getButton(name) || Input::getAxis(name) > 0.1f;
+}
+
+bool CustomShooter::fireButton() const { return axisOrButton("Fire1"); }
+
+void CustomShooter::poseWith(float retractDelta, float step, bool useSlider, bool spread) {
+    if (retract) {
+        canaim = canfire = false;
+        moveModelTowards(retractPos, retractDelta);
+        nextField = normalFOV;
+        weaponnextfield = weaponnormalFOV;
+    } else if (playerRunning()) {
+        canfire = false;
+        moveModelTowards(runposition, step);
+        wantedrotation = {runXrotation, runYrotation, 0};
+        nextField = normalFOV;
+        weaponnextfield = weaponnormalFOV;
+    } else {
+        canfire = true;
+        wantedrotation = {0, 0, 0};
+        if (zoom && canaim) {
+            if (spread) inaccuracy = spreadAim;
+            moveModelTowards(aimposition, step);
+            weaponnextfield = weaponaimFOV;
+            nextField = useSlider ? aimFOV - zoomSliderVal : aimFOV;
+        } else {
+            if (spread) inaccuracy = spreadNormal;
+            moveModelTowards(normalposition, step);
+            nextField = normalFOV;
+            weaponnextfield = weaponnormalFOV;
+        }
+    }
+}
+
+void CustomShooter::outOfBullets(bool alertHud) {
+    if (currentammo > 0) return;
+    if (ammo > 0) {
+        reload();
+        return;
+    }
+    canfire = canreload = false;
+    if (alertHud) {
+        if (UIController* hud = engine::findObjectOfType<UIController>()) hud->AlertBullets(true);
+    }
+    if (fireButton() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
+        myAudioSource->playOneShot(emptySound);
+    }
+}
+
+void CustomShooter::pullTrigger() {
+    if (!isreloading && canfire) {
+        // Hidden while aiming.
+        setCrosshair(weaponnextfield != weaponaimFOV);
+        if (fireButton()) fire();
+    } else {
+        setCrosshair(false);
+    }
+}
+
+void CustomShooter::manualReload() {
+    // A manual reload that would leave fewer bullets in the clip is refused, as on the rifle.
+    if (Input::getButton("Reload") && currentammo != clipSize && ammo > 0 &&
+        std::min(clipSize, ammo) > currentammo) {
+        reload();
+    }
+}
+
+void CustomShooter::kick() {
+    engine::Vec3 p = transform()->localPosition();
+    p.z += engine::Random::range(-0.05f, -0.01f);
+    transform()->setLocalPosition(p);
+}
+
+void CustomShooter::shotSound() {
+    if (!fireAudioSource) return;
+    fireAudioSource->setClip(fireSound);
+    fireAudioSource->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
+    fireAudioSource->play();
+}
+
+void CustomShooter::playFireClip() {
+    if (myanimation && fireAnim) myanimation->setSpeed(fireAnim->name(), fireAnimSpeed);
+    playClip(fireAnim);
+}
+
+engine::GameObject* CustomShooter::spawnAt(const engine::TemplateRef& what,
+                                           const engine::Ref<engine::GameObject>& at) {
+    if (!what || !at) return nullptr;
+    engine::Transform& t = *at->transform();
+    return engine::instantiate(what, t.position(), t.rotation());
+}
+
+void CustomShooter::playReloadClip(const engine::AnimationClipRef& clip,
+                                   const engine::AudioClipRef& sound) {
+    if (myAudioSource) {
+        myAudioSource->setClip(sound);
+        myAudioSource->setLoop(false);
+        myAudioSource->setVolume(1);
+        myAudioSource->play();
+    }
+    playClip(clip);
+}
+
+void CustomShooter::lockForReload(bool locked) {
+    setPlayerCanClimb(!locked);
+    if (inventory) inventory->canswitch = !locked;
+    canaim = !locked;
+    isreloading = locked;
+}
+
+void CustomShooter::refillFromReserve() {
+    // What is left in the clip is dropped, not returned to the reserve.
+    int taken = std::min(clipSize, ammo);
+    currentammo = taken;
+    ammo -= taken;
+    refilled_ = true;
+    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+}
+
+engine::Routine CustomShooter::flashAt(engine::Ref<engine::GameObject> flash,
+                                       engine::Ref<engine::GameObject> smoke, float shownFor) {
+    if (smoke) {
+        if (auto* ps = smoke->getComponent<engine::ParticleSystem>()) ps->emit(1);
+    }
+    if (!flash) co_return;
+    flash->transform()->setLocalEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
+    flash->setActive(true);
+    co_await engine::seconds(shownFor);
+    if (flash) flash->setActive(false);
+}
+
+void CustomShooter::addClips(std::initializer_list<const engine::AnimationClipRef*> clips) {
+    if (!myanimation) return;
+    for (const auto* clip : clips) {
+        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
+    }
+}

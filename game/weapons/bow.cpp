@@ -1,0 +1,184 @@
+#include "game/weapons/bow.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/weapons/weaponselector.h"
+
+using engine::Input;
+
+bow::bow() { fullResetOnDisable = true; }
+
+void bow::bind(engine::ClassInfo<bow>& c) {
+    c.inherits<CustomShooter>()
+        .field("arrow", &bow::arrow)
+        .field("projectile", &bow::projectile)
+        .field("projectilePos", &bow::projectilePos)
+        .field("aimSound", &bow::aimSound)
+        .field("aimAnim", &bow::aimAnim)
+        .field("unaimAnim", &bow::unaimAnim)
+        .field("canfire2", &bow::canfire2)
+        .field("isaiming", &bow::isaiming)
+        .field("lastaiming", &bow::lastaiming)
+        .field("ammoToReload", &bow::ammoToReload)
+        .field("recoil", &bow::recoil)
+        .method("resetZoom", &bow::resetZoom)
+        .method("doaim", &bow::doaim);
+    dropFields(c, {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force",
+                   "projectilecount", "muzzle", "muzzlesmoke", "shell", "shellPos",
+                   "shellejectdelay", "clipShell"});
+}
+
+void bow::awake() {
+    CustomShooter::awake();
+    addClips({&aimAnim, &unaimAnim});
+}
+
+void bow::start() {
+    CustomShooter::start();
+    lastaiming = isaiming;
+}
+
+void bow::onstart() {
+    if (enterWeapon()) return;
+    show(arrow, true);
+    readyWeapon();
+}
+
+void bow::update() {
+    float dt = engine::Time::deltaTime();
+    blendFieldsOfView(dt);
+    if (inventory) inventory->currentammo = currentammo;
+    handOffs();
+    pose(dt, speed * dt);
+    turnModel(speed * dt);
+    if (isaiming != lastaiming && canaim) startCoroutine(doaim(), "doaim");
+    outOfBullets(false);
+    releaseInput();
+    lastaiming = isaiming;
+}
+
+void bow::handOffs() {
+    if (Input::getButton("ThrowGrenade") && !clipPlaying() && inventory && inventory->grenade > 0 &&
+        canfire2 && engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
+        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+        startCoroutine(setThrowGrenade(), "setThrowGrenade");
+    }
+    if (Input::getButton("Melee") && !clipPlaying() && canfire2) {
+        startCoroutine(setMelee(), "setMelee");
+    }
+}
+
+void bow::pose(float dt, float step) {
+    if (retract) {
+        canaim = false;
+        isaiming = false;
+        moveModelTowards(retractPos, 5 * dt);
+        nextField = normalFOV;
+        weaponnextfield = weaponnormalFOV;
+        return;
+    }
+    if (playerRunning()) {
+        isaiming = false;
+        moveModelTowards(runposition, step);
+        wantedrotation = {runXrotation, runYrotation, 0};
+        nextField = normalFOV;
+        weaponnextfield = weaponnormalFOV;
+        return;
+    }
+    wantedrotation = {0, 0, 0};
+    isaiming = zoom && canaim;
+    moveModelTowards(isaiming ? aimposition : normalposition, step);
+    nextField = isaiming ? aimFOV - zoomSliderVal : normalFOV;
+    weaponnextfield = isaiming ? weaponaimFOV : weaponnormalFOV;
+}
+
+void bow::releaseInput() {
+    if (isreloading) {
+        setCrosshair(false);
+        return;
+    }
+    // Pressing draws the bow through the aimed pose; releasing looses the arrow.
+    if (Input::getButtonDown("Fire1")) zoom = true;
+    if (Input::getButtonUp("Fire1")) {
+        fire();
+        invoke("resetZoom", 0.6f);
+    }
+}
+
+void bow::resetZoom() { zoom = false; }
+
+engine::Routine bow::doaim() {
+    if (isreloading) co_return;
+    if (myanimation && fireAnim && myanimation->isPlaying(fireAnim->name())) co_return;
+    bool drawn = isaiming;
+    const engine::AnimationClipRef& clip = drawn ? aimAnim : unaimAnim;
+    playClip(clip);
+    if (myAudioSource) {
+        myAudioSource->setClip(aimSound);
+        myAudioSource->setLoop(false);
+        myAudioSource->setVolume(1);
+        myAudioSource->play();
+    }
+    co_await engine::seconds(clipLength(clip));
+    canfire = drawn;
+}
+
+void bow::fire() {
+    // A release while a clip plays (a draw not yet finished included) is lost. An empty bow
+    // looses nothing.
+    if (clipPlaying() || currentammo <= 0) return;
+    spawnAt(projectile, projectilePos);
+    kick();
+    show(arrow, false);
+    shotSound();
+    playFireClip();
+    currentammo -= 1;
+    if (currentammo <= 0) reload();
+    engine::Time::setTimeScale(0.2f, "bow");
+}
+
+void bow::reload() {
+    if (clipPlaying() || !canreload || isreloading) return;
+    startCoroutine(setreload(clipLength(reloadAnim)), "setreload");
+    playReloadClip(reloadAnim, reloadSound);
+}
+
+engine::Routine bow::setreload(float waitTime) {
+    lockForReload(true);
+    canfire = false;
+    refilled_ = false;
+    co_await engine::seconds(waitTime * 0.6f);
+    refillFromReserve();
+    show(arrow, true);
+    co_await engine::seconds(waitTime * 0.4f);
+    refilled_ = false;
+    lockForReload(false);
+}
+
+engine::Routine bow::setThrowGrenade() {
+    retract = true;
+    canfire2 = false;
+    show(grenadethrower, true);
+    if (grenadethrower) {
+        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
+    }
+    co_await engine::seconds(defaultClipLength(grenadethrower));
+    retract = false;
+    canaim = canfire2 = true;
+    show(grenadethrower, false);
+}
+
+engine::Routine bow::setMelee() {
+    if (meleeweapon && meleeweapon->activeSelf()) co_return;
+    canfire2 = false;
+    retract = true;
+    show(meleeweapon, true);
+    if (meleeweapon) meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
+    co_await engine::seconds(defaultClipLength(meleeweapon));
+    retract = false;
+    canaim = canfire2 = true;
+    show(meleeweapon, false);
+}
