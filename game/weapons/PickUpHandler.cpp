@@ -1,0 +1,26 @@
+#include "game/weapons/PickUpHandler.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/data/Constants.h"
+#include "game/weapons/WeaponAmmoManagerCS.h"
+
+void PickUpHandler::bind(engine::ClassInfo<PickUpHandler>& c) {
+    c.field("ammosQuantity", &PickUpHandler::ammosQuantity)
+        .field("pickupType", &PickUpHandler::pickupType)
+        .field("pickUpSound", &PickUpHandler::pickUpSound);
+}
+
+void PickUpHandler::onTriggerEnter(engine::Collider* other) {
+    if (!other) return;
+    engine::GameObject* go = other->gameObject();
+    engine::Log::info("collisionENter " + go->tag());
+    if (!go->compareTag("Player")) return;
+    if (auto* bridge = go->getComponent<WeaponAmmoManagerCS>()) bridge->AddAmmos(8);
+    if (Constants::isSoundOn() && pickUpSound) {
+        engine::AudioSource::playClipAtPoint(pickUpSound, transform()->position());
+    }
+}

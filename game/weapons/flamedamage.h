@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassInfo.h"
+
+// On a flame's particle system: whatever a particle touches gets "Damage" 5 sent upward.
+class flamedamage : public engine::Behaviour {
+public:
+    static void bind(engine::ClassInfo<flamedamage>&) {}
+
+    void onParticleCollision(engine::GameObject* other) override;
+};
