@@ -21,10 +21,54 @@ STAR_SPRITES = ["ui/starEmpty", "ui/starFull"]
 ARMOUR_SPRITES = ["ui/armourOwned", "ui/armourWorn", "ui/armourBuy"]
 ARMOUR_LABELS = ["Wear", "Worn", "Buy"]
 
-# Screen ids the switcher knows, in order. None: no object yet (settings, exit, daily spin and
-# daily tasks are placed from their own templates; 11 and 12 are not used).
-SCREEN_ORDER = ["MainMenu", "MissionSelection", "LevelSelection", None, None, "Loading",
-                "Store", "Screen7", "Weapons", None, None, None, None, "Screen13"]
+# Screen ids the switcher knows, in order (None: 11 and 12 are not used). Settings, exit, the
+# spin wheel and the tasks screen come from their own templates and keep the template's name.
+SCREEN_ORDER = ["MainMenu", "MissionSelection", "LevelSelection", "SettingsScreen", "ExitScreen",
+                "Loading", "Store", "Screen7", "Weapons", "DailySpinScreen", "DailyTasksScreen",
+                None, None, "Screen13"]
+REWARD_POPUP = CANVAS + "/RewardPopup"
+FREE_CASH = CANVAS + "/FreeCashScreen"
+CALENDAR = SCREENS + "/MainMenu/DailyBonusCalendar"
+
+# The daily bonus calendar, a week: [cash, gold, medipacks, spin tokens] a day.
+BONUS_DAYS = [[100, 0, 0, 0], [0, 5, 0, 0], [0, 5, 0, 1], [0, 0, 2, 0], [300, 0, 0, 0],
+              [0, 10, 0, 0], [500, 0, 0, 2]]
+
+# Task kinds: 1 ten minutes of play, 2 stage 1 won, 3 the hunted animal killed, 4 a weapon
+# upgrade bought, 8 twenty minutes of play, 9 any stage won (stage 1 counts twice).
+# A day: (type, steps, [cash, gold], name, details), at most one task of a kind.
+TASK_DAYS = [
+    [(4, 1, [200, 0], "Gunsmith", "Buy a weapon upgrade"),
+     (9, 3, [300, 5], "Soldier", "Win 3 stages"),
+     (1, 1, [0, 5], "On duty", "Play for 10 minutes")],
+    [(2, 1, [200, 0], "Back to basics", "Win stage 1"),
+     (3, 2, [0, 5], "Hunter", "Kill 2 wild animals"),
+     (8, 1, [0, 10], "Long watch", "Play for 20 minutes")],
+    [(9, 5, [500, 0], "Campaigner", "Win 5 stages"),
+     (4, 2, [300, 0], "Armourer", "Buy 2 weapon upgrades"),
+     (3, 3, [0, 10], "Tracker", "Kill 3 wild animals")],
+    [(1, 3, [300, 0], "Patrol", "Keep playing after 10 minutes"),
+     (2, 2, [0, 10], "Drill", "Win stage 1 twice"),
+     (9, 6, [600, 5], "Veteran", "Win 6 stages")],
+    [(8, 2, [0, 15], "Night shift", "Keep playing after 20 minutes"),
+     (4, 3, [500, 0], "Quartermaster", "Buy 3 weapon upgrades"),
+     (9, 8, [800, 10], "Commander", "Win 8 stages")],
+]
+
+# Achievement kinds: 1 the hunted animal killed, 2 stage 1 won, 3 the daily free spin used,
+# 6 twenty minutes in one run, 7 thirty minutes in one run or stage 5 won, 9 a head kill of an
+# animal. (type, steps, [cash, gold], name, details), ids in order from 1.
+ACHIEVEMENTS = [
+    (2, 1, [200, 0], "First victory", "Win stage 1"),
+    (1, 5, [300, 0], "Hunter", "Kill 5 wild animals"),
+    (1, 25, [0, 20], "Big game", "Kill 25 wild animals"),
+    (9, 1, [0, 5], "Clean shot", "Kill an animal with a head shot"),
+    (9, 10, [0, 15], "Marksman", "Kill 10 animals with head shots"),
+    (3, 3, [0, 5], "Lucky spinner", "Use the free spin 3 times"),
+    (3, 10, [500, 0], "Wheel master", "Use the free spin 10 times"),
+    (6, 1, [300, 0], "Twenty minutes", "Play for 20 minutes in one go"),
+    (7, 1, [0, 10], "Half an hour", "Play for 30 minutes in one go, or win stage 5"),
+]
 
 
 def ref(path):
@@ -91,6 +135,34 @@ def screen(name, components, children):
     return obj(name, [stretch(), image(DARK, raycast=True)] + components, children, active=False)
 
 
+def template(path, active=False):
+    """A copy of a template, placed as it is (its name is the template's)."""
+    return {"template": path, "active": active}
+
+
+def inline(path, where, fields):
+    """A template written out in place, so fields pointing outside it can be set: its references
+    are moved from the template's root to `where`; `fields` are {component: {field: value}} of
+    its root."""
+    t = json.load(open(os.path.join(ROOT, "assets/resources", path + ".json")))
+    root = t["name"]
+
+    def moved(v):
+        if isinstance(v, dict):
+            r = v.get("ref")
+            if len(v) == 1 and isinstance(r, str) and (r == root or r.startswith(root + "/")):
+                return {"ref": where + r[len(root):]}
+            return {k: moved(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [moved(x) for x in v]
+        return v
+    t = moved(t)
+    for kind, values in fields.items():
+        comp = next(c for c in t["components"] if c["type"] == kind)
+        comp.setdefault("fields", {}).update(values)
+    return t
+
+
 def main_menu():
     p = SCREENS + "/MainMenu"
 
@@ -103,7 +175,7 @@ def main_menu():
                             {"type": "AudioSource", "fields": {"playOnAwake": False}},
                             {"type": "MainMenuUIController", "fields": {
                                 "clickClip": {"clip": "Sounds/ButtonClick"},
-                                "freeCashScreen": None,
+                                "freeCashScreen": ref(FREE_CASH),
                                 "watchVideoScreen": ref(watch),
                                 "loadingGamePlay": ref(SCREENS + "/Loading"),
                                 "dropdown": ref(p + "/Language")}}], [
@@ -115,6 +187,8 @@ def main_menu():
         act("Exit", "Exit", (0, -170)),
         act("DailyLogin", "DailyLogin", (-420, 60)),
         act("DailyTask", "DailyTask", (-420, -20)),
+        button("DailyBonus", "Daily bonus", (-420, -100), (260, 60),
+               [bind(CALENDAR, "SetActive", True, "GameObject")]),
         button("FreeCash", "Free cash", (420, 60), (260, 60),
                [bind(p, "ShowWatchScreen", component="MainMenuUIController")]),
         button("RateUs", "Rate us", (420, -20), (260, 60),
@@ -134,6 +208,8 @@ def main_menu():
             button("Close", "No thanks", (140, -70), (220, 60),
                    [bind(p, "HideWatchScreen", component="MainMenuUIController")]),
         ], active=False),
+        inline("Menu/DailyBonusCalendar", CALENDAR,
+               {"DailyBonusUIController": {"rewardClaimUI": ref(REWARD_POPUP)}}),
     ], active=True)
 
 
@@ -445,6 +521,30 @@ def holder(name):
     return obj(name, [stretch()], active=False)
 
 
+def managers():
+    """The long-lived managers: each keeps its object across loads, and a copy met when the
+    menu is loaded again removes itself. The notifications come first: the daily managers
+    schedule their reminders through it as they wake."""
+    def day(i, tasks):
+        return {"id": i + 1, "dailyTaskModelsList": [
+            {"id": k + 1, "type": t, "totalSteps": n, "rewardType": r, "name": name,
+             "details": details} for k, (t, n, r, name, details) in enumerate(tasks)]}
+    return [
+        obj("CustomNotificationManager", [{"type": "CustomNotificationManager"}]),
+        obj("AdsManager", [{"type": "VxAdsManager"}, {"type": "AdMobHandler"}]),
+        obj("RateUsController", [{"type": "RateUsController"}]),
+        obj("DailyBonusManager", [{"type": "DailyBonusManager", "fields": {
+            "rewardItemsList": [{"id": i + 1, "reward": r} for i, r in enumerate(BONUS_DAYS)]}}]),
+        obj("DailyLoginManager", [{"type": "DailyLoginManager"}]),
+        obj("DailyTaskManager", [{"type": "DailyTaskManager", "fields": {
+            "dailyTaskGroupList": [day(i, t) for i, t in enumerate(TASK_DAYS)]}}]),
+        obj("AchievementsManager", [{"type": "AchievementsManager", "fields": {
+            "achievementModels": [
+                {"id": i + 1, "type": t, "totalSteps": n, "rewardType": r, "name": name,
+                 "details": details} for i, (t, n, r, name, details) in enumerate(ACHIEVEMENTS)]}}]),
+    ]
+
+
 def menu_scene():
     gun_path = os.path.join(ROOT, "assets/resources/Managers/WeaponManagerStore.json")
     guns = json.load(open(gun_path))["components"][0]["fields"]["gunModels"]
@@ -452,7 +552,12 @@ def menu_scene():
     sounds = next(o for o in gameplay["objects"] if o.get("name") == "SoundController")
     built = {"MainMenu": main_menu(), "MissionSelection": mission_selection(),
              "LevelSelection": level_selection(), "Loading": loading(), "Store": store(),
-             "Weapons": weapons([g["name"] for g in guns])}
+             "Weapons": weapons([g["name"] for g in guns]),
+             "SettingsScreen": template("Menu/SettingsScreen"),
+             "ExitScreen": template("Menu/ExitScreen"),
+             "DailySpinScreen": template("Menu/DailySpinScreen"),
+             "DailyTasksScreen": inline("Menu/DailyTasksScreen", SCREENS + "/DailyTasksScreen",
+                                        {"TaskPanelUI": {"rewardScreen": ref(REWARD_POPUP)}})}
     screens = [built.get(n) or holder(n) for n in SCREEN_ORDER if n]
     canvas = obj(CANVAS, [
         {"type": "Canvas", "fields": {"scaleMode": "ScaleWithScreenSize",
@@ -464,6 +569,8 @@ def menu_scene():
             "screenFader": ref(CANVAS + "/Fader")}}], [
         obj("Screens", [stretch()], screens),
         top_bar(),
+        template("Menu/FreeCashScreen"),
+        template("Menu/RewardPopup"),
         obj("PopUps", [stretch(), {"type": "UIPopUpManager"}]),
         obj("Fader", [stretch(), image("#000000", raycast=False),
                       {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
@@ -477,8 +584,7 @@ def menu_scene():
         obj("EventManager", [{"type": "EventManager"}]),
         sounds,
         obj("StoreManager", [{"type": "StoreManager"}]),
-        canvas,
-    ]}
+    ] + managers() + [canvas]}
 
 
 def dump(o, depth):

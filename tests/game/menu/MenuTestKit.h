@@ -23,6 +23,7 @@
 #include "engine/input/Screen.h"
 #include "engine/l10n/Localization.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,7 @@
 #include "game/frontend/UIScreensHandler.h"
 #include "game/hud/HudTypes.h"
 #include "game/hud/ScreenAds.h"
+#include "game/services/ServiceTypes.h"
 #include "game/stage/StageSceneTypes.h"
 #include "game/stage/StageTypes.h"
 #include "tests/support/EngineTestSupport.h"
@@ -83,12 +85,14 @@ protected:
         engine::UiModule::install();
         engine::Localization::install();
         engine::Graphics::install();
+        engine::Platform::install();
         registerDataTypes();
         registerDataClasses();
         registerStageTypes();
         registerStageSceneTypes();
         registerHudTypes();
         registerMenuTypes();
+        registerServiceTypes();  // the menu scene carries the dialogs, daily screens and managers
         engine::registerClass<FakeAds>();
         engine::Random::seed(7);
         useStubGameplay();
@@ -106,6 +110,7 @@ protected:
         fs::create_directories(scratch_ / "scenes");
         fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "resources",
                                      scratch_ / "resources");
+        fs::create_symlink(fs::path(GAME_ASSETS_DIR) / "settings.json", scratch_ / "settings.json");
         fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / "MainMenuNew.json",
                       scratch_ / "scenes" / "MainMenuNew.json");
         std::ofstream(scratch_ / "scenes" / "GamePlayNewFPS.json")
@@ -116,6 +121,7 @@ protected:
     // Loads the menu and runs its first frames.
     void loadMenu() {
         ASSERT_TRUE(engine::SceneManager::loadNow("MainMenuNew"));
+        if (fakeAds_) pointAdsSlotAt(fakeAds_.get());  // the scene's own ads manager took the slot
         frame();
         switcher = engine::findObjectOfType<UIScreensHandler>();
         ASSERT_NE(switcher, nullptr);
@@ -125,10 +131,14 @@ protected:
         auto* host = engine::GameObject::create("Ads");
         engine::dontDestroyOnLoad(host);  // like the real one, it outlives the menu's load
         FakeAds* a = host->addComponent<FakeAds>();
+        fakeAds_ = engine::Ref<FakeAds>(a);
+        pointAdsSlotAt(a);
+        return a;
+    }
+    static void pointAdsSlotAt(FakeAds* a) {
         engine::Ref<FakeAds> r(a);
         static_assert(sizeof(r) == sizeof(gc()->adsManager));
         std::memcpy(static_cast<void*>(&gc()->adsManager), &r, sizeof(r));
-        return a;
     }
 
     engine::GameObject* at(const std::string& path) { return engine::GameObject::find(path); }
@@ -166,6 +176,7 @@ protected:
 
 private:
     std::filesystem::path scratch_;
+    engine::Ref<FakeAds> fakeAds_;
 };
 
 }  // namespace menutest

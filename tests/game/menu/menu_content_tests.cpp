@@ -24,10 +24,15 @@ const std::map<std::string, std::set<std::string>> kRouterActions{
      {"Play", "Settings", "Exit", "StoreInApp", "Weapon", "DailyLogin", "DailyTask", "WatchVideoOk",
       "WatchVideo"}},
     {"ButtonClicks", {"RateUs", "Back", "LeaderBoard", "Achievement"}},
-    {"MissionBtnsClicked", {"Back"}}};
+    {"MissionBtnsClicked", {"Back"}},
+    {"SettingBtnsClicked", {"Back"}},
+    {"ExitClicked", {"Cancel", "RateUs", "MoreGames", "Game1", "Game2", "Game3"}},
+    {"ButtonPressed", {"Play", "buySpin", "Exit"}}};
 
 std::string checkBinding(const engine::UiBinding& b) {
     if (!b.target) return "dead target for " + b.method;
+    // The engine's own show / hide of an object.
+    if (b.component == "GameObject") return b.method == "SetActive" ? "" : "GameObject." + b.method;
     for (auto& c : b.target->components()) {
         if (!b.component.empty() && !c->classData().isA(b.component)) continue;
         if (!c->classData().findMethod(b.method)) continue;
@@ -48,11 +53,13 @@ TEST_F(MenuTest, TheMenuSceneLoadsWithoutComplaintAndShowsTheMainMenu) {
     EXPECT_EQ(log.count(engine::LogType::Warning), 0);
     EXPECT_EQ(log.count(engine::LogType::Exception), 0);
     ASSERT_EQ(switcher->allScreens.size(), 14u);
-    for (int id : {0, 1, 2, 5, 6, 7, 8, 13}) EXPECT_TRUE(switcher->allScreens[size_t(id)]) << id;
-    for (int id : {3, 4, 9, 10, 11, 12}) EXPECT_FALSE(switcher->allScreens[size_t(id)]) << id;
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13})
+        EXPECT_TRUE(switcher->allScreens[size_t(id)]) << id;
+    for (int id : {11, 12}) EXPECT_FALSE(switcher->allScreens[size_t(id)]) << id;
     EXPECT_EQ(switcher->screenId, 0);
     EXPECT_TRUE(shown(std::string(kScreens) + "MainMenu"));
-    for (const char* s : {"MissionSelection", "LevelSelection", "Loading", "Store", "Weapons"})
+    for (const char* s : {"MissionSelection", "LevelSelection", "SettingsScreen", "ExitScreen",
+                          "Loading", "Store", "Weapons", "DailySpinScreen", "DailyTasksScreen"})
         EXPECT_FALSE(shown(std::string(kScreens) + s)) << s;
     EXPECT_TRUE(shown("MainMenuCanvas/TopBar/Exit"));
     EXPECT_FALSE(shown("MainMenuCanvas/TopBar/Back"));

@@ -127,18 +127,15 @@ TEST_F(MenuTest, AVideoNoNetworkStartsPaysNothingAndSaysSo) {
 TEST_F(MenuTest, MainMenuActionsOpenTheirScreensAndUnknownOnesDoNothing) {
     loadMenu();
     auto* menu = switcher->allScreens[0]->getComponent<MainMenuUIController>();
-    const std::pair<const char*, int> cases[] = {{"Play", 1},          {"Weapon", 8},
-                                                 {"StoreInApp", 6},    {"WatchVideoOk", 0},
-                                                 {"showRecording", 0}, {"Nonsense", 0}};
+    const std::pair<const char*, int> cases[] = {
+        {"Play", 1},          {"Settings", 3},   {"Exit", 4},       {"StoreInApp", 6},
+        {"Weapon", 8},        {"DailyLogin", 9}, {"DailyTask", 10}, {"WatchVideoOk", 0},
+        {"showRecording", 0}, {"Nonsense", 0}};
     for (auto [action, screen] : cases) {
         switcher->setScreen(0);
         menu->ButtonClick(action);
         EXPECT_EQ(switcher->screenId, screen) << action;
     }
-    // Settings, exit and the daily screens are placed from their own templates later.
-    switcher->setScreen(0);
-    menu->ButtonClick("Settings");
-    EXPECT_EQ(switcher->screenId, 0);
     EXPECT_EQ(log.count(engine::LogType::Exception), 0);
 }
 

@@ -219,12 +219,13 @@ TEST_F(Weapons, ARowShowsTheNextStepUntilThePropertyIsFull) {
 }
 
 TEST_F(Weapons, AnUpgradeIsChargedStoredAndCountsForTheDaysTask) {
+    openWeapons();
+    // After the load: the scene's own task manager takes the slot as it wakes.
     auto* host = engine::GameObject::create("Tasks");
     engine::dontDestroyOnLoad(host);
     auto* tasks = host->addComponent<TaskRecorder>();
     engine::Ref<TaskRecorder> r(tasks);
     std::memcpy(static_cast<void*>(&gc()->taskManager), &r, sizeof(r));
-    openWeapons();
     wallet()->addCash(450);
     auto* row = screen->upgradeItemsArray[1].get();  // damage: 400 for the next step
     EXPECT_EQ(row->upgradeCost->text(), "400");
