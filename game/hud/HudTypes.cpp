@@ -39,6 +39,7 @@
 #include "game/hud/breakablelight.h"
 #include "game/hud/crate.h"
 #include "game/hud/door1.h"
+#include "game/hud/gamecontrol1.h"
 #include "game/hud/explosive.h"
 #include "game/hud/playrandomsound.h"
 #include "game/hud/smoothLookAt.h"
@@ -84,6 +85,7 @@ void registerHudTypes() {
     engine::registerClass<breakablelight>();
     engine::registerClass<crate>();
     engine::registerClass<door1>();
+    engine::registerClass<gamecontrol1>();
     engine::registerClass<explosive>();
     engine::registerClass<playrandomsound>();
     engine::registerClass<smoothLookAt>();

@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/data/Constants.h"
 
 namespace {
 
-// No platform layer opens addresses yet; the request is recorded in the log.
 void openLink(const std::string& link) {
-    engine::Log::info("PauseUI :: open URL : " + link);
+    engine::Platform::openUrl(link);
 }
 
 }  // namespace

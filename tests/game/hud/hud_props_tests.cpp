@@ -6,13 +6,16 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Platform.h"
 #include "game/hud/SmoothCameraOrbit.h"
 #include "game/hud/breakablelight.h"
 #include "game/hud/crate.h"
 #include "game/hud/door1.h"
 #include "game/hud/explosive.h"
+#include "game/hud/gamecontrol1.h"
 #include "game/hud/playrandomsound.h"
 #include "game/hud/waitAndDestroy.h"
+#include "tests/support/EngineTestSupport.h"
 
 using namespace hudtest;
 
@@ -144,6 +147,24 @@ TEST_F(HudProps, DoorOpensOncePerPressWhateverTheStepsAndColliders) {
         EXPECT_FALSE(d->opendoor);
         EXPECT_NEAR(part->transform()->localPosition().x, 0, 1e-4f);
     }
+}
+
+// The "Quit" button asks the application to end, on its press only; a restart into a scene the
+// build lacks is refused with an error and the game goes on.
+TEST_F(HudProps, QuitButtonEndsTheGameAndRestartWithoutItsSceneGoesOn) {
+    engine::Platform::install();
+    auto* control = engine::GameObject::create("Control")->addComponent<gamecontrol1>();
+    frame();
+    EXPECT_FALSE(engine::Platform::quitRequested());
+    engine::Input::setButtonDown("Quit");
+    frame();
+    EXPECT_TRUE(engine::Platform::quitRequested());
+    engine::Input::setButtonUp("Quit");
+    engine::test::LogCapture log;
+    control->restart();
+    frame();
+    EXPECT_EQ(log.count(engine::LogType::Error), 1);
+    EXPECT_TRUE(control->gameObject()->activeSelf());
 }
 
 TEST_F(HudProps, RandomSoundNeverRepeatsTheClipItPlayedLast) {

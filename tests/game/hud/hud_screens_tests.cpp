@@ -2,6 +2,7 @@
 // and the failure screen, on the manual clock with the stage controller behind them.
 #include "HudWorld.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "game/data/Constants.h"
 #include "game/hud/CongratsUIController.h"
 #include "game/hud/LevelDescriptionPanel.h"
@@ -118,6 +119,20 @@ TEST_F(HudScreens, ResumeAndStoreFromTheScreens) {
     pause->UIClicks("Resume");
     EXPECT_FALSE(shown("Pause"));
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The pause screen's three game links go to the platform layer, in order.
+TEST_F(HudScreens, PauseScreenLinksOpenThroughThePlatform) {
+    engine::Platform::install();
+    startPlay();
+    hud->ButtonClicks("Pause");
+    auto* pause = find("Pause")->getComponent<PauseUI>();
+    pause->Game1Pressed();
+    pause->Game2Pressed();
+    pause->Game3Pressed();
+    EXPECT_EQ(engine::Platform::openedUrls(),
+              (std::vector<std::string>{Constants::HOT_GAME_LINK1(), Constants::HOT_GAME_LINK2(),
+                                        Constants::HOT_GAME_LINK3()}));
 }
 
 TEST_F(HudScreens, ContinueWindowCountsFiveSecondsThenTheFailureScreenFollows) {
