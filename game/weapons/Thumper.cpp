@@ -35,8 +35,10 @@ void Thumper::awake() {
 }
 
 void Thumper::onstart() {
-    if (enterWeapon()) return;
+    // The firer takes this gun's numbers even when a cut-off reload is started over.
+    if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
     copyIntoFirer();
+    if (enterWeapon()) return;
     readyWeapon();
 }
 
