@@ -41,6 +41,12 @@ void bow::start() {
     lastaiming = isaiming;
 }
 
+void bow::onDisable() {
+    CustomShooter::onDisable();
+    // A throw or strike cut off by the hide never reaches its end, which reopens this gate.
+    canfire2 = true;
+}
+
 void bow::onstart() {
     if (enterWeapon()) return;
     show(arrow, true);

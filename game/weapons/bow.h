@@ -32,6 +32,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void handOffs();

@@ -225,3 +225,18 @@ TEST(ArrowFlight, EnemyDamageGoesThroughTheHitZoneOrTheBody) {
         EXPECT_FLOAT_EQ(enemy->health, head ? 90 : 170) << (head ? "head" : "body");
     }
 }
+
+TEST(BowHandOffs, AThrowCutOffByAHideLeavesTheGrenadeAndMeleeGateOpen) {
+    BowRig r;
+    r.gun->meleeweapon = gunsb::child(r.go, "Melee");
+    r.gun->meleeweapon->addComponent<engine::Animation>()->addClip("strike", 0.8f);
+    r.arm(3, 6);
+    gunsb::hold("Melee");
+    gunsb::frames(1);
+    gunsb::release("Melee");
+    EXPECT_FALSE(r.gun->canfire2);
+    r.go->setActive(false);
+    r.go->setActive(true);
+    EXPECT_TRUE(r.gun->canfire2);
+    EXPECT_FALSE(r.gun->retract);
+}
