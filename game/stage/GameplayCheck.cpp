@@ -1,5 +1,6 @@
 #include "game/stage/GameplayCheck.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,17 @@
 #include "game/stage/ObjectPool.h"
 #include "game/stage/SoundController.h"
 #include "game/stage/StageEnvironment.h"
+// The player's side lives in later areas; their libraries come with the game's setup.
+#include "engine/core/ClassInfo.h"
+#include "engine/graphics/Camera.h"
+#include "game/player/AllGameControllers.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/WeaponController.h"
+#include "game/player/WeaponLauncher.h"
+#include "game/player/playercontroller.h"
+#include "game/weapons/FPSCommonWeaponSpecs.h"
+#include "game/weapons/raycastfire.h"
+#include "game/weapons/weaponselector.h"
 
 namespace {
 
@@ -46,6 +58,100 @@ void checkLevel(const LevelFromInspector& l, const std::string& where, ContentRe
 }
 
 }  // namespace
+
+namespace {
+
+std::set<std::string> poolKinds() {
+    std::set<std::string> kinds;
+    if (ObjectPool* pool = engine::findObjectOfType<ObjectPool>()) {
+        for (const auto& e : pool->Entries) {
+            if (e.Prefab) kinds.insert(e.Prefab->name);
+        }
+    }
+    return kinds;
+}
+
+// The soldier on foot: a weapon object per catalogue gun carrying the weapons' common numbers,
+// the hit-scan firer on his view camera, his movement.
+void checkSoldier(const WeaponController& c, int gunCount, const std::string& where,
+                  ContentReport& r) {
+    const engine::GameObject* go = c.gameObject();
+    r.expect(go->getComponent<playercontroller>() != nullptr, where, "no playercontroller");
+    const auto* selector = go->getComponent<weaponselector>();
+    if (!r.expect(selector != nullptr, where, "no weaponselector")) return;
+    r.expect(int(selector->Weapons.size()) >= gunCount, where,
+             "the selector needs a weapon for each of the " + std::to_string(gunCount) +
+                 " catalogue guns");
+    for (size_t i = 0; i < selector->Weapons.size(); ++i) {
+        const engine::GameObject* w = selector->Weapons[i].get();
+        r.expect(w && w->getComponent<FPSCommonWeaponSpecs>() != nullptr, where,
+                 "gun " + std::to_string(i) + " has no weapon");
+        r.counted("soldier weapons");
+    }
+    const auto* firer = go->getComponentInChildren<raycastfire>(true);
+    if (r.expect(firer != nullptr, where, "no raycastfire on the view camera")) {
+        r.expect((firer->mask & (1 << go->layer())) == 0, where,
+                 "the firer's rays would stop on the soldier himself");
+        r.expect(firer->getComponent<engine::Camera>() != nullptr, where,
+                 "the firer is not on a camera");
+    }
+}
+
+void checkLaunchers(const WeaponController& c, const std::set<std::string>& pools,
+                    const std::string& where, ContentReport& r) {
+    for (size_t slot = 0; slot < c.WeaponLists.size(); ++slot) {
+        const WeaponLauncher* l = c.launcherAt(int(slot));
+        if (!r.expect(l != nullptr, where, "slot " + std::to_string(slot) + " has no launcher"))
+            continue;
+        r.expect(pools.count(l->bulletName) == 1, where,
+                 "launcher " + std::to_string(slot) + " shoots from no pool: " + l->bulletName);
+    }
+}
+
+}  // namespace
+
+bool GameplayCheck::classesKnown(ContentReport& r) {
+    bool ok = true;
+    for (const char* name : {"AllGameControllers", "playercontroller", "weaponselector",
+                             "genericShooter", "raycastfire", "EnemySoldier", "Damage_Tps",
+                             "UIController"}) {
+        ok = r.expect(engine::ClassRegistry::find(name) != nullptr, "classes",
+                      std::string(name) + " is not registered (set the game up first)") &&
+             ok;
+    }
+    return ok;
+}
+
+int GameplayCheck::checkPlayers(engine::Scene* scene, int gunCount, ContentReport& r) {
+    const std::string where = "scene " + scene->name() + " players";
+    auto registries = inScene<AllGameControllers>(scene);
+    if (!r.expect(registries.size() == 1, where, "needs exactly one AllGameControllers")) return 0;
+    const AllGameControllers& reg = *registries.front();
+    r.expect(reg.allControllers.size() == reg.allControllersCameras.size(), where,
+             "a camera rig per controller");
+    r.expect(reg.allControllers.size() >= 3, where,
+             "controllers 0 (third person), 1 (soldier) and 2 (mounted gun)");
+    r.expect(bool(reg.mainThirdPerson), where, "no third-person body");
+    const std::set<std::string> pools = poolKinds();
+    const size_t n = std::min(reg.allControllers.size(), reg.allControllersCameras.size());
+    for (size_t id = 0; id < n; ++id) {
+        const std::string at = where + " controller " + std::to_string(id);
+        const WeaponController* c = reg.allControllers[id].get();
+        const engine::GameObject* rig = reg.allControllersCameras[id].get();
+        r.counted("player controllers");
+        if (!r.expect(c != nullptr && rig != nullptr, at, "no controller or no camera rig")) continue;
+        const engine::GameObject* go = c->gameObject();
+        r.expect(go->compareTag("Player"), at, "a controller is tagged \"Player\"");
+        r.expect(!go->activeSelf(), at, "controllers wait hidden until the stage places one");
+        r.expect(go->getComponent<PlayerHealth>() != nullptr, at, "no PlayerHealth");
+        r.expect(bool(c->targetPoint), at, "no targetPoint for the enemies' aim");
+        r.expect(rig->getComponentInChildren<engine::Camera>(true) != nullptr, at,
+                 "the rig has no camera");
+        if (id == 1) checkSoldier(*c, gunCount, at, r);
+        else checkLaunchers(*c, pools, at, r);
+    }
+    return int(n);
+}
 
 void GameplayCheck::checkScene(engine::Scene* scene, ContentReport& r) {
     const std::string where = "scene " + scene->name();
@@ -105,7 +211,8 @@ void GameplayCheck::checkManagers(engine::Scene* scene, ContentReport& r) {
             kinds.insert(e.Prefab->name);
         }
     }
-    for (const char* kind : {"Enemy_bullet_Pool", "EnemyHitEffect_Pool", "MetalDecalPool"}) {
+    for (const char* kind : {"Enemy_bullet_Pool", "EnemyHitEffect_Pool", "MetalDecalPool",
+                             "PlayerBullet_Pool", "PlayerRocket_Pool"}) {
         r.expect(kinds.count(kind) == 1, where, std::string("no pool of ") + kind);
     }
 }

@@ -147,9 +147,13 @@ void StageContentValidator::checkGameplay(ContentReport& r) {
                                       missions, r);
         std::vector<StageEntry> stages = stagesOf(missions);
         const int guns = GameplayCheck::gunCatalogueSize();
+        const int controllers = GameplayCheck::checkPlayers(scene, guns, r);
         for (const StageEntry& s : stages) {
             if (r.expect(s.organiser != nullptr, stageName(s), "no level organiser")) {
                 OrganiserCheck::check(*s.organiser, stageName(s), guns, r);
+                r.expect(s.organiser->controllerId < controllers, stageName(s),
+                         "the stage's controller " + std::to_string(s.organiser->controllerId) +
+                             " is not in the player registry");
             }
         }
         checkEnvironments(stages, r);
@@ -170,6 +174,8 @@ void StageContentValidator::checkTemplates(ContentReport& r) {
 ContentReport StageContentValidator::validateAll() {
     prepare();
     ContentReport r;
+    // The content names every area's classes: without them each would read as a builder error.
+    if (!GameplayCheck::classesKnown(r)) return r;
     for (const std::string& name : sceneNames()) checkSceneFile(name, r);
     checkTemplates(r);
     checkGameplay(r);

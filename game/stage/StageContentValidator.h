@@ -12,7 +12,9 @@ class StageContentValidator {
 public:
     static constexpr const char* kGamePlayScene = "GamePlayNewFPS";
 
-    // Installs the engine modules the content uses and registers the game's component classes.
+    // Installs the engine modules the content uses and registers the stage's component classes.
+    // The content also names the other areas' classes: register them first (setupGame()), or
+    // validateAll reports only that.
     static void prepare();
     static ContentReport validateAll();
 

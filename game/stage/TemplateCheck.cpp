@@ -9,7 +9,11 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/PathFollower.h"
+#include "engine/anim/Animator.h"
+#include "game/enemies/EnemySoldier.h"
+#include "game/enemies/PartDetector.h"
 #include "game/stage/DummypooledObject.h"
+#include "game/weapons/Damage_Tps.h"
 
 namespace {
 
@@ -24,14 +28,46 @@ void checkEnemy(const engine::GameObject* copy, const std::string& where, Conten
              "no path follower for its spawn path");
 }
 
+// A soldier fires from a muzzle outside his body, answers to a head zone, and his animator
+// knows every parameter the soldier sets.
+void checkSoldier(const engine::GameObject* copy, const std::string& where, ContentReport& r) {
+    const auto* soldier = copy->getComponent<EnemySoldier>();
+    if (!r.expect(soldier != nullptr, where, "a soldier template has no EnemySoldier")) return;
+    r.counted("soldier templates");
+    r.expect(bool(soldier->fireOrigin), where, "no fireOrigin");
+    r.expect(bool(soldier->deadSound), where, "no deadSound (a death would be silent)");
+    bool head = false;
+    for (const PartDetector* zone : copy->getComponentsInChildren<PartDetector>(true)) {
+        r.expect(zone->enemyController.get() == soldier, where,
+                 "a hit zone hands its damage to another enemy");
+        r.expect(!zone->gameObject()->compareTag("Enemy"), where,
+                 "a hit zone tagged \"Enemy\" takes each hit twice");
+        head = head || zone->partName == "Head";
+    }
+    r.expect(head, where, "no head zone");
+    const auto* animator = copy->getComponent<engine::Animator>();
+    if (!r.expect(animator && animator->controller(), where, "no animator controller")) return;
+    for (const char* p : {"Walk", "canRun", "canHide", "Fire", "Hit", "Reload", "Die1", "Die2",
+                          "forwardRole", "AttackP", "IdleAnimId"}) {
+        r.expect(animator->hasParameter(p), where,
+                 std::string("the animator lacks the parameter ") + p);
+    }
+}
+
 void checkPooled(const engine::GameObject* copy, const std::string& path, const std::string& where,
                  ContentReport& r) {
     r.counted("pool templates");
     std::string kind = path.substr(path.rfind('/') + 1);
     r.expect(copy->name() == kind + "(Clone)", where,
              "the pool finds its kind by the template's name " + kind);
-    r.expect(copy->getComponent<DummypooledObject>() != nullptr, where,
-             "never goes back to its pool");
+    const auto* round = copy->getComponent<Damage_Tps>();
+    r.expect(copy->getComponent<DummypooledObject>() != nullptr || (round && round->isPooling),
+             where, "never goes back to its pool");
+    if (round) {
+        r.expect(round->TargetTag.size() >= 3, where, "a round needs its three target tags");
+        r.expect(!copy->compareTag("Untagged"), where,
+                 "an untagged round flies through untagged scenery");
+    }
 }
 
 }  // namespace
@@ -40,7 +76,7 @@ std::vector<std::string> TemplateCheck::templatePaths() {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
     const fs::path root = engine::Resources::resourcesRoot();
-    for (const char* folder : {"EnemyModels", "Pools", "Managers"}) {
+    for (const char* folder : {"EnemyModels", "Pools", "Managers", "Weapons", "Effects"}) {
         if (!fs::is_directory(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -61,6 +97,7 @@ void TemplateCheck::check(const std::string& path, ContentReport& r) {
     engine::Ref<engine::GameObject> copy(engine::instantiate(t));
     if (!r.expect(bool(copy), where, "makes no copy")) return;
     if (path.rfind("EnemyModels/", 0) == 0) checkEnemy(copy.get(), where, r);
+    if (path.find("_WexmoorEnemy") != std::string::npos) checkSoldier(copy.get(), where, r);
     if (path.rfind("Pools/", 0) == 0) checkPooled(copy.get(), path, where, r);
     if (copy) engine::destroyImmediate(copy.get());
 }

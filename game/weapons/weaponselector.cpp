@@ -166,7 +166,8 @@ void weaponselector::applyUpgrades(int gunId) {
 }
 
 void weaponselector::setHaveWeapons() {
-    std::fill(HaveWeapons.begin(), HaveWeapons.end(), false);
+    // Sized here too: an intro stage arms the soldier before his object first wakes.
+    HaveWeapons.assign(Weapons.size(), false);
     for (int id : unlockedGunsIds) own(id);
 }
 

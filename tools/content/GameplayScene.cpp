@@ -40,16 +40,21 @@ Object missionManager(const std::vector<Environment>& envs,
 }  // namespace
 
 Object gameplayScene(const std::vector<Environment>& environments,
-                     const std::vector<MissionRecord>& missions) {
+                     const std::vector<MissionRecord>& missions,
+                     const std::vector<CatalogueGun>& guns) {
     Object objects = Object::array();
     // First, so the stage finds its HUD when it wakes.
     objects.push_back(Object{{"template", "HUD/GameplayHUD"}, {"name", "GameplayHUD"}});
     objects.push_back(Object{{"template", "Managers/VxGameDataLoaderInspector"}});
+    // The gun catalogue, for a stage played without the menu first (a copy from the menu stays
+    // and this one removes itself).
+    objects.push_back(Object{{"template", "Managers/WeaponManagerStore"}});
     objects.push_back(eventHubObject());
     objects.push_back(soundControllerObject());
     objects.push_back(objectPoolObject());
     objects.push_back(dummyManagerObject());
     objects.push_back(stagePaths(environments));
+    objects.push_back(playersObject(guns));
     objects.push_back(missionManager(environments, missions));
     // Last: its creation step looks for the mission manager and the managers above.
     objects.push_back(sceneControllerObject());

@@ -59,7 +59,8 @@ Object soundControllerObject() {
 Object objectPoolObject() {
     Object entries =
         Object::array({poolEntry("Enemy_bullet_Pool", 30), poolEntry("EnemyHitEffect_Pool", 15),
-                       poolEntry("MetalDecalPool", 20)});
+                       poolEntry("MetalDecalPool", 20), poolEntry("PlayerBullet_Pool", 40),
+                       poolEntry("PlayerRocket_Pool", 6)});
     return Obj("ObjectPool").comp("ObjectPool", Object{{"Entries", entries}}).json();
 }
 

@@ -199,7 +199,18 @@ const std::vector<SoundSpec>& soundTable() {
                                  {"AnimalAlert", 1.2f, K::Alarm},
                                  {"Blast", 1.5f, K::Blast},
                                  {"TypeWriterTick", 0.05f, K::Tick},
-                                 {"GunCollect", 0.7f, K::Chime, 5}};
+                                 {"GunCollect", 0.7f, K::Chime, 5},
+                                 // The soldier's guns, the enemies' rifles and their hits.
+                                 {"GunShot", 0.25f, K::Blast},
+                                 {"GunEmpty", 0.1f, K::Tick},
+                                 {"GunReady", 0.2f, K::Click},
+                                 {"GunReload", 0.6f, K::Click},
+                                 {"EnemyShot", 0.25f, K::Blast},
+                                 {"EnemyHurt", 0.5f, K::Voice, 40},
+                                 {"EnemyDeath", 0.9f, K::Voice, 41},
+                                 {"CoinsDrop", 0.5f, K::Chime, 6},
+                                 {"Footsteps", 0.5f, K::Tick},
+                                 {"PlayerHurt", 0.5f, K::Voice, 42}};
         // Voices vary a little in length, as recorded lines would.
         auto voices = [&t](const std::string& prefix, int count, float length, int first) {
             for (int i = 0; i < count; ++i) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "Sounds.h"
+
 namespace gen {
 
 namespace {
@@ -32,20 +34,49 @@ Object soldier(const Ids& ids) {
                                                            {"3", material(0.62f, 0.55f, 0.4f)}};
     auto it = uniforms.find(ids.model);
     Object uniform = it != uniforms.end() ? it->second : material(0.4f, 0.4f, 0.4f);
+    const std::string root = "Soldier_" + ids.model + "_" + ids.type;
+    // The head is a hit zone of its own; the root's box (the body) stops below it.
     Obj head("Head");
     head.pos({0, 1.72f, 0}).scale({0.34f, 0.34f, 0.34f});
     head.comp("MeshRenderer",
               Object{{"mesh", "Sphere"}, {"material", material(0.8f, 0.65f, 0.5f)}});
     head.comp("SphereCollider");
-    return Obj("Soldier_" + ids.model + "_" + ids.type)
+    head.comp("PartDetector", Object{{"partName", "Head"}, {"enemyController", refTo(root)}});
+    Obj rifle("Rifle");
+    rifle.pos({0.28f, 1.15f, 0.35f});
+    rifle.child(part("Model", {0, 0, 0}, {0.08f, 0.1f, 0.8f}, "Cube", material(0.1f, 0.1f, 0.1f)));
+    // Ahead of the body box, so the soldier's rounds leave it.
+    rifle.child(Obj("FireOrigin").pos({0, 0.02f, 0.6f}));
+    Obj flash("MuzzleFlash");
+    flash.active(false).pos({0, 0.02f, 0.55f}).scale({0.15f, 0.15f, 0.15f});
+    flash.comp("MeshRenderer",
+               Object{{"mesh", "Quad"},
+                      {"material", Object{{"color", color(1, 0.8f, 0.3f)},
+                                          {"emission", color(1, 0.7f, 0.2f)}}}});
+    rifle.child(flash);
+    Object fields{{"modelId", ids.model + "_" + ids.type + "_1"},
+                  {"health", 100},
+                  {"fireOrigin", refTo(root + "/Rifle/FireOrigin")},
+                  {"muzzleFlash", refTo(root + "/Rifle/MuzzleFlash")},
+                  {"fireSound", soundRef("EnemyShot")},
+                  {"deadSound", soundRef("EnemyDeath")},
+                  {"deadClips", Object::array({soundRef("EnemyDeath")})},
+                  {"hitSound", soundRef("EnemyHurt")},
+                  {"coinsDropSound", soundRef("CoinsDrop")},
+                  {"canShowSlider", false},
+                  {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}};
+    return Obj(root)
         .tag("Enemy")
-        .comp("CapsuleCollider",
-              Object{{"center", vec({0, 0.9f, 0})}, {"radius", 0.35f}, {"height", 1.8f}})
+        .comp("BoxCollider",
+              Object{{"center", vec({0, 0.78f, 0})}, {"size", vec({0.7f, 1.56f, 0.5f})}})
+        .comp("AudioSource", Object{{"playOnAwake", false}})
+        .comp("Animator", Object{{"controller", "Animators/EnemySoldier"}})
+        .comp("EnemyAnimationController", Object{{"animator", refTo(root)}})
         .comp("PathFollower", Object{{"speed", 1.2f}, {"orient", "yaw"}, {"moveToPath", true}})
+        .comp("EnemySoldier", fields)
         .child(part("Body", {0, 0.8f, 0}, {0.7f, 0.8f, 0.5f}, "Capsule", uniform))
         .child(head)
-        .child(part("Rifle", {0.28f, 1.15f, 0.35f}, {0.08f, 0.1f, 0.8f}, "Cube",
-                    material(0.1f, 0.1f, 0.1f)))
+        .child(rifle)
         .json();
 }
 
@@ -109,12 +140,45 @@ std::vector<std::pair<std::string, Object>> enemyTemplates(
     return {out.begin(), out.end()};
 }
 
+namespace {
+
+// A pooled round: flies on its own mover, hurts on its first contact and goes back to its pool
+// (on the hit, or 4 s after it was shown).
+Object round(const std::string& name, const std::string& tag, float speed, Object damage,
+             float size, const Object& colour) {
+    Object fields{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
+                  {"HitedActive", true},
+                  {"isPooling", true},
+                  {"isDecalsNeeded", true}};
+    for (auto& [k, v] : damage.items()) fields[k] = v;
+    Obj o(name);
+    o.tag(tag).scale({size, size, size});
+    o.comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                  {"material", Object{{"color", colour}, {"emission", colour}}}});
+    o.comp("SphereCollider");
+    o.comp("Rigidbody", Object{{"mass", 0.05f}, {"useGravity", false}});
+    o.comp("MoverBullet", Object{{"Speed", speed}, {"SpeedMax", speed}, {"IsPooled", true}});
+    o.comp("Damage_Tps", fields);
+    return o.json();
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, Object>> poolTemplates() {
-    Obj bullet("Enemy_bullet_Pool");
-    bullet.scale({0.12f, 0.12f, 0.12f});
-    bullet.comp("MeshRenderer", Object{{"mesh", "Sphere"},
-                                       {"material", Object{{"color", color(1, 0.85f, 0.3f)},
-                                                           {"emission", color(1, 0.7f, 0.2f)}}}});
+    // Slow enough that a round never steps through the soldier's body in one physics step.
+    Object enemyRound = round("Enemy_bullet_Pool", "EnemyBullet", 25,
+                              Object{{"isEnemyBullet", true}, {"bulletType", 1}, {"Damage", 5}},
+                              0.12f, color(1, 0.85f, 0.3f));
+    Object playerRound = round("PlayerBullet_Pool", "PlayerBullet", 30,
+                               Object{{"bulletType", 1}, {"Damage", 25}}, 0.1f,
+                               color(1, 0.95f, 0.6f));
+    Object rocket = round("PlayerRocket_Pool", "PlayerBullet", 25,
+                          Object{{"bulletType", 3},
+                                 {"Damage", 200},
+                                 {"Explosive", true},
+                                 {"ExplosionRadius", 6},
+                                 {"ExplosionForce", 300}},
+                          0.3f, color(0.9f, 0.4f, 0.1f));
     Obj hit("EnemyHitEffect_Pool");
     hit.tag("Particle");
     hit.comp("ParticleSystem", Object{{"duration", 0.3f},
@@ -129,9 +193,84 @@ std::vector<std::pair<std::string, Object>> poolTemplates() {
     Obj decal("MetalDecalPool");
     decal.tag("Particle").scale({0.3f, 0.3f, 0.3f});
     decal.comp("MeshRenderer", Object{{"mesh", "Quad"}, {"material", material(0.1f, 0.1f, 0.1f)}});
-    return {{"Pools/Enemy_bullet_Pool", pooled(bullet)},
+    return {{"Pools/Enemy_bullet_Pool", enemyRound},
+            {"Pools/PlayerBullet_Pool", playerRound},
+            {"Pools/PlayerRocket_Pool", rocket},
             {"Pools/EnemyHitEffect_Pool", pooled(hit)},
             {"Pools/MetalDecalPool", pooled(decal)}};
+}
+
+// The soldiers' state machine: idle (with its random idles), walk, run, hide, and the one-shot
+// fire, hit, reload, roll and attack clips; either death from anywhere.
+Object soldierAnimator() {
+    auto param = [](const char* name, const char* type) {
+        return Object{{"name", name}, {"type", type}};
+    };
+    auto when = [](const char* p, const char* mode = "if") {
+        return Object::array({Object{{"parameter", p}, {"mode", mode}}});
+    };
+    auto loopClip = [](const char* name, float length) {
+        return Object{{"name", name}, {"length", length}, {"wrapMode", "loop"}};
+    };
+    auto back = Object::array({Object{{"to", "Idle"}, {"exitTime", 1}}});
+    auto shot = [&](const char* name, float length) {
+        return Object{{"name", name},
+                      {"clip", Object{{"name", name}, {"length", length}}},
+                      {"transitions", back}};
+    };
+    Object idle{{"name", "Idle"},
+                {"clip", loopClip("idle", 2)},
+                {"behaviours", Object::array({"RandomStateAnimationBehaviour"})},
+                {"transitions", Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
+                                               Object{{"to", "Walk"}, {"conditions", when("Walk")}},
+                                               Object{{"to", "Hide"}, {"conditions", when("canHide")}},
+                                               Object{{"to", "Fire"}, {"conditions", when("Fire")}},
+                                               Object{{"to", "Hit"}, {"conditions", when("Hit")}},
+                                               Object{{"to", "Reload"}, {"conditions", when("Reload")}},
+                                               Object{{"to", "Roll"}, {"conditions", when("forwardRole")}},
+                                               Object{{"to", "Attack"}, {"conditions", when("AttackP")}}})}};
+    Object walk{{"name", "Walk"},
+                {"clip", loopClip("walk", 1)},
+                {"transitions", Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
+                                               Object{{"to", "Idle"}, {"conditions", when("Walk", "ifNot")}}})}};
+    Object run{{"name", "Run"},
+               {"clip", loopClip("run", 0.7f)},
+               {"transitions", Object::array({Object{{"to", "Idle"}, {"conditions", when("canRun", "ifNot")}}})}};
+    Object hide{{"name", "Hide"},
+                {"clip", loopClip("crouch", 1.5f)},
+                {"transitions", Object::array({Object{{"to", "Idle"}, {"conditions", when("canHide", "ifNot")}},
+                                               Object{{"to", "Fire"}, {"conditions", when("Fire")}}})}};
+    Object dead{{"name", "Dead"}, {"clip", Object{{"name", "die"}, {"length", 1.2f}, {"wrapMode", "clampForever"}}}};
+    return Object{{"name", "EnemySoldier"},
+                  {"parameters", Object::array({param("Walk", "bool"), param("canRun", "bool"),
+                                                param("canHide", "bool"), param("Fire", "trigger"),
+                                                param("Hit", "trigger"), param("Reload", "trigger"),
+                                                param("Die1", "trigger"), param("Die2", "trigger"),
+                                                param("forwardRole", "trigger"),
+                                                param("AttackP", "trigger"), param("IdleAnimId", "int")})},
+                  {"defaultState", "Idle"},
+                  {"states", Object::array({idle, walk, run, hide, shot("Fire", 0.4f), shot("Hit", 0.3f),
+                                            shot("Reload", 1.2f), shot("Roll", 0.8f),
+                                            shot("Attack", 0.6f), dead})},
+                  {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die1")}},
+                                              Object{{"to", "Dead"}, {"conditions", when("Die2")}}})}};
+}
+
+// The coins left where an enemy fell.
+Object coinsEffect() {
+    Obj o("CoinsEffect");
+    o.tag("Particle");
+    o.comp("ParticleSystem", Object{{"duration", 0.5f},
+                                    {"loop", false},
+                                    {"startLifetime", 0.8f},
+                                    {"startSize", 0.1f},
+                                    {"startSpeed", 2.5f},
+                                    {"emissionRate", 25},
+                                    {"coneAngle", 30},
+                                    {"gravityModifier", 1},
+                                    {"startColor", color(1, 0.85f, 0.2f)}});
+    o.comp("waitAndDestroy", Object{{"waitTime", 2}});
+    return o.json();
 }
 
 }  // namespace gen

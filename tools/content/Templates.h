@@ -14,5 +14,9 @@ namespace gen {
 std::vector<std::pair<std::string, Object>> enemyTemplates(
     const std::vector<MissionRecord>& missions);
 std::vector<std::pair<std::string, Object>> poolTemplates();
+// "Animators/EnemySoldier": the soldiers' animator controller.
+Object soldierAnimator();
+// "Effects/CoinsEffect": the coins a dying enemy leaves.
+Object coinsEffect();
 
 }  // namespace gen

@@ -9,6 +9,7 @@
 #include "Environment.h"
 #include "GameplayScene.h"
 #include "MissionData.h"
+#include "Player.h"
 #include "Sounds.h"
 #include "StageList.h"
 #include "Templates.h"
@@ -45,13 +46,18 @@ int run(const fs::path& root) {
     if (problems) return 1;
     for (const auto& env : envs)
         write(assets / "scenes" / (env.sceneName + ".json"), gen::environmentScene(env));
-    write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions));
+    auto guns = gen::readCatalogue(assets / "resources/Managers/WeaponManagerStore.json");
+    write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
     write(assets / "resources/Managers/VxGameDataLoaderInspector.json",
           gen::stageListTemplate(missions));
     for (const auto& [path, t] : gen::enemyTemplates(missions))
         write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::poolTemplates())
         write(assets / "resources" / (path + ".json"), t);
+    for (const auto& [path, t] : gen::weaponTemplates())
+        write(assets / "resources" / (path + ".json"), t);
+    write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator());
+    write(assets / "resources/Effects/CoinsEffect.json", gen::coinsEffect());
     gen::writeSounds(assets / "resources");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "SceneTestSupport.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavPath.h"
+#include "game/stage/GameplayCheck.h"
 #include "game/stage/StageContentValidator.h"
 
 namespace scenetest {
@@ -17,7 +18,10 @@ TEST_F(ContentTest, ShippedContentPassesTheValidator) {
     EXPECT_EQ(report.count("environment scenes"), 3);
     EXPECT_EQ(report.count("scenes"), 6);
     EXPECT_GE(report.count("enemy templates"), 5);
-    EXPECT_EQ(report.count("pool templates"), 3);
+    EXPECT_EQ(report.count("pool templates"), 5);
+    EXPECT_EQ(report.count("soldier templates"), 3);
+    EXPECT_EQ(report.count("player controllers"), 3);
+    EXPECT_EQ(report.count("soldier weapons"), GameplayCheck::gunCatalogueSize());
     EXPECT_GT(report.count("spawn slots"), 500);
     EXPECT_EQ(report.count("sounds"), 38);
 }

@@ -1,0 +1,404 @@
+#include "Player.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Sounds.h"
+
+namespace gen {
+
+namespace {
+
+constexpr const char* kRoot = "Players";
+const std::string kSoldier = std::string(kRoot) + "/playerController";
+const std::string kCamera = kSoldier + "/MainCamera";
+const std::string kHud = "GameplayHUD";
+
+int bit(int layer) {
+    return 1 << layer;
+}
+// Everything but the player's own colliders and the view models.
+int playerRayMask() {
+    return ~(bit(kPlayerLayer) | bit(kViewModelLayer));
+}
+
+Object clip(const std::string& name, float length) {
+    return Object{{"name", name}, {"length", length}};
+}
+
+Object box(const V3& at, const V3& size, const Object& mat, int layer) {
+    return Obj("Model")
+        .pos(at)
+        .scale(size)
+        .layer(layer)
+        .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", mat}})
+        .json();
+}
+
+Object quiet() {
+    return Object{{"playOnAwake", false}};
+}
+
+// A hidden child whose default clip lasts the throw or the strike.
+Object attachment(const std::string& name, float length, const std::string& gunPath,
+                  bool grenade) {
+    Obj o(name);
+    o.active(false).layer(kViewModelLayer);
+    o.comp("Animation", Object{{"clips", Object::array({clip(name, length)})},
+                               {"playAutomatically", false}});
+    if (grenade) {
+        o.comp("AudioSource", quiet());
+        o.comp("throwgrenade", Object{{"projectile", Object{{"template", "Weapons/Grenade"}}},
+                                      {"throwSound", soundRef("GunReady")},
+                                      {"myAudioSource", refTo(gunPath + "/" + name)},
+                                      {"player", refTo(kSoldier)}});
+    }
+    return o.json();
+}
+
+// The reference rifle with a catalogue gun's numbers.
+Object viewModel(const CatalogueGun& g) {
+    const std::string name = "Gun" + std::to_string(g.id);
+    const std::string path = kCamera + "/Weapons/" + name;
+    const bool melee = g.clipSize <= 0;
+    const int clip0 = melee ? 1 : g.clipSize;
+    const float reload = g.reloadTime > 0 ? g.reloadTime : 0.6f;
+    const V3 normal{0.25f, -0.25f, 0.5f};
+    Object fields{{"damage", g.damage},
+                  {"range", g.name.find("Sniper") != std::string::npos ? 300 : 100},
+                  {"ammo", melee ? 0 : g.totalBullets},
+                  {"currentammo", clip0},
+                  {"clipSize", clip0},
+                  {"aimFOV", g.zoom},
+                  {"fireAnimSpeed", g.fireRate},
+                  // Tight enough to hit a soldier across a zone from the hip.
+                  {"spreadNormal", 0.01f},
+                  {"spreadAim", 0.004f},
+                  {"inaccuracy", 0.01f},
+                  {"normalposition", vec(normal)},
+                  {"aimposition", vec({0, -0.18f, 0.45f})},
+                  {"retractPos", vec({0.25f, -0.7f, 0.4f})},
+                  {"runposition", vec({0.1f, -0.3f, 0.45f})},
+                  {"myAudioSource", refTo(path)},
+                  {"fireAudioSource", refTo(path + "/FireAudio")},
+                  {"emptySound", soundRef("GunEmpty")},
+                  {"fireSound", soundRef("GunShot")},
+                  {"readySound", soundRef("GunReady")},
+                  {"reloadSound", soundRef("GunReload")},
+                  {"fireAnim", clip("fire", 0.55f)},
+                  {"reloadAnim", clip("reload", reload)},
+                  {"readyAnim", clip("ready", 0.3f)},
+                  {"hideAnim", clip("hide", 0.3f)},
+                  {"shell", Object{{"template", "Weapons/Shell"}}},
+                  {"shellPos", refTo(path + "/ShellPos")},
+                  {"shellejectdelay", 0.1f},
+                  {"muzzle", refTo(path + "/Muzzle")},
+                  {"muzzlesmoke", refTo(path + "/Smoke")},
+                  {"clipShell", refTo(path + "/Clip")},
+                  {"weaponcamera", refTo(kCamera + "/WeaponCamera")},
+                  {"grenadethrower", refTo(path + "/Grenade")},
+                  {"meleeweapon", refTo(path + "/Melee")},
+                  {"rayfirer", refTo(kCamera)},
+                  {"player", refTo(kSoldier)}};
+    const Object metal = material(0.15f, 0.15f, 0.17f);
+    Obj gun(name);
+    gun.active(false).layer(kViewModelLayer).pos(normal);
+    gun.comp("Animation", Object{{"playAutomatically", false}});
+    gun.comp("AudioSource", quiet());
+    gun.comp("genericShooter", fields);
+    gun.child(Obj("FireAudio").comp("AudioSource", quiet()));
+    gun.child(box({0, 0, 0.1f}, {0.08f, 0.12f, 0.55f}, metal, kViewModelLayer));
+    gun.child(box({0, -0.1f, 0.05f}, {0.05f, 0.14f, 0.08f}, metal, kViewModelLayer));
+    Obj clipShell("Clip");
+    clipShell.layer(kViewModelLayer).pos({0, -0.12f, 0.15f});
+    gun.child(clipShell);
+    Obj flash("Muzzle");
+    flash.active(false).layer(kViewModelLayer).pos({0, 0, 0.42f}).scale({0.12f, 0.12f, 0.12f});
+    flash.comp("MeshRenderer",
+               Object{{"mesh", "Quad"},
+                      {"material", Object{{"color", color(1, 0.8f, 0.3f)},
+                                          {"emission", color(1, 0.7f, 0.2f)}}}});
+    gun.child(flash);
+    Obj smoke("Smoke");
+    smoke.layer(kViewModelLayer).pos({0, 0, 0.45f});
+    smoke.comp("ParticleSystem", Object{{"duration", 0.3f},
+                                        {"loop", false},
+                                        {"playOnAwake", false},
+                                        {"startLifetime", 0.4f},
+                                        {"startSize", 0.05f},
+                                        {"startSpeed", 0.4f},
+                                        {"emissionRate", 0},
+                                        {"startColor", color(0.7f, 0.7f, 0.7f, 0.5f)}});
+    gun.child(smoke);
+    gun.child(Obj("ShellPos").pos({0.05f, 0.03f, 0.1f}));
+    gun.child(attachment("Grenade", 0.8f, path, true));
+    gun.child(attachment("Melee", 0.5f, path, false));
+    return gun.json();
+}
+
+Object impactField(const std::string& kind) {
+    return Object{{"template", "Weapons/Impacts/" + kind}};
+}
+
+Object soldierCamera(const std::vector<CatalogueGun>& guns) {
+    Obj weapons("Weapons");
+    weapons.layer(kViewModelLayer);
+    for (const CatalogueGun& g : guns) weapons.child(viewModel(g));
+    Obj weaponCamera("WeaponCamera");
+    weaponCamera.comp("Camera", Object{{"depth", 1},
+                                       {"fieldOfView", 32},
+                                       {"nearClipPlane", 0.05f},
+                                       {"clearFlags", "Depth"},
+                                       {"cullingMask", bit(kViewModelLayer)}});
+    Obj cam("MainCamera");
+    cam.tag("MainCamera").pos({0, 1.75f, 0});
+    cam.comp("Camera", Object{{"depth", 0},
+                              {"fieldOfView", 65},
+                              {"farClipPlane", 600},
+                              {"cullingMask", ~bit(kViewModelLayer)}});
+    cam.comp("AudioListener");
+    cam.comp("camerarotate");
+    cam.comp("CameraShake");
+    cam.comp("raycastfire", Object{{"mask", playerRayMask()},
+                                   {"impactnormal", impactField("Normal")},
+                                   {"impactconcrete", impactField("Concrete")},
+                                   {"impactwood", impactField("Wood")},
+                                   {"impactblood", impactField("Blood")},
+                                   {"impactwater", impactField("Water")},
+                                   {"impactmetal", impactField("Metal")},
+                                   {"impactglass", impactField("Glass")},
+                                   {"impactmelee", impactField("Melee")},
+                                   {"impactnodecal", impactField("NoDecal")},
+                                   {"aim", refTo(kHud + "/Status/Crosshair")}});
+    cam.child(weaponCamera).child(weapons);
+    return cam.json();
+}
+
+Object soldierController(const std::vector<CatalogueGun>& guns) {
+    Object weaponRefs = Object::array();
+    for (const CatalogueGun& g : guns)
+        weaponRefs.push_back(refTo(kCamera + "/Weapons/Gun" + std::to_string(g.id)));
+    Obj s("playerController");
+    s.tag("Player").layer(kPlayerLayer).active(false);
+    s.comp("CharacterController",
+           Object{{"center", vec({0, 1, 0})}, {"radius", 0.4f}, {"height", 2}});
+    // The body enemy bullets strike; the controller itself is no solid for them.
+    s.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 1.9f, 0.8f})}});
+    s.comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}});
+    s.comp("WeaponController",
+           Object{{"WeaponLists", Object::array()}, {"targetPoint", refTo(kSoldier + "/Chest")}});
+    s.comp("PlayerHealth", Object{{"selectedType", 0}});
+    s.comp("weaponselector", Object{{"Weapons", weaponRefs},
+                                    {"switchsound", soundRef("GunReady")},
+                                    {"myaudioSource", refTo(kSoldier + "/Voice")},
+                                    {"AIM", refTo(kHud + "/Status/Crosshair")}});
+    s.comp("playerrotate");
+    s.comp("playercontroller",
+           Object{{"mycamera", refTo(kCamera)},
+                  {"recoilCamera", refTo(kCamera)},
+                  {"weaponroot", refTo(kCamera + "/Weapons")},
+                  {"head", refTo(kCamera)},
+                  {"myAudioSource", refTo(kSoldier)},
+                  {"myAudioSource2", refTo(kSoldier + "/Voice")},
+                  {"hurtsounds", Object::array({soundRef("PlayerHurt"), soundRef("EnemyHurt")})},
+                  {"walkloop", soundRef("Footsteps")},
+                  {"runloop", soundRef("Footsteps")},
+                  {"crouchloop", soundRef("Footsteps")},
+                  {"climbloop", soundRef("Footsteps")},
+                  {"jumpclip", soundRef("GunReady")},
+                  {"landclip", soundRef("GunEmpty")},
+                  {"mask", playerRayMask()},
+                  {"playerRoot", refTo(kSoldier)}});
+    // First child: it takes the start point's angles.
+    s.child(soldierCamera(guns));
+    s.child(Obj("Chest").pos({0, 1.35f, 0}));
+    s.child(Obj("Voice").comp("AudioSource", quiet()));
+    return s.json();
+}
+
+// A player gun of the mounted rig or the third-person body: pooled rounds through the
+// crosshair.
+Object launcher(const std::string& name, const std::string& pool, float fireRate, int ammo,
+                const std::string& at, const V3& pos) {
+    Obj l(name);
+    l.pos(pos);
+    l.comp("AudioSource", quiet());
+    l.comp("WeaponLauncher", Object{{"MissileOuter", Object::array({refTo(at + "/" + name)})},
+                                    {"Missile", Object{{"template", "Pools/" + pool}}},
+                                    {"bulletName", pool},
+                                    {"FireRate", fireRate},
+                                    {"Spread", 0.01f},
+                                    {"ForceShoot", 300},
+                                    {"Ammo", ammo},
+                                    {"AmmoMax", ammo},
+                                    {"ReloadTime", 1.5f},
+                                    {"SoundGun", Object::array({soundRef("GunShot")})},
+                                    {"canaim", true},
+                                    {"aim", refTo(kHud + "/Status/Crosshair")}});
+    return l.json();
+}
+
+Object rigCamera(const std::string& name, const V3& at, int depth) {
+    return Obj(name)
+        .pos(at)
+        .comp("Camera", Object{{"depth", depth}, {"fieldOfView", 60}, {"farClipPlane", 600}})
+        .comp("CameraShake")
+        .json();
+}
+
+Object mountedGun() {
+    const std::string path = std::string(kRoot) + "/MountedGun";
+    const std::string head = path + "/Swivel";
+    Obj swivel("Swivel");
+    swivel.pos({0, 1.4f, 0});
+    swivel.comp("MouseLookingMachine", Object{{"machineId", 2}, {"bothAxis", true}});
+    swivel.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, head, {0.4f, 0, 1.2f}));
+    swivel.child(launcher("Gun", "PlayerBullet_Pool", 0.08f, 60, head, {0, 0, 1.4f}));
+    swivel.child(box({0, 0, 0.6f}, {0.25f, 0.25f, 1.6f}, material(0.2f, 0.22f, 0.2f), 0));
+    swivel.child(rigCamera("MountedCamera", {0, 0.45f, -0.9f}, 0));
+    Obj m("MountedGun");
+    m.tag("Player").layer(kPlayerLayer).active(false);
+    m.comp("WeaponController",
+           Object{{"WeaponLists", Object::array({refTo(head + "/Rockets"), refTo(head + "/Gun")})},
+                  {"targetPoint", refTo(path + "/Swivel")}});
+    m.comp("PlayerHealth", Object{{"selectedType", 1}});
+    m.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({1.2f, 2, 1.2f})}});
+    m.child(swivel);
+    // Rounds meant for the gunner strike here.
+    m.child(Obj("HitBox")
+                .tag("MachineGunPlayer")
+                .layer(kPlayerLayer)
+                .comp("BoxCollider", Object{{"center", vec({0, 1.2f, 0})},
+                                            {"size", vec({1, 1.4f, 1})}}));
+    return m.json();
+}
+
+Object thirdPerson() {
+    const std::string path = std::string(kRoot) + "/ThirdPersonController";
+    Obj look("Look");
+    look.pos({0, 1.6f, 0});
+    look.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, path + "/Look", {0.3f, 0, 0.6f}));
+    look.child(launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, path + "/Look", {0.2f, -0.2f, 0.6f}));
+    look.child(rigCamera("ThirdPersonCamera", {0.6f, 0.4f, -2.5f}, 0));
+    Obj c("ThirdPersonController");
+    c.tag("Player").layer(kPlayerLayer).active(false);
+    c.comp("WeaponController",
+           Object{{"WeaponLists", Object::array({refTo(path + "/Look/Rockets"),
+                                                 refTo(path + "/Look/Gun")})},
+                  {"targetPoint", refTo(path + "/Look")}});
+    c.comp("PlayerHealth", Object{{"selectedType", 0}});
+    c.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 2, 0.8f})}});
+    c.child(look);
+    return c.json();
+}
+
+Object thirdPersonBody() {
+    const std::string path = std::string(kRoot) + "/ThirdPersonBody";
+    Obj b("ThirdPersonBody");
+    b.active(false).layer(9);
+    b.comp("CapsuleCollider",
+           Object{{"center", vec({0, 0.9f, 0})}, {"radius", 0.35f}, {"height", 1.8f}});
+    b.comp("PlayerAnimationHandler");
+    b.comp("GernadeThrow", Object{{"Gernade", Object{{"template", "Weapons/Grenade"}}},
+                                  {"origin", refTo(path + "/Hand")}});
+    b.child(Obj("Body").pos({0, 0.9f, 0}).layer(9).comp(
+        "MeshRenderer", Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.35f, 0.3f)}}));
+    b.child(Obj("Hand").pos({0.35f, 1.3f, 0.3f}));
+    return b.json();
+}
+
+}  // namespace
+
+std::vector<CatalogueGun> readCatalogue(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    Json store = Json::parse(in);
+    std::vector<CatalogueGun> out;
+    for (const Json& c : store.at("components")) {
+        if (c.value("type", "") != "WeaponManagerStore") continue;
+        for (const Json& m : c.at("fields").at("gunModels")) {
+            CatalogueGun g;
+            g.id = m.at("id").get<int>();
+            g.name = m.at("name").get<std::string>();
+            for (const Json& u : m.at("upgradeItems")) {
+                const float v = u.at("values").at(0).get<float>();
+                const std::string item = u.at("name").get<std::string>();
+                if (item == "ClipSize") g.clipSize = int(v);
+                if (item == "Damage") g.damage = v;
+                if (item == "ReloadTime") g.reloadTime = v;
+                if (item == "Zoom") g.zoom = v;
+                if (item == "FireRate") g.fireRate = v;
+                if (item == "TotalBullets") g.totalBullets = int(v);
+            }
+            out.push_back(g);
+        }
+    }
+    if (out.empty()) throw std::runtime_error("no guns in " + file.string());
+    return out;
+}
+
+Object playersObject(const std::vector<CatalogueGun>& guns) {
+    const std::string root = kRoot;
+    Obj players(kRoot);
+    players.child(thirdPerson());
+    players.child(soldierController(guns));
+    players.child(mountedGun());
+    players.child(thirdPersonBody());
+    // Rigs by id: the soldier's and the mounted gun's cameras ride with their controllers.
+    players.comp(
+        "AllGameControllers",
+        Object{{"mainThirdPerson", refTo(root + "/ThirdPersonBody")},
+               {"allControllers", Object::array({refTo(root + "/ThirdPersonController"),
+                                                 refTo(kSoldier), refTo(root + "/MountedGun")})},
+               {"allControllersCameras",
+                Object::array({refTo(root + "/ThirdPersonController/Look/ThirdPersonCamera"),
+                               refTo(kCamera), refTo(root + "/MountedGun/Swivel/MountedCamera")})},
+               {"currentcontrollerId", 1}});
+    return players.json();
+}
+
+std::vector<std::pair<std::string, Object>> weaponTemplates() {
+    std::vector<std::pair<std::string, Object>> out;
+    struct Mark {
+        const char* kind;
+        float r, g, b;
+    };
+    for (const Mark& m : {Mark{"Normal", 0.1f, 0.1f, 0.1f}, Mark{"Concrete", 0.45f, 0.45f, 0.42f},
+                          Mark{"Wood", 0.4f, 0.28f, 0.15f}, Mark{"Blood", 0.5f, 0.05f, 0.05f},
+                          Mark{"Water", 0.6f, 0.75f, 0.9f}, Mark{"Metal", 0.8f, 0.75f, 0.6f},
+                          Mark{"Glass", 0.8f, 0.9f, 0.95f}, Mark{"Melee", 0.3f, 0.3f, 0.3f},
+                          Mark{"NoDecal", 0.6f, 0.6f, 0.6f}}) {
+        Obj o(std::string("Impact") + m.kind);
+        o.tag("Particle");
+        o.comp("ParticleSystem", Object{{"duration", 0.2f},
+                                        {"loop", false},
+                                        {"startLifetime", 0.3f},
+                                        {"startSize", 0.08f},
+                                        {"startSpeed", 2},
+                                        {"emissionRate", 30},
+                                        {"coneAngle", 35},
+                                        {"startColor", color(m.r, m.g, m.b)}});
+        o.comp("waitAndDestroy", Object{{"waitTime", 2}});
+        out.push_back({std::string("Weapons/Impacts/") + m.kind, o.json()});
+    }
+    Obj shell("Shell");
+    shell.tag("Particle").scale({0.02f, 0.02f, 0.05f});
+    shell.comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.8f, 0.65f, 0.2f)}});
+    shell.comp("BoxCollider");
+    shell.comp("Rigidbody", Object{{"mass", 0.01f}});
+    shell.comp("waitAndDestroy", Object{{"waitTime", 1.5f}});
+    out.push_back({"Weapons/Shell", shell.json()});
+    Obj grenade("Grenade");
+    grenade.tag("Particle").scale({0.15f, 0.15f, 0.15f});
+    grenade.comp("MeshRenderer",
+                 Object{{"mesh", "Sphere"}, {"material", material(0.25f, 0.3f, 0.2f)}});
+    grenade.comp("CapsuleCollider", Object{{"radius", 0.5f}, {"height", 1}});
+    grenade.comp("Rigidbody", Object{{"mass", 0.4f}});
+    grenade.comp("DamageGernade",
+                 Object{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
+                        {"Damage", 200}});
+    out.push_back({"Weapons/Grenade", grenade.json()});
+    return out;
+}
+
+}  // namespace gen
