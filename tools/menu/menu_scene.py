@@ -34,19 +34,19 @@ CALENDAR = SCREENS + "/MainMenu/DailyBonusCalendar"
 BONUS_DAYS = [[100, 0, 0, 0], [0, 5, 0, 0], [0, 5, 0, 1], [0, 0, 2, 0], [300, 0, 0, 0],
               [0, 10, 0, 0], [500, 0, 0, 2]]
 
-# Task kinds: 1 ten minutes of play, 2 stage 1 won, 3 the hunted animal killed, 4 a weapon
-# upgrade bought, 8 twenty minutes of play, 9 any stage won (stage 1 counts twice).
+# Task kinds: 1 ten minutes of play, 2 stage 1 won, 3 a prize animal (species 3) killed,
+# 4 a weapon upgrade bought, 8 twenty minutes of play, 9 any stage won (stage 1 counts twice).
 # A day: (type, steps, [cash, gold], name, details), at most one task of a kind.
 TASK_DAYS = [
     [(4, 1, [200, 0], "Gunsmith", "Buy a weapon upgrade"),
      (9, 3, [300, 5], "Soldier", "Win 3 stages"),
      (1, 1, [0, 5], "On duty", "Play for 10 minutes")],
     [(2, 1, [200, 0], "Back to basics", "Win stage 1"),
-     (3, 2, [0, 5], "Hunter", "Kill 2 wild animals"),
+     (3, 2, [0, 5], "Hunter", "Kill 2 prize animals"),
      (8, 1, [0, 10], "Long watch", "Play for 20 minutes")],
     [(9, 5, [500, 0], "Campaigner", "Win 5 stages"),
      (4, 2, [300, 0], "Armourer", "Buy 2 weapon upgrades"),
-     (3, 3, [0, 10], "Tracker", "Kill 3 wild animals")],
+     (3, 3, [0, 10], "Tracker", "Kill 3 prize animals")],
     [(1, 3, [300, 0], "Patrol", "Keep playing after 10 minutes"),
      (2, 2, [0, 10], "Drill", "Win stage 1 twice"),
      (9, 6, [600, 5], "Veteran", "Win 6 stages")],
@@ -55,13 +55,13 @@ TASK_DAYS = [
      (9, 8, [800, 10], "Commander", "Win 8 stages")],
 ]
 
-# Achievement kinds: 1 the hunted animal killed, 2 stage 1 won, 3 the daily free spin used,
-# 6 twenty minutes in one run, 7 thirty minutes in one run or stage 5 won, 9 a head kill of an
-# animal. (type, steps, [cash, gold], name, details), ids in order from 1.
+# Achievement kinds: 1 a prize animal (species 3) killed, 2 stage 1 won, 3 the daily free spin
+# used, 6 twenty minutes in one run, 7 thirty minutes in one run or stage 5 won, 9 a head kill
+# of an animal. (type, steps, [cash, gold], name, details), ids in order from 1.
 ACHIEVEMENTS = [
     (2, 1, [200, 0], "First victory", "Win stage 1"),
-    (1, 5, [300, 0], "Hunter", "Kill 5 wild animals"),
-    (1, 25, [0, 20], "Big game", "Kill 25 wild animals"),
+    (1, 5, [300, 0], "Hunter", "Kill 5 prize animals"),
+    (1, 25, [0, 20], "Big game", "Kill 25 prize animals"),
     (9, 1, [0, 5], "Clean shot", "Kill an animal with a head shot"),
     (9, 10, [0, 15], "Marksman", "Kill 10 animals with head shots"),
     (3, 3, [0, 5], "Lucky spinner", "Use the free spin 3 times"),
@@ -525,10 +525,13 @@ def managers():
     """The long-lived managers: each keeps its object across loads, and a copy met when the
     menu is loaded again removes itself. The notifications come first: the daily managers
     schedule their reminders through it as they wake."""
+    def record(i, entry):
+        t, n, r, name, details = entry
+        return {"id": i + 1, "type": t, "totalSteps": n, "rewardType": r, "name": name,
+                "details": details}
+
     def day(i, tasks):
-        return {"id": i + 1, "dailyTaskModelsList": [
-            {"id": k + 1, "type": t, "totalSteps": n, "rewardType": r, "name": name,
-             "details": details} for k, (t, n, r, name, details) in enumerate(tasks)]}
+        return {"id": i + 1, "dailyTaskModelsList": [record(k, t) for k, t in enumerate(tasks)]}
     return [
         obj("CustomNotificationManager", [{"type": "CustomNotificationManager"}]),
         obj("AdsManager", [{"type": "VxAdsManager"}, {"type": "AdMobHandler"}]),
@@ -539,9 +542,7 @@ def managers():
         obj("DailyTaskManager", [{"type": "DailyTaskManager", "fields": {
             "dailyTaskGroupList": [day(i, t) for i, t in enumerate(TASK_DAYS)]}}]),
         obj("AchievementsManager", [{"type": "AchievementsManager", "fields": {
-            "achievementModels": [
-                {"id": i + 1, "type": t, "totalSteps": n, "rewardType": r, "name": name,
-                 "details": details} for i, (t, n, r, name, details) in enumerate(ACHIEVEMENTS)]}}]),
+            "achievementModels": [record(i, a) for i, a in enumerate(ACHIEVEMENTS)]}}]),
     ]
 
 
