@@ -16,6 +16,7 @@
 #include "game/stage/ObjectPool.h"
 #include "game/stage/SoundController.h"
 #include "game/stage/StageEnvironment.h"
+#include "game/stage/WeaponSlotCheck.h"
 // The player's side lives in later areas; their libraries come with the game's setup.
 #include "engine/core/ClassInfo.h"
 #include "engine/graphics/Camera.h"
@@ -24,7 +25,6 @@
 #include "game/player/WeaponController.h"
 #include "game/player/WeaponLauncher.h"
 #include "game/player/playercontroller.h"
-#include "game/weapons/FPSCommonWeaponSpecs.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -82,12 +82,8 @@ void checkSoldier(const WeaponController& c, int gunCount, const std::string& wh
     r.expect(int(selector->Weapons.size()) >= gunCount, where,
              "the selector needs a weapon for each of the " + std::to_string(gunCount) +
                  " catalogue guns");
-    for (size_t i = 0; i < selector->Weapons.size(); ++i) {
-        const engine::GameObject* w = selector->Weapons[i].get();
-        r.expect(w && w->getComponent<FPSCommonWeaponSpecs>() != nullptr, where,
-                 "gun " + std::to_string(i) + " has no weapon");
-        r.counted("soldier weapons");
-    }
+    for (size_t i = 0; i < selector->Weapons.size(); ++i)
+        WeaponSlotCheck::check(selector->Weapons[i].get(), int(i), where, r);
     const auto* firer = go->getComponentInChildren<raycastfire>(true);
     if (r.expect(firer != nullptr, where, "no raycastfire on the view camera")) {
         r.expect((firer->mask & (1 << go->layer())) == 0, where,
@@ -114,6 +110,7 @@ bool GameplayCheck::classesKnown(ContentReport& r) {
     bool ok = true;
     for (const char* name : {"AllGameControllers", "playercontroller", "weaponselector",
                              "genericShooter", "raycastfire", "EnemySoldier", "Damage_Tps",
+                             "machinegun", "Thumper", "flamethrower", "molotov", "DestructionVehicle",
                              "UIController"}) {
         ok = r.expect(engine::ClassRegistry::find(name) != nullptr, "classes",
                       std::string(name) + " is not registered (set the game up first)") &&

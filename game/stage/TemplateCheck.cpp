@@ -10,7 +10,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/PathFollower.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/DestructionVehicle.h"
 #include "game/enemies/EnemySoldier.h"
+#include "game/enemies/TankWeaponController.h"
+#include "game/player/WeaponLauncher.h"
 #include "game/enemies/PartDetector.h"
 #include "game/stage/DummypooledObject.h"
 #include "game/weapons/Damage_Tps.h"
@@ -52,6 +56,47 @@ void checkSoldier(const engine::GameObject* copy, const std::string& where, Cont
         r.expect(animator->hasParameter(p), where,
                  std::string("the animator lacks the parameter ") + p);
     }
+}
+
+// A launcher of a vehicle: enemy rounds from a pool that exists, aimed at the player, on the
+// vehicle's 0.2 s beat.
+void checkVehicleGun(const engine::GameObject* gun, size_t slot, const std::string& where,
+                     ContentReport& r) {
+    const std::string at = where + " launcher " + std::to_string(slot);
+    const auto* l = gun ? gun->getComponent<WeaponLauncher>() : nullptr;
+    if (!r.expect(l != nullptr, at, "no WeaponLauncher")) return;
+    r.expect(l->isDestructionWeapon, at, "a vehicle's gun aims at the player (isDestructionWeapon)");
+    r.expect(bool(l->Missile), at, "no Missile");
+    r.expect(!l->bulletName.empty() && engine::Resources::loadTemplate("Pools/" + l->bulletName),
+             at, "shoots from no pool: " + l->bulletName);
+    r.expect(l->FireRate < 0.1f, at, "a FireRate of 0.1 or more skips the vehicle's 0.2 s shots");
+    r.expect(l->InfinityAmmo || l->Ammo > 0, at, "no rounds");
+}
+
+// Tanks, helicopters and armoured cars: the vehicle with its guns, smoke, wreck sound, a body
+// that can be thrown when it dies, and hit zones that hand their damage to it.
+void checkVehicle(const engine::GameObject* copy, const std::string& where, ContentReport& r) {
+    const auto* v = copy->getComponent<DestructionVehicle>();
+    if (!r.expect(v != nullptr, where, "a vehicle template has no DestructionVehicle")) return;
+    r.counted("vehicle templates");
+    r.expect(bool(v->nozzle), where, "no nozzle to aim");
+    r.expect(v->leftEffect && v->rightEffect && v->centerEffect, where, "no smoke for its damage");
+    r.expect(bool(v->deadSound), where, "no deadSound (a wreck would be silent)");
+    const auto* body = copy->getComponent<engine::Rigidbody>();
+    r.expect(body && body->isKinematic(), where, "needs a kinematic Rigidbody while it drives");
+    const auto* guns = copy->getComponentInChildren<TankWeaponController>(true);
+    if (r.expect(guns && !guns->WeaponLists.empty(), where, "no TankWeaponController with guns")) {
+        for (size_t i = 0; i < guns->WeaponLists.size(); ++i)
+            checkVehicleGun(guns->WeaponLists[i].get(), i, where, r);
+    }
+    bool zone = false;
+    for (const PartDetector* z : copy->getComponentsInChildren<PartDetector>(true)) {
+        r.expect(z->enemyController.get() == v, where, "a hit zone hands its damage elsewhere");
+        r.expect(!z->gameObject()->compareTag("Enemy"), where,
+                 "a hit zone tagged \"Enemy\" takes each hit twice");
+        zone = true;
+    }
+    r.expect(zone, where, "no hit zone");
 }
 
 void checkPooled(const engine::GameObject* copy, const std::string& path, const std::string& where,
@@ -98,6 +143,7 @@ void TemplateCheck::check(const std::string& path, ContentReport& r) {
     if (!r.expect(bool(copy), where, "makes no copy")) return;
     if (path.rfind("EnemyModels/", 0) == 0) checkEnemy(copy.get(), where, r);
     if (path.find("_WexmoorEnemy") != std::string::npos) checkSoldier(copy.get(), where, r);
+    else if (path.rfind("EnemyModels/", 0) == 0) checkVehicle(copy.get(), where, r);
     if (path.rfind("Pools/", 0) == 0) checkPooled(copy.get(), path, where, r);
     if (copy) engine::destroyImmediate(copy.get());
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Sounds.h"
+#include "ViewModels.h"
 
 namespace gen {
 
@@ -22,10 +23,6 @@ int playerRayMask() {
     return ~(bit(kPlayerLayer) | bit(kViewModelLayer));
 }
 
-Object clip(const std::string& name, float length) {
-    return Object{{"name", name}, {"length", length}};
-}
-
 Object box(const V3& at, const V3& size, const Object& mat, int layer) {
     return Obj("Model")
         .pos(at)
@@ -37,103 +34,6 @@ Object box(const V3& at, const V3& size, const Object& mat, int layer) {
 
 Object quiet() {
     return Object{{"playOnAwake", false}};
-}
-
-// A hidden child whose default clip lasts the throw or the strike.
-Object attachment(const std::string& name, float length, const std::string& gunPath,
-                  bool grenade) {
-    Obj o(name);
-    o.active(false).layer(kViewModelLayer);
-    o.comp("Animation", Object{{"clips", Object::array({clip(name, length)})},
-                               {"playAutomatically", false}});
-    if (grenade) {
-        o.comp("AudioSource", quiet());
-        o.comp("throwgrenade", Object{{"projectile", Object{{"template", "Weapons/Grenade"}}},
-                                      {"throwSound", soundRef("GunReady")},
-                                      {"myAudioSource", refTo(gunPath + "/" + name)},
-                                      {"player", refTo(kSoldier)}});
-    }
-    return o.json();
-}
-
-// The reference rifle with a catalogue gun's numbers.
-Object viewModel(const CatalogueGun& g) {
-    const std::string name = "Gun" + std::to_string(g.id);
-    const std::string path = kCamera + "/Weapons/" + name;
-    const bool melee = g.clipSize <= 0;
-    const int clip0 = melee ? 1 : g.clipSize;
-    const float reload = g.reloadTime > 0 ? g.reloadTime : 0.6f;
-    const V3 normal{0.25f, -0.25f, 0.5f};
-    Object fields{{"damage", g.damage},
-                  {"range", g.name.find("Sniper") != std::string::npos ? 300 : 100},
-                  {"ammo", melee ? 0 : g.totalBullets},
-                  {"currentammo", clip0},
-                  {"clipSize", clip0},
-                  {"aimFOV", g.zoom},
-                  {"fireAnimSpeed", g.fireRate},
-                  // Tight enough to hit a soldier across a zone from the hip.
-                  {"spreadNormal", 0.01f},
-                  {"spreadAim", 0.004f},
-                  {"inaccuracy", 0.01f},
-                  {"normalposition", vec(normal)},
-                  {"aimposition", vec({0, -0.18f, 0.45f})},
-                  {"retractPos", vec({0.25f, -0.7f, 0.4f})},
-                  {"runposition", vec({0.1f, -0.3f, 0.45f})},
-                  {"myAudioSource", refTo(path)},
-                  {"fireAudioSource", refTo(path + "/FireAudio")},
-                  {"emptySound", soundRef("GunEmpty")},
-                  {"fireSound", soundRef("GunShot")},
-                  {"readySound", soundRef("GunReady")},
-                  {"reloadSound", soundRef("GunReload")},
-                  {"fireAnim", clip("fire", 0.55f)},
-                  {"reloadAnim", clip("reload", reload)},
-                  {"readyAnim", clip("ready", 0.3f)},
-                  {"hideAnim", clip("hide", 0.3f)},
-                  {"shell", Object{{"template", "Weapons/Shell"}}},
-                  {"shellPos", refTo(path + "/ShellPos")},
-                  {"shellejectdelay", 0.1f},
-                  {"muzzle", refTo(path + "/Muzzle")},
-                  {"muzzlesmoke", refTo(path + "/Smoke")},
-                  {"clipShell", refTo(path + "/Clip")},
-                  {"weaponcamera", refTo(kCamera + "/WeaponCamera")},
-                  {"grenadethrower", refTo(path + "/Grenade")},
-                  {"meleeweapon", refTo(path + "/Melee")},
-                  {"rayfirer", refTo(kCamera)},
-                  {"player", refTo(kSoldier)}};
-    const Object metal = material(0.15f, 0.15f, 0.17f);
-    Obj gun(name);
-    gun.active(false).layer(kViewModelLayer).pos(normal);
-    gun.comp("Animation", Object{{"playAutomatically", false}});
-    gun.comp("AudioSource", quiet());
-    gun.comp("genericShooter", fields);
-    gun.child(Obj("FireAudio").comp("AudioSource", quiet()));
-    gun.child(box({0, 0, 0.1f}, {0.08f, 0.12f, 0.55f}, metal, kViewModelLayer));
-    gun.child(box({0, -0.1f, 0.05f}, {0.05f, 0.14f, 0.08f}, metal, kViewModelLayer));
-    Obj clipShell("Clip");
-    clipShell.layer(kViewModelLayer).pos({0, -0.12f, 0.15f});
-    gun.child(clipShell);
-    Obj flash("Muzzle");
-    flash.active(false).layer(kViewModelLayer).pos({0, 0, 0.42f}).scale({0.12f, 0.12f, 0.12f});
-    flash.comp("MeshRenderer",
-               Object{{"mesh", "Quad"},
-                      {"material", Object{{"color", color(1, 0.8f, 0.3f)},
-                                          {"emission", color(1, 0.7f, 0.2f)}}}});
-    gun.child(flash);
-    Obj smoke("Smoke");
-    smoke.layer(kViewModelLayer).pos({0, 0, 0.45f});
-    smoke.comp("ParticleSystem", Object{{"duration", 0.3f},
-                                        {"loop", false},
-                                        {"playOnAwake", false},
-                                        {"startLifetime", 0.4f},
-                                        {"startSize", 0.05f},
-                                        {"startSpeed", 0.4f},
-                                        {"emissionRate", 0},
-                                        {"startColor", color(0.7f, 0.7f, 0.7f, 0.5f)}});
-    gun.child(smoke);
-    gun.child(Obj("ShellPos").pos({0.05f, 0.03f, 0.1f}));
-    gun.child(attachment("Grenade", 0.8f, path, true));
-    gun.child(attachment("Melee", 0.5f, path, false));
-    return gun.json();
 }
 
 Object impactField(const std::string& kind) {
@@ -398,6 +298,7 @@ std::vector<std::pair<std::string, Object>> weaponTemplates() {
                  Object{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
                         {"Damage", 200}});
     out.push_back({"Weapons/Grenade", grenade.json()});
+    for (auto& t : gunProjectileTemplates()) out.push_back(std::move(t));
     return out;
 }
 

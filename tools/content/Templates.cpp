@@ -9,6 +9,8 @@ namespace gen {
 
 namespace {
 
+const std::string kArmouredCarModel = "6";
+
 struct Ids {
     std::string model, type;
 };
@@ -80,32 +82,139 @@ Object soldier(const Ids& ids) {
         .json();
 }
 
-Object tank(const Ids& ids) {
+enum class VehicleKind { tank = 0, heli = 1, armouredCar = 2 };
+
+// An enemy gun of a vehicle: the pool's enemy rounds toward the player, its shots 0.2 s apart
+// (the vehicle's beat), never out of rounds.
+Obj vehicleGun(const std::string& name, const std::string& root, const std::string& at,
+               const V3& pos, const V3& rot) {
+    Obj gun(name);
+    gun.pos(pos).rot(rot);
+    gun.comp("AudioSource", Object{{"playOnAwake", false}});
+    gun.comp("WeaponLauncher", Object{{"isDestructionWeapon", true},
+                                      {"Missile", Object{{"template", "Pools/Enemy_bullet_Pool"}}},
+                                      {"bulletName", "Enemy_bullet_Pool"},
+                                      {"MissileOuter", Object::array({refTo(root + "/" + at + "/" + name)})},
+                                      {"FireRate", 0.08f},
+                                      {"Spread", 0.5f},
+                                      {"InfinityAmmo", true},
+                                      {"SoundGun", Object::array({soundRef("EnemyShot")})}});
+    return gun;
+}
+
+Obj smokeAt(const std::string& name, const V3& at, float size) {
+    Obj o(name);
+    o.pos(at).active(false);
+    o.comp("ParticleSystem", Object{{"duration", 1},
+                                    {"loop", true},
+                                    {"startLifetime", 1.5f},
+                                    {"startSize", size},
+                                    {"startSpeed", 1.5f},
+                                    {"emissionRate", 12},
+                                    {"coneAngle", 15},
+                                    {"startColor", color(0.15f, 0.15f, 0.15f, 0.7f)}});
+    return o;
+}
+
+// A hit zone: hits on this part go to the vehicle.
+Obj hitZone(const std::string& name, const std::string& root, const V3& at, const V3& size) {
+    Obj z(name);
+    z.pos(at);
+    z.comp("BoxCollider", Object{{"size", vec(size)}});
+    z.comp("PartDetector", Object{{"partName", "body"}, {"enemyController", refTo(root)}});
+    return z;
+}
+
+// The parts every vehicle shares: kinematic body, engine loop, path, launchers, wreck numbers.
+Obj vehicleRoot(const std::string& root, VehicleKind kind, const V3& bodySize, const V3& bodyCentre,
+                const std::string& nozzle, float speed, bool loop) {
+    Object path{{"speed", speed}, {"orient", "yaw"}, {"moveToPath", true}};
+    if (loop) path["loopType"] = "loop";
+    Object fields{{"selectedType", int(kind)},
+                  {"health", 400},
+                  {"nozzle", refTo(root + "/" + nozzle)},
+                  {"leftEffect", refTo(root + "/SmokeLeft")},
+                  {"rightEffect", refTo(root + "/SmokeRight")},
+                  {"centerEffect", refTo(root + "/SmokeCentre")},
+                  {"deadSound", soundRef("Blast")},
+                  {"deadClips", Object::array({soundRef("Blast")})},
+                  {"hitSound", soundRef("EnemyHurt")},
+                  {"coinsDropSound", soundRef("CoinsDrop")},
+                  {"canShowSlider", false},
+                  {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}};
+    Obj o(root);
+    o.tag("Enemy")
+        .comp("Rigidbody", Object{{"mass", 2000}, {"isKinematic", true}, {"useGravity", false}})
+        .comp("BoxCollider", Object{{"center", vec(bodyCentre)}, {"size", vec(bodySize)}})
+        .comp("AudioSource",
+              Object{{"clip", soundRef("Footsteps")}, {"loop", true}, {"playOnAwake", false}})
+        .comp("PathFollower", path)
+        .comp("TankWeaponController",
+              Object{{"WeaponLists", Object::array({refTo(root + "/" + nozzle + "/MachineGun"),
+                                                    refTo(root + "/" + nozzle + "/RocketGun")})}})
+        .comp("DestructionVehicle", fields);
+    return o;
+}
+
+Object tank(const std::string& root) {
     const Object hull = material(0.32f, 0.36f, 0.24f), dark = material(0.12f, 0.12f, 0.12f);
-    return Obj("Tank_" + ids.model + "_" + ids.type)
-        .tag("Enemy")
-        .comp("BoxCollider", Object{{"center", vec({0, 1.1f, 0})}, {"size", vec({3.4f, 2.2f, 6})}})
-        .comp("PathFollower", Object{{"speed", 3}, {"orient", "yaw"}, {"moveToPath", true}})
+    // The gun mount is turned to (-90, yaw, 0) while it aims: its barrel and guns lie along its
+    // up axis, so they point ahead again.
+    Obj mount("Nozzle");
+    mount.pos({0, 1.9f, 0.6f});
+    mount.child(Obj("BarrelModel").rot({90, 0, 0}).child(
+        part("Barrel", {0, 0, 1.7f}, {0.28f, 0.28f, 3}, "Cube", dark)));
+    mount.child(vehicleGun("MachineGun", root, "Nozzle", {0.5f, 3.4f, 0}, {-90, 0, 0}));
+    mount.child(vehicleGun("RocketGun", root, "Nozzle", {0, 3.4f, 0}, {-90, 0, 0}));
+    return vehicleRoot(root, VehicleKind::tank, {3.4f, 2.2f, 6}, {0, 1.1f, 0}, "Nozzle", 3, false)
         .child(part("Hull", {0, 0.85f, 0}, {3, 1.1f, 5.8f}, "Cube", hull))
         .child(part("TrackLeft", {-1.55f, 0.45f, 0}, {0.55f, 0.9f, 6.1f}, "Cube", dark))
         .child(part("TrackRight", {1.55f, 0.45f, 0}, {0.55f, 0.9f, 6.1f}, "Cube", dark))
         .child(part("Turret", {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}, "Cube", hull))
-        .child(part("Barrel", {0, 1.9f, 2.3f}, {0.28f, 0.28f, 3}, "Cube", dark))
+        .child(hitZone("TurretZone", root, {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}))
+        .child(mount)
+        .child(smokeAt("SmokeLeft", {-1, 1.6f, -2}, 0.8f))
+        .child(smokeAt("SmokeRight", {1, 1.6f, -2}, 0.8f))
+        .child(smokeAt("SmokeCentre", {0, 2.3f, -0.3f}, 1))
         .json();
 }
 
-Object helicopter(const Ids& ids) {
+Object helicopter(const std::string& root) {
     const Object body = material(0.25f, 0.3f, 0.28f), dark = material(0.1f, 0.1f, 0.1f);
-    return Obj("Helicopter_" + ids.model + "_" + ids.type)
-        .tag("Enemy")
-        .comp("BoxCollider", Object{{"size", vec({3, 2.6f, 9})}})
-        .comp("PathFollower",
-              Object{{"speed", 6}, {"orient", "yaw"}, {"loopType", "loop"}, {"moveToPath", true}})
+    Obj gun("Nozzle");
+    gun.pos({0, -1.1f, 2.6f});
+    gun.child(part("Barrel", {0, 0, 0.4f}, {0.15f, 0.15f, 0.8f}, "Cube", dark));
+    gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1}, {0, 0, 0}));
+    gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.3f, 0, 1}, {0, 0, 0}));
+    return vehicleRoot(root, VehicleKind::heli, {3, 2.6f, 9}, {0, 0, 0}, "Nozzle", 6, true)
         .child(part("Cabin", {0, 0, 0.8f}, {2.8f, 2.4f, 4.5f}, "Sphere", body))
         .child(part("TailBoom", {0, 0.3f, -3.2f}, {0.5f, 0.5f, 4.5f}, "Cube", body))
         .child(part("Rotor", {0, 1.45f, 0.5f}, {10, 0.06f, 0.45f}, "Cube", dark))
         .child(part("RotorCross", {0, 1.45f, 0.5f}, {0.45f, 0.06f, 10}, "Cube", dark))
         .child(part("TailRotor", {0.3f, 0.6f, -5.3f}, {0.05f, 1.8f, 0.3f}, "Cube", dark))
+        .child(hitZone("TailZone", root, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
+        .child(gun)
+        .child(smokeAt("SmokeLeft", {-1, 0.8f, -1}, 0.8f))
+        .child(smokeAt("SmokeRight", {1, 0.8f, -1}, 0.8f))
+        .child(smokeAt("SmokeCentre", {0, 1.2f, 0}, 1))
+        .json();
+}
+
+Object armouredCar(const std::string& root) {
+    const Object paint = material(0.35f, 0.33f, 0.25f), dark = material(0.1f, 0.1f, 0.1f);
+    Obj gun("Nozzle");
+    gun.pos({0, 2.3f, 0});
+    gun.child(part("Barrel", {0, 0, 0.5f}, {0.12f, 0.12f, 1}, "Cube", dark));
+    gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.1f}, {0, 0, 0}));
+    gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.2f, 0, 1.1f}, {0, 0, 0}));
+    return vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false)
+        .child(part("Body", {0, 1.1f, 0}, {2.2f, 1.4f, 4.6f}, "Cube", paint))
+        .child(part("Wheels", {0, 0.4f, 0}, {2.4f, 0.8f, 3.8f}, "Cube", dark))
+        .child(hitZone("CabinZone", root, {0, 1.9f, -0.5f}, {1.8f, 0.6f, 2}))
+        .child(gun)
+        .child(smokeAt("SmokeLeft", {-0.8f, 1.8f, 1.5f}, 0.6f))
+        .child(smokeAt("SmokeRight", {0.8f, 1.8f, 1.5f}, 0.6f))
+        .child(smokeAt("SmokeCentre", {0, 2, 1.5f}, 0.8f))
         .json();
 }
 
@@ -131,12 +240,17 @@ std::vector<std::pair<std::string, Object>> enemyTemplates(
         Ids ids = split(id);
         out["EnemyModels/" + ids.model + "/" + ids.type + "_WexmoorEnemy"] = soldier(ids);
     }
-    // Vehicles of every kind ride in the helicopter kind: their path is "Helicopter<type>".
+    // Vehicles of every kind ride in the helicopter kind ("Helicopter<type>"); a tank model is
+    // also written at the tank kind's own path "<type>".
     for (const auto& [id, tankModel] : isTank) {
         Ids ids = split(id);
-        out["EnemyModels/" + ids.model + "/Helicopter" + ids.type] =
-            tankModel ? tank(ids) : helicopter(ids);
+        const std::string heliPath = "EnemyModels/" + ids.model + "/Helicopter" + ids.type;
+        const std::string name = ids.model + "_" + ids.type;
+        out[heliPath] = tankModel ? tank("Tank_" + name) : helicopter("Helicopter_" + name);
+        if (tankModel) out["EnemyModels/" + ids.model + "/" + ids.type] = tank("Tank_" + name);
     }
+    // No wave spawns the armoured car yet; its model number is the next free one.
+    out["EnemyModels/" + kArmouredCarModel + "/1"] = armouredCar("ArmouredCar_" + kArmouredCarModel + "_1");
     return {out.begin(), out.end()};
 }
 

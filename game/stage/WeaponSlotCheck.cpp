@@ -1,0 +1,91 @@
+#include "game/stage/WeaponSlotCheck.h"
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "game/weapons/FPSCommonWeaponSpecs.h"
+#include "game/weapons/RPG.h"
+#include "game/weapons/SniperZoomController.h"
+#include "game/weapons/bow.h"
+#include "game/weapons/chainsaw.h"
+#include "game/weapons/crossbow.h"
+#include "game/weapons/meleeWeapon.h"
+#include "game/weapons/molotov.h"
+#include "game/weapons/pulser.h"
+#include "game/weapons/remoter.h"
+#include "game/weapons/slugger.h"
+#include "game/weapons/throwgrenade.h"
+#include "game/weapons/triggerdamage.h"
+
+namespace {
+
+// By catalogue index (Managers/WeaponManagerStore).
+constexpr std::array<const char*, 22> kClasses{
+    "genericShooter", "machinegun", "shotgun",   "revolver",    "minigun",      "akimboShooter",
+    "sniper",         "blaster",    "remoter",   "Thumper",     "slugger",      "pulser",
+    "RPG",            "bow",        "crossbow",  "flamethrower", "chainsaw",    "knife",
+    "baseballbat",    "flashlight", "molotov",   "shield"};
+
+bool makesCopies(const engine::TemplateRef& t) {
+    return t && t->data;
+}
+
+// What a gun creates when it fires: a template that loads.
+void checkShot(const engine::GameObject* w, const std::string& where, ContentReport& r) {
+    const engine::TemplateRef* shot = nullptr;
+    if (auto* g = w->getComponent<slugger>()) shot = &g->projectile;
+    if (auto* g = w->getComponent<pulser>()) shot = &g->projectile;
+    if (auto* g = w->getComponent<RPG>()) shot = &g->projectile;
+    if (auto* g = w->getComponent<bow>()) shot = &g->projectile;
+    if (auto* g = w->getComponent<crossbow>()) shot = &g->projectile;
+    if (auto* g = w->getComponent<molotov>()) shot = &g->projectile;
+    if (auto* g = w->getComponent<remoter>()) shot = &g->bombprefab;
+    if (shot) r.expect(makesCopies(*shot), where, "shoots, throws or places no template");
+    if (auto* b = w->getComponent<bow>()) r.expect(bool(b->arrow), where, "no nocked arrow");
+    if (auto* b = w->getComponent<crossbow>()) r.expect(bool(b->arrow), where, "no nocked arrow");
+    if (auto* g = w->getComponent<RPG>()) r.expect(bool(g->rocket), where, "no rocket in the tube");
+}
+
+// The grenade hand and the melee strike every gun of the common base hands off to.
+void checkHandOffs(const FPSCommonWeaponSpecs& specs, const std::string& where, ContentReport& r) {
+    const engine::GameObject* w = specs.gameObject();
+    r.expect(w->getComponentInChildren<throwgrenade>(true) != nullptr, where,
+             "no grenade hand (throwgrenade) under the gun");
+    if (w->getComponent<remoter>() == nullptr)
+        r.expect(w->getComponentInChildren<meleeWeapon>(true) != nullptr, where,
+                 "no melee strike (meleeWeapon) under the gun");
+}
+
+}  // namespace
+
+std::string WeaponSlotCheck::classFor(int gunId) {
+    return gunId >= 0 && size_t(gunId) < kClasses.size() ? kClasses[size_t(gunId)] : "";
+}
+
+void WeaponSlotCheck::check(const engine::GameObject* w, int gunId, const std::string& where,
+                            ContentReport& r) {
+    const std::string at = where + " gun " + std::to_string(gunId);
+    if (!r.expect(w != nullptr, at, "has no view model")) return;
+    r.counted("soldier weapons");
+    const std::string expected = classFor(gunId);
+    if (expected.empty()) {
+        r.expect(w->getComponent<FPSCommonWeaponSpecs>() != nullptr, at, "has no weapon");
+        return;
+    }
+    const engine::Component* c = w->getComponent(expected);
+    if (!r.expect(c != nullptr && c->typeName() == expected, at, "needs the weapon " + expected))
+        return;
+    r.expect(!w->activeSelf(), at, "a view model waits hidden until the selector shows it");
+    if (auto* specs = w->getComponent<FPSCommonWeaponSpecs>()) checkHandOffs(*specs, at, r);
+    checkShot(w, at, r);
+    if (expected == "sniper") {
+        auto* scope = w->getComponent<SniperZoomController>();
+        r.expect(scope && !scope->objects.empty(), at, "no scope control hiding the model's parts");
+    }
+    if (auto* saw = w->getComponent<chainsaw>()) {
+        r.expect(saw->bladecollider && saw->bladecollider->gameObject()->getComponent<triggerdamage>(),
+                 at, "the blade has no damage zone");
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The soldier's view models: one per catalogue gun, each carrying the weapon class built for
+// that gun, with its clips, sounds, moving parts and the templates it throws or shoots.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Json.h"
+#include "Player.h"
+
+namespace gen {
+
+// "Players/playerController/MainCamera/Weapons/Gun<id>".
+Object viewModel(const CatalogueGun& g);
+// The weapon class placed on a catalogue gun's slot.
+std::string weaponClassFor(int gunId);
+// "Weapons/..." templates the view models shoot, throw or place.
+std::vector<std::pair<std::string, Object>> gunProjectileTemplates();
+
+}  // namespace gen
