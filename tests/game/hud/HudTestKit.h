@@ -31,6 +31,8 @@
 #include "game/data/DataTypes.h"
 #include "game/data/GameController.h"
 #include "game/data/StoreManager.h"
+#include "game/frontend/NotEnoughCoinsUI.h"
+#include "game/frontend/StoreUIController.h"
 #include "game/hud/HudPlayerRegistry.h"
 #include "game/hud/HudTypes.h"
 #include "game/hud/ScreenAds.h"
@@ -223,6 +225,9 @@ protected:
         registerDataTypes();
         registerStageTypes();
         registerHudTypes();
+        // The HUD carries the store panel, the menu's store component.
+        engine::registerClass<StoreUIController>();
+        engine::registerClass<NotEnoughCoinsUI>();
         engine::registerClass<Recorder>();
         engine::Random::seed(7);
         heard().clear();
