@@ -56,15 +56,8 @@ void DestructionVehicle::awake() {
 void DestructionVehicle::setStopPoint(const std::vector<int>& points) { stopPoint = points; }
 
 void DestructionVehicle::setInitials(const EnemyMeta& meta, int pathIndexRef) {
-    modelId = meta.modelId;
-    speed = meta.speed;
-    attackTime = meta.attackTime;
+    copyWaveNumbers(meta);
     stopPoint = meta.stopPoint;
-    damage = meta.damage;
-    fireRate = meta.fireRate;
-    health = static_cast<float>(meta.health);
-    delayTime = meta.delayTime;
-    bulletBurst = meta.bulletBurst;
     pathIndex = pathIndexRef;
     splitModelId(modelId, true);
     if (enemyMovement) enemyMovement->setSpeed(speed);

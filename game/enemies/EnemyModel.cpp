@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyModel.h"
 
+#include "game/data/EnemyMeta.h"
+
 #include <charconv>
 #include <vector>
 
@@ -29,15 +31,24 @@ void EnemyModel::bind(engine::ClassInfo<EnemyModel>& c) {
 EnemyModel::Behaviour EnemyModel::behaviourFromId(int id, bool vehicle) {
     if (vehicle && id > 6) return Behaviour::idle;
     switch (id) {
-        case 2: return Behaviour::idleAndContinuousFire;
-        case 3: return Behaviour::moveAndHide;
-        case 4: return Behaviour::moveFireMove;
-        case 5: return Behaviour::stopAndFireContinuous;
-        case 6: return Behaviour::moving;
-        case 7: return Behaviour::fireAndHideLeft;
-        case 8: return Behaviour::fireAndHideRight;
-        case 9: return Behaviour::stopAndFireOnAlert;
-        default: return Behaviour::idle;
+        case 2:
+            return Behaviour::idleAndContinuousFire;
+        case 3:
+            return Behaviour::moveAndHide;
+        case 4:
+            return Behaviour::moveFireMove;
+        case 5:
+            return Behaviour::stopAndFireContinuous;
+        case 6:
+            return Behaviour::moving;
+        case 7:
+            return Behaviour::fireAndHideLeft;
+        case 8:
+            return Behaviour::fireAndHideRight;
+        case 9:
+            return Behaviour::stopAndFireOnAlert;
+        default:
+            return Behaviour::idle;
     }
 }
 
@@ -57,8 +68,10 @@ bool parsePart(const std::string& text, int& out) {
 std::vector<std::string> splitAt(const std::string& text, char sep) {
     std::vector<std::string> parts(1);
     for (char ch : text) {
-        if (ch == sep) parts.emplace_back();
-        else parts.back() += ch;
+        if (ch == sep)
+            parts.emplace_back();
+        else
+            parts.back() += ch;
     }
     return parts;
 }
@@ -96,4 +109,15 @@ void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
     attackTime = refModelMeta.attackTime;
     hitFactor = refModelMeta.hitFactor;
     delayTime = refModelMeta.delayTime;
+}
+
+void EnemyModel::copyWaveNumbers(const EnemyMeta& meta) {
+    modelId = meta.modelId;
+    speed = meta.speed;
+    attackTime = meta.attackTime;
+    damage = meta.damage;
+    fireRate = meta.fireRate;
+    health = static_cast<float>(meta.health);
+    delayTime = meta.delayTime;
+    bulletBurst = meta.bulletBurst;
 }

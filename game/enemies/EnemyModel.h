@@ -9,6 +9,8 @@
 
 // The numbers of one enemy: identity, health, damage, speeds, timings, movement pattern and
 // state. Every enemy kind is built on it.
+class EnemyMeta;
+
 class EnemyModel : public engine::Behaviour {
 public:
     enum class Behaviour : std::int32_t {
@@ -22,7 +24,14 @@ public:
         fireAndHideRight = 7,
         stopAndFireOnAlert = 8,
     };
-    enum class State : std::int32_t { idle = 0, walking = 1, running = 2, firing = 3, hiding = 4, dead = 5 };
+    enum class State : std::int32_t {
+        idle = 0,
+        walking = 1,
+        running = 2,
+        firing = 3,
+        hiding = 4,
+        dead = 5
+    };
 
     EnemyModelMeta refModelMeta;  // the stand-in record until a mission record fills it
     std::string modelId;          // "enemy_type_behaviour"
@@ -55,4 +64,6 @@ public:
 
     // Fills the model from a mission-file record; null changes nothing.
     void setModelFromParams(const EnemyModelMeta* meta);
+    // The numbers a wave's spawn record gives every kind of enemy.
+    void copyWaveNumbers(const EnemyMeta& meta);
 };

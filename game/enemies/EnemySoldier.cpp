@@ -60,15 +60,8 @@ void EnemySoldier::awake() {
 }
 
 void EnemySoldier::setInitials(const EnemyMeta& meta, int pathIndexRef) {
-    modelId = meta.modelId;
-    speed = meta.speed;
-    attackTime = meta.attackTime;
+    copyWaveNumbers(meta);
     stopPoint = meta.stopPoint;
-    damage = meta.damage;
-    fireRate = meta.fireRate;
-    health = static_cast<float>(meta.health);
-    delayTime = meta.delayTime;
-    bulletBurst = meta.bulletBurst;
     pathIndex = pathIndexRef;
     splitModelId(modelId);
     pathSpeed(speed);
