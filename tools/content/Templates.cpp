@@ -158,14 +158,15 @@ Obj vehicleRoot(const std::string& root, VehicleKind kind, const V3& bodySize, c
 
 Object tank(const std::string& root) {
     const Object hull = material(0.32f, 0.36f, 0.24f), dark = material(0.12f, 0.12f, 0.12f);
-    // The gun mount is turned to (-90, yaw, 0) while it aims: its barrel and guns lie along its
-    // up axis, so they point ahead again.
+    // The gun mount is turned to (-90, yaw, 0) while it aims: its barrel lies along its up axis
+    // turned back, and its guns sit down its -y axis, so both end up ahead of the hull, clear of
+    // the tank's own colliders.
     Obj mount("Nozzle");
     mount.pos({0, 1.9f, 0.6f});
     mount.child(Obj("BarrelModel").rot({90, 0, 0}).child(
         part("Barrel", {0, 0, 1.7f}, {0.28f, 0.28f, 3}, "Cube", dark)));
-    mount.child(vehicleGun("MachineGun", root, "Nozzle", {0.5f, 3.4f, 0}, {-90, 0, 0}));
-    mount.child(vehicleGun("RocketGun", root, "Nozzle", {0, 3.4f, 0}, {-90, 0, 0}));
+    mount.child(vehicleGun("MachineGun", root, "Nozzle", {0.3f, -3.9f, 0}, {90, 0, 0}));
+    mount.child(vehicleGun("RocketGun", root, "Nozzle", {-0.3f, -3.9f, 0}, {90, 0, 0}));
     return vehicleRoot(root, VehicleKind::tank, {3.4f, 2.2f, 6}, {0, 1.1f, 0}, "Nozzle", 3, false)
         .child(part("Hull", {0, 0.85f, 0}, {3, 1.1f, 5.8f}, "Cube", hull))
         .child(part("TrackLeft", {-1.55f, 0.45f, 0}, {0.55f, 0.9f, 6.1f}, "Cube", dark))
@@ -182,10 +183,11 @@ Object tank(const std::string& root) {
 Object helicopter(const std::string& root) {
     const Object body = material(0.25f, 0.3f, 0.28f), dark = material(0.1f, 0.1f, 0.1f);
     Obj gun("Nozzle");
-    gun.pos({0, -1.1f, 2.6f});
+    // Under the nose, its guns clear of the body's box.
+    gun.pos({0, -1.5f, 3.2f});
     gun.child(part("Barrel", {0, 0, 0.4f}, {0.15f, 0.15f, 0.8f}, "Cube", dark));
-    gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1}, {0, 0, 0}));
-    gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.3f, 0, 1}, {0, 0, 0}));
+    gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.6f}, {0, 0, 0}));
+    gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.3f, 0, 1.6f}, {0, 0, 0}));
     return vehicleRoot(root, VehicleKind::heli, {3, 2.6f, 9}, {0, 0, 0}, "Nozzle", 6, true)
         .child(part("Cabin", {0, 0, 0.8f}, {2.8f, 2.4f, 4.5f}, "Sphere", body))
         .child(part("TailBoom", {0, 0.3f, -3.2f}, {0.5f, 0.5f, 4.5f}, "Cube", body))
@@ -205,8 +207,8 @@ Object armouredCar(const std::string& root) {
     Obj gun("Nozzle");
     gun.pos({0, 2.3f, 0});
     gun.child(part("Barrel", {0, 0, 0.5f}, {0.12f, 0.12f, 1}, "Cube", dark));
-    gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.1f}, {0, 0, 0}));
-    gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.2f, 0, 1.1f}, {0, 0, 0}));
+    gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.2f}, {0, 0, 0}));
+    gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.2f, 0, 1.2f}, {0, 0, 0}));
     return vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false)
         .child(part("Body", {0, 1.1f, 0}, {2.2f, 1.4f, 4.6f}, "Cube", paint))
         .child(part("Wheels", {0, 0.4f, 0}, {2.4f, 0.8f, 3.8f}, "Cube", dark))
