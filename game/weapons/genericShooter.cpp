@@ -6,17 +6,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/ObjectBuilder.h"
 #include "game/hud/UIController.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
+#include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -196,20 +194,11 @@ void genericShooter::update() {
 }
 
 void genericShooter::blendFieldsOfView(float dt) {
-    float t = std::min(1.0f, 2 * dt);
-    if (engine::Camera* main = engine::Camera::main()) {
-        main->setFieldOfView(engine::math::lerp(main->fieldOfView(), nextField, t));
-    }
-    if (weaponcamera) {
-        weaponcamera->setFieldOfView(
-            engine::math::lerp(weaponcamera->fieldOfView(), weaponnextfield, t));
-    }
+    ViewModelMotion::blendFieldsOfView(weaponcamera, nextField, weaponnextfield, dt);
 }
 
 void genericShooter::grenadeAndMelee() {
-    if (Input::getButton("ThrowGrenade") && !clipPlaying() && inventory && inventory->grenade > 0 &&
-        canfire && engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
-        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+    if (RifleSteps::grenadeWanted(inventory.get(), canfire, clipPlaying())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");
     }
     if (Input::getButton("Melee") && !clipPlaying() && canfire) {
@@ -280,16 +269,10 @@ void genericShooter::trigger() {
 void genericShooter::fire() {
     // The rate gate: the next shot waits for the fire, reload, ready or hide clip to end.
     if (clipPlaying() || currentammo <= 0) return;
-    engine::Vec3 p = transform()->localPosition();
-    p.z += engine::Random::range(-0.05f, -0.01f);
-    transform()->setLocalPosition(p);
+    RifleSteps::kick(*transform());
     startCoroutine(flashthemuzzle(), "flashthemuzzle");
     if (weaponfirer) weaponfirer->fire();
-    if (fireAudioSource) {
-        fireAudioSource->setClip(fireSound);
-        fireAudioSource->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
-        fireAudioSource->play();
-    }
+    RifleSteps::playPitched(fireAudioSource.get(), fireSound);
     if (myanimation && fireAnim) myanimation->setSpeed(fireAnim->name(), fireAnimSpeed);
     playClip(fireAnim);
     currentammo -= 1;
@@ -302,34 +285,23 @@ void genericShooter::reload() {
     float length = clipLength(reloadAnim);
     startCoroutine(setreload(length), "setreload");
     startCoroutine(deactivateShell(length * 0.5f), "deactivateShell");
-    if (myAudioSource) {
-        myAudioSource->setClip(reloadSound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), reloadSound);
     playClip(reloadAnim);
 }
 
 engine::Routine genericShooter::setreload(float waitTime) {
-    setPlayerCanClimb(false);
-    if (inventory) inventory->canswitch = false;
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), true);
     canaim = false;
     isreloading = true;
     refilled_ = false;
     co_await engine::seconds(waitTime * 0.5f);
-    // What is left in the clip is dropped, not returned to the reserve.
-    int taken = std::min(clipSize, ammo);
-    currentammo = taken;
-    ammo -= taken;
+    RifleSteps::refill(clipSize, ammo, currentammo, inventory.get());
     refilled_ = true;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
     co_await engine::seconds(waitTime * 0.5f);
     canaim = true;
     isreloading = false;
     refilled_ = false;
-    if (inventory) inventory->canswitch = true;
-    setPlayerCanClimb(true);
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), false);
 }
 
 engine::Routine genericShooter::deactivateShell(float waitTime) {
@@ -340,23 +312,11 @@ engine::Routine genericShooter::deactivateShell(float waitTime) {
 
 engine::Routine genericShooter::ejectshell(float waitTime) {
     co_await engine::seconds(waitTime);
-    if (!shell || !shellPos) co_return;
-    engine::Transform& at = *shellPos->transform();
-    engine::GameObject* copy = engine::instantiate(shell, at.position(), at.rotation());
-    if (!copy) co_return;
-    if (auto* body = copy->getComponent<engine::Rigidbody>()) {
-        body->addRelativeForce({30, 80, 0});
-        body->addRelativeTorque({500, 20, 800});
-    }
+    RifleSteps::ejectShell(shell, shellPos);
 }
 
 engine::Routine genericShooter::flashthemuzzle() {
-    if (muzzlesmoke) {
-        if (auto* smoke = muzzlesmoke->getComponent<engine::ParticleSystem>()) smoke->emit(1);
-    }
-    if (!muzzle) co_return;
-    muzzle->transform()->setLocalEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
-    muzzle->setActive(true);
+    if (!RifleSteps::showFlash(muzzle, muzzlesmoke)) co_return;
     co_await engine::seconds(0.05f);
     if (muzzle) muzzle->setActive(false);
 }
@@ -364,11 +324,7 @@ engine::Routine genericShooter::flashthemuzzle() {
 engine::Routine genericShooter::setThrowGrenade() {
     retract = true;
     canfire = false;
-    show(grenadethrower, true);
-    if (grenadethrower) {
-        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
-    }
-    co_await engine::seconds(defaultClipLength(grenadethrower));
+    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
     retract = false;
     canaim = canfire = true;
     show(grenadethrower, false);
@@ -378,9 +334,7 @@ engine::Routine genericShooter::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     canfire = false;
     retract = true;
-    show(meleeweapon, true);
-    if (meleeweapon) meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-    co_await engine::seconds(defaultClipLength(meleeweapon));
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canaim = canfire = true;
     show(meleeweapon, false);
@@ -409,12 +363,8 @@ void genericShooter::moveModelTowards(const engine::Vec3& target, float maxDelta
 }
 
 void genericShooter::copyIntoFirer() {
-    if (!weaponfirer) return;
-    weaponfirer->inaccuracy = inaccuracy;
-    weaponfirer->damage = damage;
-    weaponfirer->range = range;
-    weaponfirer->force = force;
-    weaponfirer->projectilecount = projectilecount;
+    RifleSteps::copyIntoFirer(weaponfirer.get(), inaccuracy, damage, range, force,
+                              projectilecount);
 }
 
 void genericShooter::setCrosshair(bool on) {

@@ -5,16 +5,14 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/ObjectBuilder.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
+#include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -85,11 +83,8 @@ void shield::awake() {
     if (rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
     if (player) playercontrol = player->getComponent<playercontroller>();
     myanimation = gameObject()->getComponent<engine::Animation>();
-    if (!myanimation) return;
-    for (const auto* clip : {&fireAnim, &reloadAnim, &readyAnim, &hideAnim, &guardAnim,
-                             &unguardAnim}) {
-        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
-    }
+    ViewModelMotion::addClips(myanimation.get(), {&fireAnim, &reloadAnim, &readyAnim, &hideAnim,
+                                                  &guardAnim, &unguardAnim});
 }
 
 void shield::start() {
@@ -106,8 +101,8 @@ void shield::onDisable() {
     // Hiding ends every sequence: undo what a cut-off throw, strike or reload left behind.
     retract = false;
     canfire2 = true;
-    show(grenadethrower, false);
-    show(meleeweapon, false);
+    ViewModelMotion::show(grenadethrower, false);
+    ViewModelMotion::show(meleeweapon, false);
     if (isreloading) lockForReload(false);
 }
 
@@ -136,13 +131,8 @@ void shield::onstart() {
         canaim = true;
         lockForReload(false);
     }
-    show(clipShell, true);
-    if (myAudioSource) {
-        myAudioSource->setClip(readySound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    ViewModelMotion::show(clipShell, true);
+    RifleSteps::playOnce(myAudioSource.get(), readySound);
     play(readyAnim);
     canaim = canfire = true;
     setCrosshair(true);
@@ -176,29 +166,18 @@ void shield::update() {
     grenadeAndMelee();
     choosePose(step);
     if (isguarding != lastguarding) startCoroutine(doguard(), "doguard");
-    engine::Transform& t = *transform();
-    t.setLocalRotation(engine::math::nlerp(t.localRotation(), engine::math::euler(wantedrotation),
-                                           std::min(1.0f, 3 * step)));
+    ViewModelMotion::turnTowards(*transform(), wantedrotation, 3 * step);
     emptyClip();
     trigger();
     lastguarding = isguarding;
 }
 
 void shield::blendFieldsOfView(float dt) {
-    float t = std::min(1.0f, 2 * dt);
-    if (engine::Camera* main = engine::Camera::main()) {
-        main->setFieldOfView(engine::math::lerp(main->fieldOfView(), nextField, t));
-    }
-    if (weaponcamera) {
-        weaponcamera->setFieldOfView(
-            engine::math::lerp(weaponcamera->fieldOfView(), weaponnextfield, t));
-    }
+    ViewModelMotion::blendFieldsOfView(weaponcamera, nextField, weaponnextfield, dt);
 }
 
 void shield::grenadeAndMelee() {
-    if (Input::getButton("ThrowGrenade") && !clipPlaying() && inventory && inventory->grenade > 0 &&
-        canfire2 && engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
-        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+    if (RifleSteps::grenadeWanted(inventory.get(), canfire2, clipPlaying())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");
     }
     if (Input::getButton("Melee") && !clipPlaying() && canfire2) {
@@ -236,7 +215,7 @@ void shield::emptyClip() {
         return;
     }
     canreload = canfire = false;
-    if (fireButton() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
+    if (ViewModelMotion::fireHeld() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
         myAudioSource->playOneShot(emptySound);
     }
 }
@@ -244,7 +223,7 @@ void shield::emptyClip() {
 void shield::trigger() {
     if (!isreloading && canfire) {
         setCrosshair(true);
-        if (fireButton()) fire();
+        if (ViewModelMotion::fireHeld()) fire();
     } else {
         setCrosshair(false);
     }
@@ -254,23 +233,17 @@ engine::Routine shield::doguard() {
     if (isreloading) co_return;
     const engine::AnimationClipRef& clip = isguarding ? guardAnim : unguardAnim;
     play(clip);
-    co_await engine::seconds(length(clip));
+    co_await engine::seconds(ViewModelMotion::length(clip));
 }
 
 // ---- firing and reloading (the rifle's) ----
 
 void shield::fire() {
     if (clipPlaying() || currentammo <= 0) return;
-    engine::Vec3 p = transform()->localPosition();
-    p.z += engine::Random::range(-0.05f, -0.01f);
-    transform()->setLocalPosition(p);
+    RifleSteps::kick(*transform());
     startCoroutine(flashthemuzzle(), "flashthemuzzle");
     if (weaponfirer) weaponfirer->fire();
-    if (fireAudioSource) {
-        fireAudioSource->setClip(fireSound);
-        fireAudioSource->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
-        fireAudioSource->play();
-    }
+    RifleSteps::playPitched(fireAudioSource.get(), fireSound);
     if (myanimation && fireAnim) myanimation->setSpeed(fireAnim->name(), fireAnimSpeed);
     play(fireAnim);
     currentammo -= 1;
@@ -280,15 +253,10 @@ void shield::fire() {
 
 void shield::reload() {
     if (clipPlaying() || !canreload || isreloading) return;
-    float l = length(reloadAnim);
+    float l = ViewModelMotion::length(reloadAnim);
     startCoroutine(setreload(l), "setreload");
     startCoroutine(deactivateShell(l * 0.5f), "deactivateShell");
-    if (myAudioSource) {
-        myAudioSource->setClip(reloadSound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), reloadSound);
     play(reloadAnim);
 }
 
@@ -298,11 +266,8 @@ engine::Routine shield::setreload(float waitTime) {
     isreloading = true;
     refilled_ = false;
     co_await engine::seconds(waitTime * 0.5f);
-    int taken = std::min(clipSize, ammo);
-    currentammo = taken;
-    ammo -= taken;
+    RifleSteps::refill(clipSize, ammo, currentammo, inventory.get());
     refilled_ = true;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
     co_await engine::seconds(waitTime * 0.5f);
     canaim = true;
     isreloading = false;
@@ -311,30 +276,18 @@ engine::Routine shield::setreload(float waitTime) {
 }
 
 engine::Routine shield::deactivateShell(float waitTime) {
-    show(clipShell, false);
+    ViewModelMotion::show(clipShell, false);
     co_await engine::seconds(waitTime);
-    show(clipShell, true);
+    ViewModelMotion::show(clipShell, true);
 }
 
 engine::Routine shield::ejectshell(float waitTime) {
     co_await engine::seconds(waitTime);
-    if (!shell || !shellPos) co_return;
-    engine::Transform& at = *shellPos->transform();
-    engine::GameObject* copy = engine::instantiate(shell, at.position(), at.rotation());
-    if (!copy) co_return;
-    if (auto* body = copy->getComponent<engine::Rigidbody>()) {
-        body->addRelativeForce({30, 80, 0});
-        body->addRelativeTorque({500, 20, 800});
-    }
+    RifleSteps::ejectShell(shell, shellPos);
 }
 
 engine::Routine shield::flashthemuzzle() {
-    if (muzzlesmoke) {
-        if (auto* smoke = muzzlesmoke->getComponent<engine::ParticleSystem>()) smoke->emit(1);
-    }
-    if (!muzzle) co_return;
-    muzzle->transform()->setLocalEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
-    muzzle->setActive(true);
+    if (!RifleSteps::showFlash(muzzle, muzzlesmoke)) co_return;
     co_await engine::seconds(0.05f);
     if (muzzle) muzzle->setActive(false);
 }
@@ -342,57 +295,35 @@ engine::Routine shield::flashthemuzzle() {
 engine::Routine shield::setThrowGrenade() {
     retract = true;
     canfire2 = false;
-    show(grenadethrower, true);
-    float wait = 0;
-    if (grenadethrower) {
-        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
-        if (auto* anim = grenadethrower->getComponent<engine::Animation>()) wait = anim->length();
-    }
-    co_await engine::seconds(wait);
+    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
     retract = false;
     canaim = true;
     canfire2 = true;
-    show(grenadethrower, false);
+    ViewModelMotion::show(grenadethrower, false);
 }
 
 engine::Routine shield::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     canfire2 = false;
     retract = true;
-    show(meleeweapon, true);
-    float wait = 0;
-    if (meleeweapon) {
-        meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-        if (auto* anim = meleeweapon->getComponent<engine::Animation>()) wait = anim->length();
-    }
-    co_await engine::seconds(wait);
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canaim = true;
     canfire2 = true;
-    show(meleeweapon, false);
+    ViewModelMotion::show(meleeweapon, false);
 }
 
 // ---- helpers ----
 
-bool shield::fireButton() const {
-    return Input::getButton("Fire1") || Input::getAxis("Fire1") > 0.1f;
-}
-
 bool shield::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
 
 void shield::play(const engine::AnimationClipRef& clip) {
-    if (myanimation && clip) myanimation->play(clip->name());
+    ViewModelMotion::play(myanimation.get(), clip);
 }
 
-float shield::length(const engine::AnimationClipRef& clip) { return clip ? clip->length() : 0.0f; }
-
 void shield::copyIntoFirer() {
-    if (!weaponfirer) return;
-    weaponfirer->inaccuracy = inaccuracy;
-    weaponfirer->damage = damage;
-    weaponfirer->range = range;
-    weaponfirer->force = force;
-    weaponfirer->projectilecount = projectilecount;
+    RifleSteps::copyIntoFirer(weaponfirer.get(), inaccuracy, damage, range, force,
+                              projectilecount);
 }
 
 void shield::setCrosshair(bool on) {
@@ -402,10 +333,5 @@ void shield::setCrosshair(bool on) {
 bool shield::playerRunning() const { return playercontrol && playercontrol->running; }
 
 void shield::lockForReload(bool locked) {
-    if (playercontrol) playercontrol->canclimb = !locked;
-    if (inventory) inventory->canswitch = !locked;
-}
-
-void shield::show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);
 }

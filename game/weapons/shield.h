@@ -106,14 +106,11 @@ private:
     void choosePose(float step);
     void emptyClip();
     void trigger();
-    bool fireButton() const;
     bool clipPlaying() const;
     void play(const engine::AnimationClipRef& clip);
-    static float length(const engine::AnimationClipRef& clip);
     void copyIntoFirer();
     void setCrosshair(bool on);
     bool playerRunning() const;
     void lockForReload(bool locked);
-    static void show(const engine::Ref<engine::GameObject>& go, bool on);
     bool refilled_ = false;  // the running reload has already filled the clip
 };
