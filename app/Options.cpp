@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <string>
+
+#include "game/data/GameController.h"
 
 namespace {
 
@@ -41,9 +44,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (value(v) && (!number(v, s) || s < 0)) o.error = "--seconds takes a number >= 0";
             o.seconds = s;
         } else if (a == "--mission" || a == "--stage") {
+            const bool mission = a == "--mission";
+            const int top = mission ? kMissions : kStagesPerMission;
             int n = 0;
-            if (value(v) && (!number(v, n) || n < 1)) o.error = a + " takes a number >= 1";
-            (a == "--mission" ? o.mission : o.stage) = n;
+            if (value(v) && (!number(v, n) || n < 1 || n > top))
+                o.error = a + " takes a number from 1 to " + std::to_string(top);
+            (mission ? o.mission : o.stage) = n;
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (value(v) && !number(v, n)) o.error = "--seed takes a whole number";
@@ -56,4 +62,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (!o.error.empty()) break;
     }
     return o;
+}
+
+void applySelection(const Options& o) {
+    GameController* gc = GameController::Instance();
+    if (o.mission) gc->SelectedMission = *o.mission;
+    if (o.stage) gc->SelectedLevel = *o.stage;
 }

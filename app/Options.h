@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+// The game's missions and their stages, as the menu offers them.
+constexpr int kMissions = 5;
+constexpr int kStagesPerMission = 8;
+
 // Command line of the `game` executable.
 struct Options {
     bool headless = false;
@@ -21,3 +25,6 @@ struct Options {
 
 Options parseOptions(const std::vector<std::string>& args);
 const char* usage();
+// Puts --mission / --stage into the game's selection (the stage the gameplay scene plays);
+// the one not given stays as it is.
+void applySelection(const Options& o);

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The autoplay bot: every frame, before input is applied, it looks at the loaded scenes and
+// plays the menu or the stage through the same taps, buttons and look axes a player's fingers
+// feed. Installed only by `game --autoplay`; works headless and in the window.
+class AutoPlay {
+public:
+    struct Settings {
+        int mission = 0, stage = 0;  // the stage to pick in the menu when unlocked; 0: 1-1
+    };
+
+    // Idempotent; a second call only changes the settings.
+    static void install(const Settings& settings);
+    static bool installed();
+    // What the bot did last, and how often it pressed fire (for tests and the log).
+    static const std::string& doing();
+    static int firePresses();
+    // The controls the bot tapped, oldest first.
+    static std::vector<std::string> taps();
+
+    static constexpr float kLogInterval = 1;  // seconds of real time between log lines
+};
