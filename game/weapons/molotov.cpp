@@ -5,7 +5,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
+#include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/weaponselector.h"
 
 using engine::Input;
@@ -66,12 +67,8 @@ void molotov::bind(engine::ClassInfo<molotov>& c) {
 void molotov::awake() {
     if (player) playercontrol = player->getComponent<playercontroller>();
     myanimation = gameObject()->getComponent<engine::Animation>();
-    if (!myanimation) return;
-    // Clips are played by name on the model's player, so it must know them.
-    for (const auto* clip :
-         {&emptyAnim, &reloadAnim, &idleAnim, &fireAnim, &readyAnim, &hideAnim}) {
-        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
-    }
+    ViewModelMotion::addClips(myanimation.get(), {&emptyAnim, &reloadAnim, &idleAnim, &fireAnim,
+                                                  &readyAnim, &hideAnim});
 }
 
 void molotov::start() {
@@ -87,10 +84,10 @@ void molotov::onDisable() {
     // bottle could never be thrown again and the selector never switch again.
     retract = false;
     melee_ = false;
-    show(grenadethrower, false);
-    show(meleeweapon, false);
-    show(lighterparticles, false);
-    show(bottleparticles, false);
+    ViewModelMotion::show(grenadethrower, false);
+    ViewModelMotion::show(meleeweapon, false);
+    ViewModelMotion::show(lighterparticles, false);
+    ViewModelMotion::show(bottleparticles, false);
     if (isreloading) lockForReload(false);
     isreloading = false;
 }
@@ -99,14 +96,14 @@ void molotov::onstart() {
     retract = false;
     if (myAudioSource) myAudioSource->stop();
     if (fireAudioSource) fireAudioSource->stop();
-    show(bottleparticles, false);
-    show(lighterparticles, false);
+    ViewModelMotion::show(bottleparticles, false);
+    ViewModelMotion::show(lighterparticles, false);
     if (!inventory && player) {
         inventory = player->getComponent<weaponselector>();
         if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
     }
     if (inventory) inventory->showAIM(false);
-    show(handmolotov, true);
+    ViewModelMotion::show(handmolotov, true);
     if (myanimation) myanimation->stop();
     if (ammo <= 0 && currentammo < 1) {
         goEmpty();
@@ -114,7 +111,7 @@ void molotov::onstart() {
     }
     if (currentammo < 1) {
         // Switched away after a throw, before the next bottle was taken: take it now.
-        startCoroutine(takeNext(length(reloadAnim)), "takeNext");
+        startCoroutine(takeNext(ViewModelMotion::length(reloadAnim)), "takeNext");
         return;
     }
     playReady();
@@ -147,7 +144,8 @@ void molotov::update() {
     choosePose(dt);
     if (ammo <= 0 && currentammo < 1) {
         canfire = false;
-        if (fireButton() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
+        if (ViewModelMotion::fireHeld() && myAudioSource && !myAudioSource->isPlaying() &&
+            emptySound) {
             myAudioSource->playOneShot(emptySound);
         }
         return;
@@ -162,33 +160,25 @@ void molotov::update() {
 }
 
 void molotov::blendFieldsOfView(float dt) {
-    float t = std::min(1.0f, 2 * dt);
-    if (engine::Camera* main = engine::Camera::main()) {
-        main->setFieldOfView(engine::math::lerp(main->fieldOfView(), nextField, t));
-    }
-    if (weaponcamera) {
-        weaponcamera->setFieldOfView(
-            engine::math::lerp(weaponcamera->fieldOfView(), weaponnextfield, t));
-    }
+    ViewModelMotion::blendFieldsOfView(weaponcamera, nextField, weaponnextfield, dt);
 }
 
 void molotov::choosePose(float dt) {
     engine::Transform& t = *transform();
     float step = speed * dt;
     if (retract) {
-        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), retractPos, 2 * step));
+        ViewModelMotion::moveTowards(t, retractPos, 2 * step);
     } else if (playercontrol && playercontrol->running) {
-        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), runposition, step));
+        ViewModelMotion::moveTowards(t, runposition, step);
         wantedrotation = {runXrotation, runYrotation, 0};
     } else {
         wantedrotation = {0, 0, 0};
-        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), normalposition, step));
+        ViewModelMotion::moveTowards(t, normalposition, step);
         if (Input::getButton("Melee") && playing(idleAnim)) startCoroutine(setMelee(), "setMelee");
     }
     nextField = normalFOV;
     weaponnextfield = weaponnormalFOV;
-    t.setLocalRotation(engine::math::nlerp(t.localRotation(), engine::math::euler(wantedrotation),
-                                           std::min(1.0f, 3 * step)));
+    ViewModelMotion::turnTowards(t, wantedrotation, 3 * step);
 }
 
 // ---- throwing ----
@@ -196,30 +186,26 @@ void molotov::choosePose(float dt) {
 void molotov::fire() {
     // No bottle in the hand, nothing to throw.
     if (clipPlaying() || currentammo < 1) return;
-    if (fireAudioSource) {
-        fireAudioSource->setClip(fireSound);
-        fireAudioSource->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
-        fireAudioSource->play();
-    }
+    RifleSteps::playPitched(fireAudioSource.get(), fireSound);
     if (myanimation && fireAnim) myanimation->setSpeed(fireAnim->name(), fireAnimSpeed);
     play(fireAnim);
-    startCoroutine(throwprojectile(length(fireAnim)), "throwprojectile");
+    startCoroutine(throwprojectile(ViewModelMotion::length(fireAnim)), "throwprojectile");
 }
 
 engine::Routine molotov::throwprojectile(float animLength) {
-    show(lighterparticles, true);
+    ViewModelMotion::show(lighterparticles, true);
     co_await engine::seconds(0.3f * animLength);
-    show(lighterparticles, false);
-    show(bottleparticles, true);
+    ViewModelMotion::show(lighterparticles, false);
+    ViewModelMotion::show(bottleparticles, true);
     co_await engine::seconds(0.34f * animLength);
     releaseBottle();
     co_await engine::seconds(0.36f * animLength);
-    show(bottleparticles, false);
-    co_await takeNext(length(reloadAnim));
+    ViewModelMotion::show(bottleparticles, false);
+    co_await takeNext(ViewModelMotion::length(reloadAnim));
 }
 
 void molotov::releaseBottle() {
-    show(handmolotov, false);
+    ViewModelMotion::show(handmolotov, false);
     currentammo -= clipSize;
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
     if (!projectile) return;
@@ -232,7 +218,7 @@ void molotov::releaseBottle() {
 }
 
 engine::Routine molotov::takeNext(float reloadLength) {
-    show(handmolotov, true);
+    ViewModelMotion::show(handmolotov, true);
     if (ammo < 1) {
         goEmpty();
         co_return;
@@ -255,16 +241,10 @@ engine::Routine molotov::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     canfire = false;
     retract = true;
-    show(meleeweapon, true);
-    float wait = 0;
-    if (meleeweapon) {
-        meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-        if (auto* anim = meleeweapon->getComponent<engine::Animation>()) wait = anim->length();
-    }
-    co_await engine::seconds(wait);
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canfire = true;
-    show(meleeweapon, false);
+    ViewModelMotion::show(meleeweapon, false);
 }
 
 // ---- helpers ----
@@ -274,35 +254,18 @@ void molotov::goEmpty() {
     canfire = false;
 }
 
-void molotov::playReady() {
-    if (!myAudioSource) return;
-    myAudioSource->setClip(readySound);
-    myAudioSource->setLoop(false);
-    myAudioSource->setVolume(1);
-    myAudioSource->play();
-}
+void molotov::playReady() { RifleSteps::playOnce(myAudioSource.get(), readySound); }
 
 void molotov::lockForReload(bool locked) {
-    if (playercontrol) playercontrol->canclimb = !locked;
-    if (inventory) inventory->canswitch = !locked;
-}
-
-bool molotov::fireButton() const {
-    return Input::getButton("Fire1") || Input::getAxis("Fire1") > 0.1f;
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);
 }
 
 bool molotov::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
 
 bool molotov::playing(const engine::AnimationClipRef& clip) const {
-    return myanimation && clip && myanimation->isPlaying(clip->name());
+    return ViewModelMotion::playing(myanimation.get(), clip);
 }
 
 void molotov::play(const engine::AnimationClipRef& clip) {
-    if (myanimation && clip) myanimation->play(clip->name());
-}
-
-float molotov::length(const engine::AnimationClipRef& clip) { return clip ? clip->length() : 0.0f; }
-
-void molotov::show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
+    ViewModelMotion::play(myanimation.get(), clip);
 }

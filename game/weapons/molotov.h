@@ -79,15 +79,12 @@ public:
 private:
     void blendFieldsOfView(float dt);
     void choosePose(float dt);
-    bool fireButton() const;
     bool clipPlaying() const;
     bool playing(const engine::AnimationClipRef& clip) const;
     void play(const engine::AnimationClipRef& clip);
-    static float length(const engine::AnimationClipRef& clip);
     void playReady();
     void goEmpty();
     void releaseBottle();
     void lockForReload(bool locked);
-    void show(const engine::Ref<engine::GameObject>& go, bool on);
     bool melee_ = false;  // the melee sequence holds the model retracted
 };

@@ -6,7 +6,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
+#include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/weaponselector.h"
 
 using engine::Input;
@@ -63,10 +64,7 @@ void remoter::bind(engine::ClassInfo<remoter>& c) {
 void remoter::awake() {
     if (player) playercontrol = player->getComponent<playercontroller>();
     myanimation = gameObject()->getComponent<engine::Animation>();
-    if (!myanimation) return;
-    for (const auto* clip : {&placeAnim, &fireAnim, &readyAnim, &hideAnim}) {
-        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
-    }
+    ViewModelMotion::addClips(myanimation.get(), {&placeAnim, &fireAnim, &readyAnim, &hideAnim});
 }
 
 void remoter::start() {
@@ -81,8 +79,8 @@ void remoter::onDisable() {
     // blocked. A hand it left empty is refilled at the next readying.
     retract = false;
     canfire = true;
-    show(grenadethrower, false);
-    show(meleeweapon, false);
+    ViewModelMotion::show(grenadethrower, false);
+    ViewModelMotion::show(meleeweapon, false);
     if (isreloading) lockForReload(false);
     isreloading = false;
 }
@@ -106,7 +104,7 @@ void remoter::onstart() {
         return;
     }
     if (currentammo < 1) showHand(false);
-    playOn(myAudioSource.get(), readySound, false);
+    RifleSteps::playOnce(myAudioSource.get(), readySound);
     play(readyAnim);
 }
 
@@ -131,7 +129,7 @@ void remoter::update() {
     if (inventory) inventory->currentammo = currentammo;
     grenadeAndMelee();
     choosePose(speed * dt);
-    if (fireButton()) {
+    if (ViewModelMotion::fireHeld()) {
         if (bombready) {
             fire();
         } else {
@@ -140,28 +138,19 @@ void remoter::update() {
     }
     if (ammo < 1) {
         canreload = false;
-        if (fireButton() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
+        if (ViewModelMotion::fireHeld() && myAudioSource && !myAudioSource->isPlaying() &&
+            emptySound) {
             myAudioSource->playOneShot(emptySound);
         }
     }
 }
 
 void remoter::blendFieldsOfView(float dt) {
-    float t = std::min(1.0f, 2 * dt);
-    if (engine::Camera* main = engine::Camera::main()) {
-        main->setFieldOfView(engine::math::lerp(main->fieldOfView(), nextField, t));
-    }
-    if (weaponcamera) {
-        weaponcamera->setFieldOfView(
-            engine::math::lerp(weaponcamera->fieldOfView(), weaponnextfield, t));
-    }
+    ViewModelMotion::blendFieldsOfView(weaponcamera, nextField, weaponnextfield, dt);
 }
 
 void remoter::grenadeAndMelee() {
-    if (Input::getButton("ThrowGrenade") && !clipPlaying() && canfire && inventory &&
-        inventory->grenade > 0 &&
-        engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
-        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+    if (RifleSteps::grenadeWanted(inventory.get(), canfire, clipPlaying())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");
     }
     if (Input::getButton("Melee") && !clipPlaying() && canfire) {
@@ -172,18 +161,17 @@ void remoter::grenadeAndMelee() {
 void remoter::choosePose(float step) {
     engine::Transform& t = *transform();
     if (retract) {
-        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), retractPos, 2 * step));
+        ViewModelMotion::moveTowards(t, retractPos, 2 * step);
     } else if (playercontrol && playercontrol->running) {
-        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), runposition, step));
+        ViewModelMotion::moveTowards(t, runposition, step);
         wantedrotation = {runXrotation, runYrotation, 0};
     } else {
-        t.setLocalPosition(engine::math::moveTowards(t.localPosition(), normalposition, step));
+        ViewModelMotion::moveTowards(t, normalposition, step);
         wantedrotation = {0, 0, 0};
     }
     nextField = normalFOV;
     weaponnextfield = weaponnormalFOV;
-    t.setLocalRotation(engine::math::nlerp(t.localRotation(), engine::math::euler(wantedrotation),
-                                           std::min(1.0f, 3 * step)));
+    ViewModelMotion::turnTowards(t, wantedrotation, 3 * step);
 }
 
 // ---- placing and detonating ----
@@ -192,8 +180,8 @@ void remoter::placebomb() {
     // Without a charge in the hand nothing is placed (the count would go below zero and every
     // other press would make a free charge).
     if (clipPlaying() || currentammo < 1) return;
-    startCoroutine(setbomb(length(placeAnim)), "setbomb");
-    playOn(fireAudioSource.get(), placeSound, true);
+    startCoroutine(setbomb(ViewModelMotion::length(placeAnim)), "setbomb");
+    RifleSteps::playPitched(fireAudioSource.get(), placeSound);
     play(placeAnim);
     currentammo -= 1;
 }
@@ -236,25 +224,20 @@ void remoter::fire() {
 engine::Routine remoter::setfire() {
     // The charge runs its own delay, so it goes off even when this weapon is put away.
     if (bombInstance) bombInstance->gameObject()->sendMessage("detonate");
-    playOn(fireAudioSource.get(), fireSound, true);
+    RifleSteps::playPitched(fireAudioSource.get(), fireSound);
     play(fireAnim);
     bombready = false;
-    co_await engine::seconds(length(fireAnim));
+    co_await engine::seconds(ViewModelMotion::length(fireAnim));
     if (ammo > 0) reload();
 }
 
 void remoter::reload() {
     // One reload at a time: each would take its own charge from the reserve.
     if (!canreload || isreloading) return;
-    float t = length(readyAnim);
+    float t = ViewModelMotion::length(readyAnim);
     isreloading = true;
     startCoroutine(setreload(t), "setreload");
-    if (myAudioSource) {
-        myAudioSource->setClip(reloadSound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), reloadSound);
     play(readyAnim);
 }
 
@@ -262,10 +245,7 @@ engine::Routine remoter::setreload(float waitTime) {
     lockForReload(true);
     showHand(true);
     co_await engine::seconds(0.5f * waitTime);
-    int taken = std::min(clipSize, ammo);
-    currentammo = taken;
-    ammo -= taken;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+    RifleSteps::refill(clipSize, ammo, currentammo, inventory.get());
     co_await engine::seconds(0.5f * waitTime);
     isreloading = false;
     lockForReload(false);
@@ -274,69 +254,34 @@ engine::Routine remoter::setreload(float waitTime) {
 engine::Routine remoter::setThrowGrenade() {
     retract = true;
     canfire = false;
-    show(grenadethrower, true);
-    float wait = 0;
-    if (grenadethrower) {
-        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
-        if (auto* anim = grenadethrower->getComponent<engine::Animation>()) wait = anim->length();
-    }
-    co_await engine::seconds(wait);
+    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
     retract = false;
     canfire = true;
-    show(grenadethrower, false);
+    ViewModelMotion::show(grenadethrower, false);
 }
 
 engine::Routine remoter::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     canfire = false;
     retract = true;
-    show(meleeweapon, true);
-    float wait = 0;
-    if (meleeweapon) {
-        meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-        if (auto* anim = meleeweapon->getComponent<engine::Animation>()) wait = anim->length();
-    }
-    co_await engine::seconds(wait);
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canfire = true;
-    show(meleeweapon, false);
+    ViewModelMotion::show(meleeweapon, false);
 }
 
 // ---- helpers ----
 
-bool remoter::fireButton() const {
-    return Input::getButton("Fire1") || Input::getAxis("Fire1") > 0.1f;
-}
-
 bool remoter::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
 
 void remoter::play(const engine::AnimationClipRef& clip) {
-    if (myanimation && clip) myanimation->play(clip->name());
-}
-
-float remoter::length(const engine::AnimationClipRef& clip) { return clip ? clip->length() : 0.0f; }
-
-void remoter::playOn(engine::AudioSource* source, const engine::AudioClipRef& clip, bool pitched) {
-    if (!source) return;
-    source->setClip(clip);
-    if (pitched) {
-        source->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
-    } else {
-        source->setLoop(false);
-        source->setVolume(1);
-    }
-    source->play();
+    ViewModelMotion::play(myanimation.get(), clip);
 }
 
 void remoter::lockForReload(bool locked) {
-    if (playercontrol) playercontrol->canclimb = !locked;
-    if (inventory) inventory->canswitch = !locked;
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);
 }
 
 void remoter::showHand(bool on) {
     if (handbomb) handbomb->gameObject()->setActive(on);
-}
-
-void remoter::show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
 }

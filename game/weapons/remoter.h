@@ -79,12 +79,8 @@ private:
     void grenadeAndMelee();
     void choosePose(float step);
     void stickToSurface(engine::GameObject* bomb);
-    bool fireButton() const;
     bool clipPlaying() const;
     void play(const engine::AnimationClipRef& clip);
-    static float length(const engine::AnimationClipRef& clip);
-    void playOn(engine::AudioSource* source, const engine::AudioClipRef& clip, bool pitched);
     void lockForReload(bool locked);
     void showHand(bool on);
-    static void show(const engine::Ref<engine::GameObject>& go, bool on);
 };
