@@ -6,13 +6,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/hud/UIController.h"
+#include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
+#include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/weaponselector.h"
 
 using engine::Input;
@@ -52,10 +53,7 @@ void CustomShooter::onDisable() {
     retract = false;
     show(grenadethrower, false);
     show(meleeweapon, false);
-    if (isreloading) {
-        if (inventory) inventory->canswitch = true;
-        setPlayerCanClimb(true);
-    }
+    if (isreloading) RifleSteps::lockForReload(playercontrol.get(), inventory.get(), false);
 }
 
 void CustomShooter::onstart() {
@@ -104,21 +102,16 @@ bool CustomShooter::enterWeapon() {
 }
 
 void CustomShooter::readyWeapon() {
-    if (myAudioSource) {
-        myAudioSource->setClip(readySound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), readySound);
     playClip(readyAnim);
     canaim = canfire = true;
 }
 
 bool CustomShooter::axisOrButton(const char* name) const {
-    return Input::getButton(name) || Input::getAxis(name) > 0.1f;
+    return ViewModelMotion::heldOrAxis(name);
 }
 
-bool CustomShooter::fireButton() const { return axisOrButton("Fire1"); }
+bool CustomShooter::fireButton() const { return ViewModelMotion::fireHeld(); }
 
 void CustomShooter::poseWith(float retractDelta, float step, bool useSlider, bool spread) {
     if (retract) {
@@ -182,18 +175,9 @@ void CustomShooter::manualReload() {
     }
 }
 
-void CustomShooter::kick() {
-    engine::Vec3 p = transform()->localPosition();
-    p.z += engine::Random::range(-0.05f, -0.01f);
-    transform()->setLocalPosition(p);
-}
+void CustomShooter::kick() { RifleSteps::kick(*transform()); }
 
-void CustomShooter::shotSound() {
-    if (!fireAudioSource) return;
-    fireAudioSource->setClip(fireSound);
-    fireAudioSource->setPitch(0.9f + 0.1f * engine::Random::range(0.0f, 1.0f));
-    fireAudioSource->play();
-}
+void CustomShooter::shotSound() { RifleSteps::playPitched(fireAudioSource.get(), fireSound); }
 
 void CustomShooter::playFireClip() {
     if (myanimation && fireAnim) myanimation->setSpeed(fireAnim->name(), fireAnimSpeed);
@@ -209,46 +193,28 @@ engine::GameObject* CustomShooter::spawnAt(const engine::TemplateRef& what,
 
 void CustomShooter::playReloadClip(const engine::AnimationClipRef& clip,
                                    const engine::AudioClipRef& sound) {
-    if (myAudioSource) {
-        myAudioSource->setClip(sound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), sound);
     playClip(clip);
 }
 
 void CustomShooter::lockForReload(bool locked) {
-    setPlayerCanClimb(!locked);
-    if (inventory) inventory->canswitch = !locked;
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);
     canaim = !locked;
     isreloading = locked;
 }
 
 void CustomShooter::refillFromReserve() {
-    // What is left in the clip is dropped, not returned to the reserve.
-    int taken = std::min(clipSize, ammo);
-    currentammo = taken;
-    ammo -= taken;
+    RifleSteps::refill(clipSize, ammo, currentammo, inventory.get());
     refilled_ = true;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
 engine::Routine CustomShooter::flashAt(engine::Ref<engine::GameObject> flash,
                                        engine::Ref<engine::GameObject> smoke, float shownFor) {
-    if (smoke) {
-        if (auto* ps = smoke->getComponent<engine::ParticleSystem>()) ps->emit(1);
-    }
-    if (!flash) co_return;
-    flash->transform()->setLocalEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
-    flash->setActive(true);
+    if (!RifleSteps::showFlash(flash, smoke)) co_return;
     co_await engine::seconds(shownFor);
     if (flash) flash->setActive(false);
 }
 
 void CustomShooter::addClips(std::initializer_list<const engine::AnimationClipRef*> clips) {
-    if (!myanimation) return;
-    for (const auto* clip : clips) {
-        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
-    }
+    ViewModelMotion::addClips(myanimation.get(), clips);
 }

@@ -38,14 +38,15 @@ void RifleSteps::playOnce(engine::AudioSource* source, const engine::AudioClipRe
 }
 
 void RifleSteps::ejectShell(const engine::TemplateRef& shell,
-                            const engine::Ref<engine::GameObject>& shellPos) {
+                            const engine::Ref<engine::GameObject>& shellPos,
+                            const engine::Vec3& force, const engine::Vec3& torque) {
     if (!shell || !shellPos) return;
     engine::Transform& at = *shellPos->transform();
     engine::GameObject* copy = engine::instantiate(shell, at.position(), at.rotation());
     if (!copy) return;
     if (auto* body = copy->getComponent<engine::Rigidbody>()) {
-        body->addRelativeForce({30, 80, 0});
-        body->addRelativeTorque({500, 20, 800});
+        body->addRelativeForce(force);
+        body->addRelativeTorque(torque);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
 
@@ -26,7 +27,9 @@ public:
     static void playOnce(engine::AudioSource* source, const engine::AudioClipRef& clip);
     // A shell copy at the ejection point, pushed and spun in its own axes.
     static void ejectShell(const engine::TemplateRef& shell,
-                           const engine::Ref<engine::GameObject>& shellPos);
+                           const engine::Ref<engine::GameObject>& shellPos,
+                           const engine::Vec3& force = {30, 80, 0},
+                           const engine::Vec3& torque = {500, 20, 800});
     // Smoke puff and the flash shown at a random roll; false when there is no flash to hide.
     static bool showFlash(const engine::Ref<engine::GameObject>& muzzle,
                           const engine::Ref<engine::GameObject>& muzzlesmoke);

@@ -10,11 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/ObjectBuilder.h"
 #include "game/hud/UIController.h"
+#include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
+#include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -102,13 +102,7 @@ void ShooterVariant::onstart() {
     setCrosshair(true);
 }
 
-void ShooterVariant::playReadySoundOnce() {
-    if (!myAudioSource) return;
-    myAudioSource->setClip(readySound);
-    myAudioSource->setLoop(false);
-    myAudioSource->setVolume(1);
-    myAudioSource->play();
-}
+void ShooterVariant::playReadySoundOnce() { RifleSteps::playOnce(myAudioSource.get(), readySound); }
 
 // ---- frame steps ----
 
@@ -120,9 +114,7 @@ void ShooterVariant::manualReload(bool keepsClip) {
 }
 
 void ShooterVariant::handOffs(bool gate) {
-    if (Input::getButton("ThrowGrenade") && !busy() && inventory && inventory->grenade > 0 &&
-        gate && engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
-        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+    if (RifleSteps::grenadeWanted(inventory.get(), gate, busy())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");
     }
     if (Input::getButton("Melee") && !busy() && gate) startCoroutine(setMelee(), "setMelee");
@@ -186,9 +178,7 @@ void ShooterVariant::alertHud() {
     if (UIController* hud = engine::findObjectOfType<UIController>()) hud->AlertBullets(true);
 }
 
-bool ShooterVariant::fireButton() const {
-    return Input::getButton("Fire1") || Input::getAxis("Fire1") > 0.1f;
-}
+bool ShooterVariant::fireButton() const { return ViewModelMotion::fireHeld(); }
 
 bool ShooterVariant::autoFireAim() const {
     return weaponfirer && weaponfirer->rayCastFirerAutoFireAim;
@@ -224,12 +214,7 @@ void ShooterVariant::fire() {
 
 engine::Routine ShooterVariant::flashAt(engine::Ref<engine::GameObject> flash,
                                         engine::Ref<engine::GameObject> smoke) {
-    if (smoke) {
-        if (auto* ps = smoke->getComponent<engine::ParticleSystem>()) ps->emit(1);
-    }
-    if (!flash) co_return;
-    flash->transform()->setLocalEulerAngles({0, 0, engine::Random::range(0.0f, 360.0f)});
-    flash->setActive(true);
+    if (!RifleSteps::showFlash(flash, smoke)) co_return;
     co_await engine::seconds(0.05f);
     if (flash) flash->setActive(false);
 }
@@ -238,14 +223,7 @@ engine::Routine ShooterVariant::ejectshell(float waitTime) { return ejectAt(shel
 
 engine::Routine ShooterVariant::ejectAt(engine::Ref<engine::GameObject> at, float waitTime) {
     co_await engine::seconds(waitTime);
-    if (!shell || !at) co_return;
-    engine::Transform& t = *at->transform();
-    engine::GameObject* copy = engine::instantiate(shell, t.position(), t.rotation());
-    if (!copy) co_return;
-    if (auto* body = copy->getComponent<engine::Rigidbody>()) {
-        body->addRelativeForce(shellForce);
-        body->addRelativeTorque(shellTorque);
-    }
+    RifleSteps::ejectShell(shell, at, shellForce, shellTorque);
 }
 
 // ---- reloading ----
@@ -258,12 +236,7 @@ void ShooterVariant::startMagazineReload(const engine::AnimationClipRef& clip,
     float length = clipLength(clip);
     startCoroutine(setreload(length), "setreload");
     if (hideMagazine) startCoroutine(deactivateShell(length * 0.5f), "deactivateShell");
-    if (myAudioSource) {
-        myAudioSource->setClip(sound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), sound);
     playClip(clip);
 }
 
@@ -282,22 +255,14 @@ engine::Routine ShooterVariant::setreload(float waitTime) {
 }
 
 void ShooterVariant::refillFromReserve() {
-    // What is left in the clip is dropped, not returned to the reserve.
-    int taken = std::min(clipSize, ammo);
-    currentammo = taken;
-    ammo -= taken;
+    RifleSteps::refill(clipSize, ammo, currentammo, inventory.get());
     refilled_ = true;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
 void ShooterVariant::lockForReload(bool locked) {
-    setPlayerCanClimb(!locked);
-    if (inventory) inventory->canswitch = !locked;
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);
 }
 
 void ShooterVariant::addClips(std::initializer_list<const engine::AnimationClipRef*> clips) {
-    if (!myanimation) return;
-    for (const auto* clip : clips) {
-        if (*clip && !myanimation->getClip((*clip)->name())) myanimation->addClip(*clip);
-    }
+    ViewModelMotion::addClips(myanimation.get(), clips);
 }

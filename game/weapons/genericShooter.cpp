@@ -104,10 +104,7 @@ void genericShooter::onDisable() {
     retract = false;
     show(grenadethrower, false);
     show(meleeweapon, false);
-    if (isreloading) {
-        if (inventory) inventory->canswitch = true;
-        setPlayerCanClimb(true);
-    }
+    if (isreloading) RifleSteps::lockForReload(playercontrol.get(), inventory.get(), false);
 }
 
 void genericShooter::onstart() {
