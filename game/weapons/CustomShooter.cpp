@@ -169,10 +169,7 @@ void CustomShooter::pullTrigger() {
 
 void CustomShooter::manualReload() {
     // A manual reload that would leave fewer bullets in the clip is refused, as on the rifle.
-    if (Input::getButton("Reload") && currentammo != clipSize && ammo > 0 &&
-        std::min(clipSize, ammo) > currentammo) {
-        reload();
-    }
+    if (RifleSteps::magazineSwapWanted(currentammo, clipSize, ammo)) reload();
 }
 
 void CustomShooter::kick() { RifleSteps::kick(*transform()); }

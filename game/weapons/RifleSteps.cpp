@@ -92,6 +92,11 @@ float RifleSteps::handOff(const engine::Ref<engine::GameObject>& child, const ch
     return anim ? anim->length() : 0.0f;
 }
 
+bool RifleSteps::magazineSwapWanted(int currentammo, int clipSize, int ammo) {
+    return engine::Input::getButton("Reload") && currentammo != clipSize && ammo > 0 &&
+           std::min(clipSize, ammo) > currentammo;
+}
+
 bool RifleSteps::grenadeWanted(weaponselector* inventory, bool gate, bool clipPlaying) {
     if (!engine::Input::getButton("ThrowGrenade") || clipPlaying || !inventory ||
         inventory->grenade <= 0 || !gate ||

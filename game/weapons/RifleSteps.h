@@ -41,6 +41,8 @@ public:
     static void lockForReload(playercontroller* control, weaponselector* inventory, bool locked);
     // Shows the child, sends it "throwstuff" or "melee" and returns how long to wait for it.
     static float handOff(const engine::Ref<engine::GameObject>& child, const char* message);
+    // "Reload" held, and a fresh magazine would hold more than what is left in the clip.
+    static bool magazineSwapWanted(int currentammo, int clipSize, int ammo);
     // "ThrowGrenade" held, nothing playing, a grenade left and a second since the last one;
     // stamps the throw time when it says yes.
     static bool grenadeWanted(weaponselector* inventory, bool gate, bool clipPlaying);

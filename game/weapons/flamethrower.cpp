@@ -13,6 +13,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/weaponselector.h"
 
@@ -81,10 +82,7 @@ void flamethrower::onDisable() {
     retract = false;
     ViewModelMotion::show(grenadethrower, false);
     ViewModelMotion::show(meleeweapon, false);
-    if (isreloading) {
-        if (inventory) inventory->canswitch = true;
-        setPlayerCanClimb(true);
-    }
+    if (isreloading) RifleSteps::lockForReload(playercontrol.get(), inventory.get(), false);
 }
 
 void flamethrower::onstart() {
@@ -108,15 +106,9 @@ void flamethrower::onstart() {
         // Cut off after its refill: finish it instead of refilling twice.
         refilled_ = false;
         canaim = true;
-        if (inventory) inventory->canswitch = true;
-        setPlayerCanClimb(true);
+        RifleSteps::lockForReload(playercontrol.get(), inventory.get(), false);
     }
-    if (myAudioSource) {
-        myAudioSource->setClip(readySound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), readySound);
     ViewModelMotion::play(myanimation.get(), readyAnim);
     canaim = canfire = true;
 }
@@ -140,10 +132,7 @@ void flamethrower::pickAmmo(int inventoryAmmo) {
 void flamethrower::update() {
     float dt = engine::Time::deltaTime();
     // A manual reload that would leave less fuel in the tank is refused, as on the rifles.
-    if (Input::getButton("Reload") && currentammo != clipSize && ammo > 0 &&
-        std::min(clipSize, ammo) > currentammo) {
-        reload();
-    }
+    if (RifleSteps::magazineSwapWanted(currentammo, clipSize, ammo)) reload();
     ViewModelMotion::blendFieldsOfView(weaponcamera, nextField, weaponnextfield, dt);
     if (inventory) inventory->currentammo = currentammo;
     handOffs();
@@ -257,43 +246,29 @@ void flamethrower::reload() {
     if (!canreload || isreloading) return;
     float length = ViewModelMotion::length(reloadAnim);
     startCoroutine(setreload(length), "setreload");
-    if (myAudioSource) {
-        myAudioSource->setClip(reloadSound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), reloadSound);
     ViewModelMotion::play(myanimation.get(), reloadAnim);
 }
 
 engine::Routine flamethrower::setreload(float waitTime) {
-    setPlayerCanClimb(false);
-    if (inventory) inventory->canswitch = false;
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), true);
     canaim = false;
     isreloading = true;
     refilled_ = false;
     co_await engine::seconds(waitTime * 0.5f);
-    int taken = std::min(clipSize, ammo);
-    currentammo = taken;
-    ammo -= taken;
+    RifleSteps::refill(clipSize, ammo, currentammo, inventory.get());
     drained_ = 0;
     refilled_ = true;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
     co_await engine::seconds(waitTime * 0.5f);
     canaim = true;
     isreloading = false;
     refilled_ = false;
-    if (inventory) inventory->canswitch = true;
-    setPlayerCanClimb(true);
+    RifleSteps::lockForReload(playercontrol.get(), inventory.get(), false);
 }
 
 engine::Routine flamethrower::setThrowGrenade() {
     retract = true;
-    ViewModelMotion::show(grenadethrower, true);
-    if (grenadethrower) {
-        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
-    }
-    co_await engine::seconds(ViewModelMotion::defaultClipLength(grenadethrower));
+    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
     retract = false;
     canaim = true;
     ViewModelMotion::show(grenadethrower, false);
@@ -302,9 +277,7 @@ engine::Routine flamethrower::setThrowGrenade() {
 engine::Routine flamethrower::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     retract = true;
-    ViewModelMotion::show(meleeweapon, true);
-    if (meleeweapon) meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-    co_await engine::seconds(ViewModelMotion::defaultClipLength(meleeweapon));
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canaim = true;
     ViewModelMotion::show(meleeweapon, false);
@@ -319,8 +292,4 @@ bool flamethrower::flameOff() const {
 
 bool flamethrower::playing(const engine::AnimationClipRef& clip) const {
     return ViewModelMotion::playing(myanimation.get(), clip);
-}
-
-void flamethrower::setPlayerCanClimb(bool can) {
-    if (playercontrol) playercontrol->canclimb = can;
 }

@@ -85,7 +85,6 @@ private:
     void drain(float dt);
     bool flameOff() const;  // the fire clip is frozen at speed 0
     bool playing(const engine::AnimationClipRef& clip) const;
-    void setPlayerCanClimb(bool can);
 
     double drained_ = 0;  // fuel burnt below one whole clip unit
     bool burning_ = false;

@@ -176,10 +176,7 @@ void genericShooter::update() {
     float dt = engine::Time::deltaTime();
     float step = speed * dt;
     // A manual reload that would leave fewer bullets in the clip is refused.
-    if (Input::getButton("Reload") && currentammo != clipSize && ammo > 0 &&
-        std::min(clipSize, ammo) > currentammo) {
-        reload();
-    }
+    if (RifleSteps::magazineSwapWanted(currentammo, clipSize, ammo)) reload();
     if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
     blendFieldsOfView(dt);
     if (inventory) inventory->currentammo = currentammo;
