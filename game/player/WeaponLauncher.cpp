@@ -77,6 +77,14 @@ Transform* WeaponLauncher::GetCurrentPlayerTransform() const {
     return current ? current->transform() : nullptr;
 }
 
+// Enemies aim at the controller's aim point when it has one (its feet are often behind cover).
+Vec3 WeaponLauncher::playerAimPoint(const Transform& player) const {
+    AllGameControllers* registry = GameController::Instance()->refAllController.get();
+    WeaponController* current = registry ? registry->getCurrentController() : nullptr;
+    if (current && current->targetPoint) return current->targetPoint->position();
+    return player.position();
+}
+
 void WeaponLauncher::Unlock() {
     timetolockcount = engine::Time::time();
     target = nullptr;
@@ -115,7 +123,8 @@ Transform* WeaponLauncher::currentOrigin() const {
 }
 
 void WeaponLauncher::showMuzzle(Transform* origin) {
-    GameObject* flash = engine::instantiate(Muzzle, origin->position(), origin->rotation(), transform());
+    GameObject* flash =
+        engine::instantiate(Muzzle, origin->position(), origin->rotation(), transform());
     if (!flash) return;
     engine::destroy(flash, MuzzleLifeTime);
     if (MissileOuter.empty()) return;
@@ -126,11 +135,13 @@ void WeaponLauncher::showMuzzle(Transform* origin) {
 
 void WeaponLauncher::launchProjectile(float damage) {
     Vec3 spread = Vec3(engine::Random::range(-Spread, Spread), engine::Random::range(-Spread, 1.f),
-                       engine::Random::range(-Spread, Spread)) / 100.f;
+                       engine::Random::range(-Spread, Spread)) /
+                  100.f;
     ObjectPool* pool = ObjectPool::instance();
     GameObject* projectile = pool ? pool->GetObjectForType(bulletName, false) : nullptr;
     if (!projectile) {
-        engine::Log::warning("WeaponLauncher :: Shoot : no pooled projectile \"" + bulletName + "\"");
+        engine::Log::warning("WeaponLauncher :: Shoot : no pooled projectile \"" + bulletName +
+                             "\"");
         return;
     }
     // Every projectile leaves the first barrel mouth, whichever one flashed.
@@ -157,7 +168,8 @@ void WeaponLauncher::aimProjectile(GameObject* projectile, const Vec3& spread) {
     if (isDestructionWeapon) {
         playerTransform = GetCurrentPlayerTransform();
         if (Transform* player = playerTransform.get()) {
-            direction = engine::math::normalizeSafe(player->position() - t->position()) + spread;
+            direction =
+                engine::math::normalizeSafe(playerAimPoint(*player) - t->position()) + spread;
         }
         t->setForward(direction);
         return;

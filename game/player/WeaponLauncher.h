@@ -79,6 +79,8 @@ public:
     void Shoot(float damage);
     void Unlock();
     engine::Transform* GetCurrentPlayerTransform() const;
+    // Where enemy guns aim: the current controller's `targetPoint`, else `player`'s position.
+    engine::Vec3 playerAimPoint(const engine::Transform& player) const;
     void DrawTargetLockon(engine::Transform* aimTarget, bool locked);
 
 public:

@@ -33,7 +33,8 @@ protected:
         GameObject* poolHost = make("Pool");
         auto* pool = poolHost->addComponent<ObjectPool>();
         ObjectPool::ObjectPoolEntry entry;
-        entry.Prefab = templateOf("Bullet_Machine_Pooling", engine::Json::array({{{"type", "Damage_Tps"}}}));
+        entry.Prefab =
+            templateOf("Bullet_Machine_Pooling", engine::Json::array({{{"type", "Damage_Tps"}}}));
         pool->Entries.push_back(entry);
         tank = make("Tank");
         gun = make("Gun", Vec3(0), tank);
@@ -173,6 +174,16 @@ TEST_F(LauncherTest, EnemyGunAimsAtTheCurrentController) {
     Vec3 f = bullets()[0]->transform()->forward();
     EXPECT_GT(f.x, 0.99f);
     EXPECT_EQ(launcher->playerTransform.get(), player->transform());
+    // With an aim point (the chest, above cover) the shot goes there, not at the feet.
+    GameObject* chest = make("Chest", Vec3(30, 30, 0));
+    controller->targetPoint = chest->transform();
+    bullets()[0]->gameObject()->setActive(false);
+    frames(30);
+    launcher->Shoot(0);
+    ASSERT_EQ(bullets().size(), 1u);
+    Vec3 up = bullets()[0]->transform()->forward();
+    EXPECT_NEAR(up.x, 0.707f, 0.02f);
+    EXPECT_NEAR(up.y, 0.707f, 0.02f);
 }
 
 TEST_F(LauncherTest, CrosshairWithNothingBehindFliesAlongTheGun) {
