@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/weapons/RifleSteps.h"
 #include "game/weapons/weaponselector.h"
 
 using engine::Input;
@@ -67,9 +68,7 @@ void bow::update() {
 }
 
 void bow::handOffs() {
-    if (Input::getButton("ThrowGrenade") && !clipPlaying() && inventory && inventory->grenade > 0 &&
-        canfire2 && engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
-        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+    if (RifleSteps::grenadeWanted(inventory.get(), canfire2, clipPlaying())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");
     }
     if (Input::getButton("Melee") && !clipPlaying() && canfire2) {
@@ -122,12 +121,7 @@ engine::Routine bow::doaim() {
     bool drawn = isaiming;
     const engine::AnimationClipRef& clip = drawn ? aimAnim : unaimAnim;
     playClip(clip);
-    if (myAudioSource) {
-        myAudioSource->setClip(aimSound);
-        myAudioSource->setLoop(false);
-        myAudioSource->setVolume(1);
-        myAudioSource->play();
-    }
+    RifleSteps::playOnce(myAudioSource.get(), aimSound);
     co_await engine::seconds(clipLength(clip));
     canfire = drawn;
 }
@@ -167,11 +161,7 @@ engine::Routine bow::setreload(float waitTime) {
 engine::Routine bow::setThrowGrenade() {
     retract = true;
     canfire2 = false;
-    show(grenadethrower, true);
-    if (grenadethrower) {
-        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
-    }
-    co_await engine::seconds(defaultClipLength(grenadethrower));
+    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
     retract = false;
     canaim = canfire2 = true;
     show(grenadethrower, false);
@@ -181,9 +171,7 @@ engine::Routine bow::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     canfire2 = false;
     retract = true;
-    show(meleeweapon, true);
-    if (meleeweapon) meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-    co_await engine::seconds(defaultClipLength(meleeweapon));
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canaim = canfire2 = true;
     show(meleeweapon, false);

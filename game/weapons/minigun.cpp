@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/weapons/RifleSteps.h"
 #include "game/weapons/weaponselector.h"
 
 using engine::Input;
@@ -54,9 +55,8 @@ void minigun::update() {
     blendFieldsOfView(dt);
     spin(dt);
     if (inventory) inventory->currentammo = currentammo;
-    if (Input::getButton("ThrowGrenade") && !busy() && inventory && inventory->grenade > 0 &&
-        canfire2 && engine::Time::timeSinceLevelLoad() > inventory->lastGrenade + 1) {
-        inventory->lastGrenade = engine::Time::timeSinceLevelLoad();
+    // Its own hand-offs: they clear and set canfire2, not the rifle's gate.
+    if (RifleSteps::grenadeWanted(inventory.get(), canfire2, busy())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");
     }
     if (Input::getButton("Melee") && !busy() && canfire2) startCoroutine(setMelee(), "setMelee");
@@ -147,11 +147,7 @@ void minigun::minigunTrigger() {
 engine::Routine minigun::setThrowGrenade() {
     retract = true;
     canfire2 = false;
-    show(grenadethrower, true);
-    if (grenadethrower) {
-        grenadethrower->broadcastMessage("throwstuff", {}, engine::SendMode::RequireReceiver);
-    }
-    co_await engine::seconds(defaultClipLength(grenadethrower));
+    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
     retract = false;
     canaim = canfire2 = true;
     show(grenadethrower, false);
@@ -161,9 +157,7 @@ engine::Routine minigun::setMelee() {
     if (meleeweapon && meleeweapon->activeSelf()) co_return;
     canfire2 = false;
     retract = true;
-    show(meleeweapon, true);
-    if (meleeweapon) meleeweapon->broadcastMessage("melee", {}, engine::SendMode::RequireReceiver);
-    co_await engine::seconds(defaultClipLength(meleeweapon));
+    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
     retract = false;
     canaim = canfire2 = true;
     show(meleeweapon, false);
