@@ -78,12 +78,8 @@ void CustomShooter::reload() {}
 // ---- shared steps ----
 
 bool CustomShooter::enterWeapon() {
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
+    RifleSteps::meetSelector(inventory, player, ammo);
     setCrosshair(false);
     if (myanimation) myanimation->stop();
     // An empty weapon may have been given bullets while it was hidden.

@@ -16,6 +16,18 @@
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
+void RifleSteps::meetSelector(engine::Ref<weaponselector>& inventory,
+                              const engine::Ref<engine::GameObject>& player, int ammo) {
+    if (inventory || !player) return;
+    inventory = player->getComponent<weaponselector>();
+    if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
+}
+
+void RifleSteps::silence(engine::AudioSource* first, engine::AudioSource* second) {
+    if (first) first->stop();
+    if (second) second->stop();
+}
+
 void RifleSteps::kick(engine::Transform& model) {
     engine::Vec3 p = model.localPosition();
     p.z += engine::Random::range(-0.05f, -0.01f);

@@ -20,6 +20,10 @@ class RifleSteps {
 public:
     RifleSteps() = delete;
 
+    // The selector is found on the first showing and told the weapon's reserve.
+    static void meetSelector(engine::Ref<weaponselector>& inventory,
+                             const engine::Ref<engine::GameObject>& player, int ammo);
+    static void silence(engine::AudioSource* first, engine::AudioSource* second);
     // The model jumps back a little along its own z.
     static void kick(engine::Transform& model);
     static void playPitched(engine::AudioSource* source, const engine::AudioClipRef& clip);

@@ -63,14 +63,10 @@ void ShooterVariant::pickAmmo(int inventoryAmmo) {
 }
 
 bool ShooterVariant::enterWeapon(bool showCrosshair) {
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
     if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
     copyIntoFirer();
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::meetSelector(inventory, player, ammo);
     setCrosshair(showCrosshair);
     if (myanimation) myanimation->stop();
     canreload = true;

@@ -86,12 +86,8 @@ void flamethrower::onDisable() {
 }
 
 void flamethrower::onstart() {
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
+    RifleSteps::meetSelector(inventory, player, ammo);
     ViewModelMotion::show(flamelight, false);
     if (myanimation) myanimation->stop();
     // Fuel given while hidden must be able to reload an empty tank.

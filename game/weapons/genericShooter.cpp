@@ -108,14 +108,10 @@ void genericShooter::onDisable() {
 }
 
 void genericShooter::onstart() {
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
     if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
     copyIntoFirer();
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::meetSelector(inventory, player, ammo);
     setCrosshair(false);
     if (myanimation) myanimation->stop();
     // An empty weapon may have been given bullets while it was hidden.

@@ -94,14 +94,10 @@ void molotov::onDisable() {
 
 void molotov::onstart() {
     retract = false;
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
     ViewModelMotion::show(bottleparticles, false);
     ViewModelMotion::show(lighterparticles, false);
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::meetSelector(inventory, player, ammo);
     if (inventory) inventory->showAIM(false);
     ViewModelMotion::show(handmolotov, true);
     if (myanimation) myanimation->stop();

@@ -86,14 +86,10 @@ void remoter::onDisable() {
 }
 
 void remoter::onstart() {
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
     showHand(true);
     bombready = false;
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::meetSelector(inventory, player, ammo);
     if (inventory) inventory->showAIM(false);
     if (myanimation) myanimation->stop();
     // An empty hand is refilled: a reload cut off by a switch, or a charge placed before one

@@ -107,14 +107,10 @@ void shield::onDisable() {
 }
 
 void shield::onstart() {
-    if (myAudioSource) myAudioSource->stop();
-    if (fireAudioSource) fireAudioSource->stop();
+    RifleSteps::silence(myAudioSource.get(), fireAudioSource.get());
     if (!weaponfirer && rayfirer) weaponfirer = rayfirer->getComponent<raycastfire>();
     copyIntoFirer();
-    if (!inventory && player) {
-        inventory = player->getComponent<weaponselector>();
-        if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
-    }
+    RifleSteps::meetSelector(inventory, player, ammo);
     setCrosshair(false);
     if (myanimation) myanimation->stop();
     canreload = true;
