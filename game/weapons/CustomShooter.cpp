@@ -168,6 +168,19 @@ void CustomShooter::manualReload() {
     if (RifleSteps::magazineSwapWanted(currentammo, clipSize, ammo)) reload();
 }
 
+void CustomShooter::fixedRetractFrame(bool manualReloads, bool useSlider, bool alertHud) {
+    float dt = engine::Time::deltaTime();
+    float step = speed * dt;
+    if (manualReloads) manualReload();
+    blendFieldsOfView(dt);
+    if (inventory) inventory->currentammo = currentammo;
+    grenadeAndMelee();
+    poseWith(5 * dt, step, useSlider, false);
+    turnModel(step);
+    outOfBullets(alertHud);
+    pullTrigger();
+}
+
 void CustomShooter::kick() { RifleSteps::kick(*transform()); }
 
 void CustomShooter::shotSound() { RifleSteps::playPitched(fireAudioSource.get(), fireSound); }

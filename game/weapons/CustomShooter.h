@@ -41,6 +41,8 @@ protected:
     // Crosshair and trigger of the frame, fired by "Fire1" only.
     void pullTrigger();
     void manualReload();
+    // The whole frame of a gun that retracts at a fixed rate and keeps its spread.
+    void fixedRetractFrame(bool manualReloads, bool useSlider, bool alertHud);
 
     void kick();
     void shotSound();

@@ -25,17 +25,7 @@ void crossbow::onstart() {
     readyWeapon();
 }
 
-void crossbow::update() {
-    float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    grenadeAndMelee();
-    poseWith(5 * dt, step, true, false);
-    turnModel(step);
-    outOfBullets(true);
-    pullTrigger();
-}
+void crossbow::update() { fixedRetractFrame(false, true, true); }
 
 void crossbow::fire() {
     if (clipPlaying() || currentammo <= 0) return;

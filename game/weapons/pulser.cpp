@@ -1,6 +1,5 @@
 #include "game/weapons/pulser.h"
 
-#include "engine/core/Time.h"
 #include "game/weapons/weaponselector.h"
 
 void pulser::bind(engine::ClassInfo<pulser>& c) {
@@ -15,19 +14,8 @@ void pulser::bind(engine::ClassInfo<pulser>& c) {
     dropMethods(c, {"SetZoomSlider"});
 }
 
-void pulser::update() {
-    float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload();
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    grenadeAndMelee();
-    // A fixed retract rate, whatever the pose speed.
-    poseWith(5 * dt, step, false, false);
-    turnModel(step);
-    outOfBullets(false);
-    pullTrigger();
-}
+// A fixed retract rate, whatever the pose speed.
+void pulser::update() { fixedRetractFrame(true, false, false); }
 
 void pulser::fire() {
     if (clipPlaying() || currentammo <= 0) return;

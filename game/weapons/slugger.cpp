@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
+#include "game/weapons/RifleSteps.h"
 #include "game/weapons/weaponselector.h"
 
 slugger::slugger() { reloadRoutines = {"setreload", "deactivateShell"}; }
@@ -25,18 +25,7 @@ void slugger::onstart() {
     readyWeapon();
 }
 
-void slugger::update() {
-    float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload();
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    grenadeAndMelee();
-    poseWith(5 * dt, step, false, false);
-    turnModel(step);
-    outOfBullets(false);
-    pullTrigger();
-}
+void slugger::update() { fixedRetractFrame(true, false, false); }
 
 void slugger::fire() {
     if (clipPlaying() || currentammo <= 0) return;
@@ -54,10 +43,5 @@ void slugger::reload() { genericShooter::reload(); }
 
 engine::Routine slugger::ejectshell(float waitTime) {
     co_await engine::seconds(waitTime);
-    engine::GameObject* copy = spawnAt(shell, shellPos);
-    if (!copy) co_return;
-    if (auto* body = copy->getComponent<engine::Rigidbody>()) {
-        body->addRelativeForce({20, 80, 0});
-        body->addRelativeTorque({35, 45, 0});
-    }
+    RifleSteps::ejectShell(shell, shellPos, {20, 80, 0}, {35, 45, 0});
 }
