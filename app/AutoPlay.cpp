@@ -1,5 +1,6 @@
 #include "app/AutoPlay.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/BotHands.h"
@@ -28,6 +29,7 @@ struct Bot {
     std::string doing;
     std::string logged;
     double lastLog = -1e9;
+    size_t tapsLogged = 0;  // taps already named in a log line
 };
 
 std::unique_ptr<Bot>& bot() {
@@ -58,12 +60,20 @@ void tick() {
     Bot& b = *bot();
     const double now = engine::Time::realtimeSinceStartup();
     b.doing = look(b, now);
-    // At most one line a second; the same line again only after a few seconds.
+    // At most one line a second, naming the taps since the last one; the same line again only
+    // after a few seconds.
     if (now - b.lastLog < AutoPlay::kLogInterval) return;
-    if (b.doing == b.logged && now - b.lastLog < 5 * AutoPlay::kLogInterval) return;
+    const auto& taps = b.hands.taps();
+    const size_t fresh = std::min(b.hands.tapCount() - b.tapsLogged, taps.size());
+    if (fresh == 0 && b.doing == b.logged && now - b.lastLog < 5 * AutoPlay::kLogInterval) return;
+    std::string line = "AutoPlay :: " + b.doing;
+    for (size_t i = taps.size() - fresh; i < taps.size(); ++i)
+        line += (i == taps.size() - fresh ? " (tapped " : ", ") + taps[i] +
+                (i + 1 == taps.size() ? ")" : "");
     b.lastLog = now;
     b.logged = b.doing;
-    engine::Log::info("AutoPlay :: " + b.doing);
+    b.tapsLogged = b.hands.tapCount();
+    engine::Log::info(line);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ bool BotHands::tap(const std::string& path, double now) {
     lastTap_ = path;
     if (taps_.size() == kMaxKept) taps_.erase(taps_.begin());
     taps_.push_back(path);
+    ++tapCount_;
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
     const std::string& lastTap() const { return lastTap_; }
     // Every tap so far, oldest first (the newest kMaxKept).
     const std::vector<std::string>& taps() const { return taps_; }
+    size_t tapCount() const { return tapCount_; }  // every tap, also those no longer kept
     static constexpr size_t kMaxKept = 256;
 
     // Finds the first active object with this name anywhere in the loaded scenes.
@@ -35,4 +36,5 @@ private:
     double lastTapTime_ = -1e9;
     std::string lastTap_;
     std::vector<std::string> taps_;
+    size_t tapCount_ = 0;
 };
