@@ -109,6 +109,17 @@ void ShooterVariant::manualReload(bool keepsClip) {
     reload();
 }
 
+void ShooterVariant::frameHead(float dt, bool keepsClip, float retractDelta, bool useSlider) {
+    float step = speed * dt;
+    manualReload(keepsClip);
+    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
+    blendFieldsOfView(dt);
+    if (inventory) inventory->currentammo = currentammo;
+    handOffs(canfire);
+    poseWith(retractDelta, step, useSlider);
+    turnModel(step);
+}
+
 void ShooterVariant::handOffs(bool gate) {
     if (RifleSteps::grenadeWanted(inventory.get(), gate, busy())) {
         startCoroutine(setThrowGrenade(), "setThrowGrenade");

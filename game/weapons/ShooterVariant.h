@@ -32,6 +32,9 @@ protected:
     bool enterWeapon(bool showCrosshair = false);
     void playReadySoundOnce();
     void manualReload(bool keepsClip);
+    // The frame up to the member's own steps: manual reload, firer spread, fields of view,
+    // the selector's count, hand-offs gated by canfire, pose and turn.
+    void frameHead(float dt, bool keepsClip, float retractDelta, bool useSlider);
     // Grenade and melee presses; `gate` is the flag that the hand-offs clear and set.
     void handOffs(bool gate);
     // The reference poses with a member's own retract distance and scope-slider use.

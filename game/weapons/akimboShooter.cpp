@@ -47,14 +47,7 @@ void akimboShooter::doRetract() {
 
 void akimboShooter::update() {
     float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload(false);
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    handOffs(canfire);
-    poseWith(step, step, true);
-    turnModel(step);
+    frameHead(dt, false, speed * dt, true);
     outOfBullets(false, fireInput(), true);
     pullTrigger(true, true);
 }

@@ -35,14 +35,7 @@ void blaster::onstart() {
 
 void blaster::update() {
     float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload(false);
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    handOffs(canfire);
-    poseWith(2 * step, step, false);
-    turnModel(step);
+    frameHead(dt, false, 2 * (speed * dt), false);
     outOfBullets(false, fireButton(), false);
     pullTrigger(false, false);
 }

@@ -47,15 +47,8 @@ void machinegun::onstart() {
 
 void machinegun::update() {
     float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload(false);
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    handOffs(canfire);
     // The belt gun pulls back at a fixed rate, whatever its pose speed.
-    poseWith(5 * dt, step, false);
-    turnModel(step);
+    frameHead(dt, false, 5 * dt, false);
     showBelt();
     pullTrigger(true, false);
 }

@@ -63,14 +63,7 @@ void revolver::fitCylinder() {
 
 void revolver::update() {
     float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload(true);
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    handOffs(canfire);
-    poseWith(2 * step, step, false);
-    turnModel(step);
+    frameHead(dt, true, 2 * (speed * dt), false);
     showCylinder();
     // The revolver fires on the button alone; auto-fire does not pull its trigger.
     outOfBullets(false, fireButton(), true);

@@ -36,16 +36,9 @@ void shotgun::onstart() {
 
 void shotgun::update() {
     float dt = engine::Time::deltaTime();
-    float step = speed * dt;
-    manualReload(true);
-    if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-    blendFieldsOfView(dt);
-    if (inventory) inventory->currentammo = currentammo;
-    handOffs(canfire);
     // Pulled back twice as fast as the rifle (two moves of 2 x step).
-    poseWith(4 * step, step, false);
+    frameHead(dt, true, 4 * (speed * dt), false);
     if (retract) nextField = normalFOV - zoomSliderVal;
-    turnModel(step);
     outOfBullets(true, fireButton() || autoFireAim(), true);
     pullTrigger(true, false);
 }
