@@ -110,32 +110,7 @@ bool CustomShooter::axisOrButton(const char* name) const {
 bool CustomShooter::fireButton() const { return ViewModelMotion::fireHeld(); }
 
 void CustomShooter::poseWith(float retractDelta, float step, bool useSlider, bool spread) {
-    if (retract) {
-        canaim = canfire = false;
-        moveModelTowards(retractPos, retractDelta);
-        nextField = normalFOV;
-        weaponnextfield = weaponnormalFOV;
-    } else if (playerRunning()) {
-        canfire = false;
-        moveModelTowards(runposition, step);
-        wantedrotation = {runXrotation, runYrotation, 0};
-        nextField = normalFOV;
-        weaponnextfield = weaponnormalFOV;
-    } else {
-        canfire = true;
-        wantedrotation = {0, 0, 0};
-        if (zoom && canaim) {
-            if (spread) inaccuracy = spreadAim;
-            moveModelTowards(aimposition, step);
-            weaponnextfield = weaponaimFOV;
-            nextField = useSlider ? aimFOV - zoomSliderVal : aimFOV;
-        } else {
-            if (spread) inaccuracy = spreadNormal;
-            moveModelTowards(normalposition, step);
-            nextField = normalFOV;
-            weaponnextfield = weaponnormalFOV;
-        }
-    }
+    poseFor(retractDelta, step, useSlider, spread);
 }
 
 void CustomShooter::outOfBullets(bool alertHud) {

@@ -128,32 +128,7 @@ void ShooterVariant::handOffs(bool gate) {
 }
 
 void ShooterVariant::poseWith(float retractDelta, float step, bool useSlider) {
-    if (retract) {
-        canaim = canfire = false;
-        moveModelTowards(retractPos, retractDelta);
-        nextField = normalFOV;
-        weaponnextfield = weaponnormalFOV;
-    } else if (playerRunning()) {
-        canfire = false;
-        moveModelTowards(runposition, step);
-        wantedrotation = {runXrotation, runYrotation, 0};
-        nextField = normalFOV;
-        weaponnextfield = weaponnormalFOV;
-    } else {
-        canfire = true;
-        wantedrotation = {0, 0, 0};
-        if (zoom && canaim) {
-            inaccuracy = spreadAim;
-            moveModelTowards(aimposition, step);
-            weaponnextfield = weaponaimFOV;
-            nextField = aimFOV - (useSlider ? zoomSliderVal : 0.0f);
-        } else {
-            inaccuracy = spreadNormal;
-            moveModelTowards(normalposition, step);
-            nextField = normalFOV;
-            weaponnextfield = weaponnormalFOV;
-        }
-    }
+    poseFor(retractDelta, step, useSlider, true);
 }
 
 void ShooterVariant::pullTrigger(bool autoFires, bool crosshairWhileAiming) {

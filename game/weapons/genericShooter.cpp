@@ -196,10 +196,12 @@ void genericShooter::grenadeAndMelee() {
     }
 }
 
-void genericShooter::choosePose(float step) {
+void genericShooter::choosePose(float step) { poseFor(2 * step, step, true, true); }
+
+void genericShooter::poseFor(float retractDelta, float step, bool useSlider, bool spread) {
     if (retract) {
         canaim = canfire = false;
-        moveModelTowards(retractPos, 2 * step);
+        moveModelTowards(retractPos, retractDelta);
         nextField = normalFOV;
         weaponnextfield = weaponnormalFOV;
     } else if (playerRunning()) {
@@ -212,12 +214,12 @@ void genericShooter::choosePose(float step) {
         canfire = true;
         wantedrotation = {0, 0, 0};
         if (zoom && canaim) {
-            inaccuracy = spreadAim;
+            if (spread) inaccuracy = spreadAim;
             moveModelTowards(aimposition, step);
             weaponnextfield = weaponaimFOV;
-            nextField = aimFOV - zoomSliderVal;
+            nextField = useSlider ? aimFOV - zoomSliderVal : aimFOV;
         } else {
-            inaccuracy = spreadNormal;
+            if (spread) inaccuracy = spreadNormal;
             moveModelTowards(normalposition, step);
             nextField = normalFOV;
             weaponnextfield = weaponnormalFOV;

@@ -92,6 +92,8 @@ protected:
     void blendFieldsOfView(float dt);
     void grenadeAndMelee();
     void choosePose(float step);
+    // The poses with a retract distance, and whether the scope slider and the spread apply.
+    void poseFor(float retractDelta, float step, bool useSlider, bool spread);
     void turnModel(float step);
     void emptyClip();
     void trigger();
