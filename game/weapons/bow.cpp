@@ -159,20 +159,7 @@ engine::Routine bow::setreload(float waitTime) {
 }
 
 engine::Routine bow::setThrowGrenade() {
-    retract = true;
-    canfire2 = false;
-    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
-    retract = false;
-    canaim = canfire2 = true;
-    show(grenadethrower, false);
+    return handOffGated(grenadethrower, "throwstuff", &canfire2, false);
 }
 
-engine::Routine bow::setMelee() {
-    if (meleeweapon && meleeweapon->activeSelf()) co_return;
-    canfire2 = false;
-    retract = true;
-    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
-    retract = false;
-    canaim = canfire2 = true;
-    show(meleeweapon, false);
-}
+engine::Routine bow::setMelee() { return handOffGated(meleeweapon, "melee", &canfire2, true); }

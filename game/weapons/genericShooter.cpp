@@ -332,6 +332,18 @@ engine::Routine genericShooter::setMelee() {
     show(meleeweapon, false);
 }
 
+engine::Routine genericShooter::handOffGated(engine::Ref<engine::GameObject> child,
+                                             const char* message, bool* gate,
+                                             bool skipWhenShown) {
+    if (skipWhenShown && child && child->activeSelf()) co_return;
+    retract = true;
+    *gate = false;
+    co_await engine::seconds(RifleSteps::handOff(child, message));
+    retract = false;
+    canaim = *gate = true;
+    show(child, false);
+}
+
 // ---- helpers ----
 
 bool genericShooter::fireInput() const {

@@ -108,6 +108,10 @@ protected:
     bool playerRunning() const;
     void setPlayerCanClimb(bool can);
     void show(const engine::Ref<engine::GameObject>& go, bool on);
+    // A throw or strike by a child for members with a gate of their own, closed meanwhile; a
+    // strike is skipped while the child is still shown.
+    engine::Routine handOffGated(engine::Ref<engine::GameObject> child, const char* message,
+                                 bool* gate, bool skipWhenShown);
     static float defaultClipLength(const engine::Ref<engine::GameObject>& go);
 
     bool refilled_ = false;  // the running reload has already filled the clip

@@ -145,20 +145,7 @@ void minigun::minigunTrigger() {
 }
 
 engine::Routine minigun::setThrowGrenade() {
-    retract = true;
-    canfire2 = false;
-    co_await engine::seconds(RifleSteps::handOff(grenadethrower, "throwstuff"));
-    retract = false;
-    canaim = canfire2 = true;
-    show(grenadethrower, false);
+    return handOffGated(grenadethrower, "throwstuff", &canfire2, false);
 }
 
-engine::Routine minigun::setMelee() {
-    if (meleeweapon && meleeweapon->activeSelf()) co_return;
-    canfire2 = false;
-    retract = true;
-    co_await engine::seconds(RifleSteps::handOff(meleeweapon, "melee"));
-    retract = false;
-    canaim = canfire2 = true;
-    show(meleeweapon, false);
-}
+engine::Routine minigun::setMelee() { return handOffGated(meleeweapon, "melee", &canfire2, true); }
