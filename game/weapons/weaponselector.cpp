@@ -25,8 +25,12 @@ constexpr float kSwitchHideDelay = 0.5f;
 constexpr float kSniperAimDelay = 0.13f;
 constexpr float kZoomSliderRange = 20;
 
-int roundHalfEven(float v) { return Utils::Numbers::roundToInt32(v).value_or(0); }
-bool autoFireHiddenFor(int gunId) { return gunId == 2 || gunId == 6; }
+int roundHalfEven(float v) {
+    return Utils::Numbers::roundToInt32(v).value_or(0);
+}
+bool autoFireHiddenFor(int gunId) {
+    return gunId == 2 || gunId == 6;
+}
 }  // namespace
 
 void weaponselector::bind(engine::ClassInfo<weaponselector>& c) {
@@ -157,7 +161,8 @@ void weaponselector::applyUpgrades(int gunId) {
         UpgradeItem* u = model->GetUpgradeItemById(item);
         return u ? u->GetCurrentItemValues() : fallback;
     };
-    specs->clipSize = specs->currentammo = roundHalfEven(value(GunModel::ClipSize, float(specs->clipSize)));
+    specs->clipSize = specs->currentammo =
+        roundHalfEven(value(GunModel::ClipSize, float(specs->clipSize)));
     specs->damage = value(GunModel::Damage, specs->damage);
     // The reload-time item has no weapon field to go to.
     specs->aimFOV = value(GunModel::Zoom, specs->aimFOV);
@@ -190,7 +195,8 @@ void weaponselector::AddWeapon(int id) {
 void weaponselector::AddWeaponWithAmmos(int id, int ammos, int clipSize) {
     Log::info("adding weapon " + std::to_string(id));
     if (!validSlot(id)) {
-        Log::error("weaponselector :: AddWeaponWithAmmos : no weapon for gun " + std::to_string(id));
+        Log::error("weaponselector :: AddWeaponWithAmmos : no weapon for gun " +
+                   std::to_string(id));
         return;
     }
     FPSCommonWeaponSpecs* specs = specsAt(id);
@@ -215,7 +221,9 @@ void weaponselector::AddWeaponWithAmmos(int id, int ammos, int clipSize) {
     startSwitch(currentWeapon);
 }
 
-void weaponselector::AddWeaponAmmos(int mag) { PickAmmo(currentWeapon, mag); }
+void weaponselector::AddWeaponAmmos(int mag) {
+    PickAmmo(currentWeapon, mag);
+}
 
 void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
     if (!validSlot(weaponNumber)) {
@@ -230,7 +238,9 @@ void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
     }
 }
 
-void weaponselector::SetAmmo(int weaponNumber, int amountAmmo) { PickAmmo(weaponNumber, amountAmmo); }
+void weaponselector::SetAmmo(int weaponNumber, int amountAmmo) {
+    PickAmmo(weaponNumber, amountAmmo);
+}
 
 void weaponselector::InitCurrentWeaponAmmo(int amountAmmo) {
     if (WeaponsAmmo.size() < Weapons.size()) WeaponsAmmo.resize(Weapons.size(), 0);
@@ -360,8 +370,15 @@ int weaponselector::nextOwnedDown() const {
 
 void weaponselector::startSwitch(int index) {
     // A newer switch replaces one still waiting, so only one weapon ends up shown.
+    pendingSwitch_ = index;
     stopCoroutine("selectWeapon");
-    startCoroutine(selectWeapon(index), "selectWeapon");
+    if (gameObject()->activeInHierarchy()) startCoroutine(selectWeapon(index), "selectWeapon");
+}
+
+// Hiding the soldier ends the switch sequence; the switch still happens when he is shown again
+// (the HUD hides and shows him when play starts, right after the loadout is handed out).
+void weaponselector::onEnable() {
+    if (pendingSwitch_ >= 0) startSwitch(pendingSwitch_);
 }
 
 engine::Routine weaponselector::selectWeapon(int index) {
@@ -377,6 +394,7 @@ engine::Routine weaponselector::selectWeapon(int index) {
         shown->broadcastMessage("doNormal");
         shown->broadcastMessage("PlayReadySound");
     }
+    pendingSwitch_ = -1;
     if (autoFireBtn) autoFireBtn->setActive(!autoFireHiddenFor(index));
     isZoomed = false;
     if (SniperAim) SniperAim->setActive(false);

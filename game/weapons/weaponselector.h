@@ -26,7 +26,7 @@ public:
     int currentWeapon = 0;
     std::vector<engine::Ref<engine::GameObject>> Weapons;  // index = gun id
     std::vector<bool> HaveWeapons;                         // owned slots
-    std::vector<int> WeaponsAmmo;                          // HUD reserve per slot; -1 hides the text
+    std::vector<int> WeaponsAmmo;  // HUD reserve per slot; -1 hides the text
     int grenade = 0;
     float lastGrenade = 0;  // seconds since the stage scene loaded, at the last throw
     float selectInterval = 2;
@@ -76,6 +76,7 @@ public:
     engine::GameObject* weaponAt(int slot) const;
 
     void awake() override;
+    void onEnable() override;
     void update() override;
 
 private:
@@ -90,4 +91,5 @@ private:
     void applyUpgrades(int gunId);
 
     std::vector<bool> ammoCounted_;  // the slot's weapon has added its own reserve
+    int pendingSwitch_ = -1;         // a switch asked for and not yet shown
 };

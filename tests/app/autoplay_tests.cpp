@@ -28,8 +28,12 @@ namespace {
 
 constexpr float kDt = 1.f / 60;
 
-GameController* gc() { return GameController::Instance(); }
-GameSceneController* stage() { return gc()->gameSceneController.get(); }
+GameController* gc() {
+    return GameController::Instance();
+}
+GameSceneController* stage() {
+    return gc()->gameSceneController.get();
+}
 
 // Kills the stage has counted, over every location.
 int stageKills() {
@@ -47,8 +51,9 @@ int stageKills() {
 int soldierWaves() {
     GameSceneController* s = stage();
     LevelOrganiser* org = s ? s->currentLevelMeta.get() : nullptr;
-    return org && org->currentLocationMeta ? org->currentLocationMeta->soldierEnemiesMeta.currentWave
-                                           : 0;
+    return org && org->currentLocationMeta
+               ? org->currentLocationMeta->soldierEnemiesMeta.currentWave
+               : 0;
 }
 
 class AutoPlayRun : public ::testing::Test {
@@ -81,8 +86,8 @@ TEST_F(AutoPlayRun, TheBotShootsDownEnemiesOfStageOneTwoByTheHudAlone) {
         won = stage() && stage()->isGameCompleted;
     }
     SCOPED_TRACE("kills " + std::to_string(kills) + ", waves " + std::to_string(waves) +
-                 ", game time " + std::to_string(engine::Time::time()) + ", bot: " +
-                 AutoPlay::doing());
+                 ", game time " + std::to_string(engine::Time::time()) +
+                 ", bot: " + AutoPlay::doing());
     EXPECT_GT(AutoPlay::firePresses(), 0);
     EXPECT_GE(kills, 1);
     EXPECT_TRUE(won || waves >= 2) << "waves " << waves;
@@ -95,21 +100,23 @@ namespace {
 
 TEST_F(AutoPlayRun, FromTheSplashTheBotGetsThroughTheMenuIntoAStageWithinAMinute) {
     engine::test::ScratchDir data;
-    Options o = parseOptions({"--headless", "--autoplay", "--seconds", "60", "--data-dir",
-                              data.path().string()});
+    Options o = parseOptions(
+        {"--headless", "--autoplay", "--seconds", "60", "--data-dir", data.path().string()});
     ASSERT_EQ(o.error, "");
     ASSERT_EQ(runGame(o), 0);
     ASSERT_NE(stage(), nullptr) << AutoPlay::doing();
     EXPECT_TRUE(stage()->isGameStarted) << AutoPlay::doing();
     EXPECT_EQ(gc()->SelectedMission, 1);
-    EXPECT_EQ(gc()->SelectedLevel, 1);
+    // Stage 1, or the next one once the bot has won it (Next loads it).
+    EXPECT_GE(gc()->SelectedLevel, 1);
+    EXPECT_LE(gc()->SelectedLevel, 2);
     // The way a finger goes: main menu, mission 1, its first stage, the store, the briefing.
     const std::vector<std::string> taps = AutoPlay::taps();
     size_t at = 0;
-    for (const char* control :
-         {"MainMenuCanvas/Screens/MainMenu/Play", "MainMenuCanvas/Screens/MissionSelection/Missions/Mission1",
-          "MainMenuCanvas/Screens/LevelSelection/Maps/Map1/Stage1",
-          "MainMenuCanvas/Screens/Store/Continue", "GameplayHUD/Briefing"}) {
+    for (const char* control : {"MainMenuCanvas/Screens/MainMenu/Play",
+                                "MainMenuCanvas/Screens/MissionSelection/Missions/Mission1",
+                                "MainMenuCanvas/Screens/LevelSelection/Maps/Map1/Stage1",
+                                "MainMenuCanvas/Screens/Store/Continue", "GameplayHUD/Briefing"}) {
         while (at < taps.size() && taps[at] != control) ++at;
         EXPECT_LT(at, taps.size()) << "never tapped " << control;
     }

@@ -1,0 +1,44 @@
+// A stage that opens with its intro flight: once the intro ends the soldier holds his gun.
+#include "StageFlowKit.h"
+#include "game/hud/UIController.h"
+
+namespace {
+
+class IntroStageFlow : public StageFlow {
+protected:
+    static engine::GameObject* shownWeapon() {
+        auto* sel = soldier() ? soldier()->getComponentInChildren<weaponselector>(true) : nullptr;
+        if (!sel) return nullptr;
+        for (auto& w : sel->Weapons) {
+            if (w && w->activeSelf()) return w.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(IntroStageFlow, SoldierHoldsHisGunAfterTheIntroEndsByTimerOrSkip) {
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "timer");
+        TearDown();
+        SetUp();
+        gc()->SelectedLevel = 1;  // the intro stage
+        ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+        run(3.5f);  // the loading panel has gone: the intro and its skip button show
+        ASSERT_TRUE(stage()->introInProgress);
+        if (skip) engine::findObjectOfType<UIController>()->ButtonClicks("SkipIntro");
+        for (int i = 0; i < 1200 && stage()->introInProgress; ++i) frame();
+        ASSERT_FALSE(stage()->introInProgress);
+        for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
+        ASSERT_TRUE(shown("GameplayHUD/Briefing"));
+        frame();
+        ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
+        engine::UiDriver::runUntilIdle(kDt);
+        run(2.0f);
+        ASSERT_TRUE(stage()->isGameStarted);
+        ASSERT_NE(soldier(), nullptr);
+        ASSERT_TRUE(soldier()->activeInHierarchy());
+        EXPECT_NE(shownWeapon(), nullptr);
+    }
+}
+
+}  // namespace
