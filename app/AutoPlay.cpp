@@ -41,7 +41,7 @@ bool& isInstalled() {
     return on;
 }
 
-void freshBot(const AutoPlay::Settings& s) {
+void freshBot(AutoPlay::Settings s) {  // a copy: `s` may be the old bot's, which goes first
     bot() = std::make_unique<Bot>();
     bot()->settings = s;
     bot()->menu.wantedMission = s.mission;
@@ -52,7 +52,8 @@ std::string look(Bot& b, double now) {
     if (GameSceneController* stage = GameController::Instance()->gameSceneController.get())
         return b.stage.tick(*stage, b.hands, now);
     b.stage.letGo();
-    if (auto* menu = engine::findObjectOfType<UIScreensHandler>()) return b.menu.tick(*menu, b.hands, now);
+    if (auto* menu = engine::findObjectOfType<UIScreensHandler>())
+        return b.menu.tick(*menu, b.hands, now);
     return "waiting for a scene to play";
 }
 
@@ -88,18 +89,23 @@ void AutoPlay::install(const Settings& settings) {
     isInstalled() = true;
     freshBot(settings);
     engine::UiDriver::install();
-    engine::Engine::get().addHook(engine::Phase::FrameStart, [] { tick(); }, kOrder);
+    engine::Engine::get().addHook(
+        engine::Phase::FrameStart, [] { tick(); }, kOrder);
     engine::Engine::get().addHook(engine::Phase::Reset, [] { freshBot(bot()->settings); });
 }
 
-bool AutoPlay::installed() { return isInstalled(); }
+bool AutoPlay::installed() {
+    return isInstalled();
+}
 
 const std::string& AutoPlay::doing() {
     static const std::string none;
     return bot() ? bot()->doing : none;
 }
 
-int AutoPlay::firePresses() { return bot() ? bot()->stage.shotsHeld() : 0; }
+int AutoPlay::firePresses() {
+    return bot() ? bot()->stage.shotsHeld() : 0;
+}
 
 std::vector<std::string> AutoPlay::taps() {
     return bot() ? bot()->hands.taps() : std::vector<std::string>();

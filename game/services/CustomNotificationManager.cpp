@@ -14,8 +14,9 @@ constexpr int kAllTimeDelay = 43200;
 void CustomNotificationManager::bind(engine::ClassInfo<CustomNotificationManager>&) {}
 
 void CustomNotificationManager::awake() {
-    primary_ = ManagerLifetime::keepFirst(isCreated, this);
-    if (!primary_) return;
+    // A duplicate is destroyed inside keepFirst: touch nothing of it afterwards.
+    if (!ManagerLifetime::keepFirst(isCreated, this)) return;
+    primary_ = true;
     GameController::Instance()->customNotificationManager = this;
     setNotificationWithId(Constants::QUARTER_NOTIFICATION_ID, kQuarterDelay, "Champ!!!",
                           "Are you scared to defend country assets.??", false);
@@ -28,8 +29,8 @@ void CustomNotificationManager::start() {
     engine::Prefs::setInt(kRepeatingScheduledKey, 1);
 }
 
-void CustomNotificationManager::setNotificationWithId(int id, int delay, std::string title, std::string desc,
-                                                      bool isRepeating) {
+void CustomNotificationManager::setNotificationWithId(int id, int delay, std::string title,
+                                                      std::string desc, bool isRepeating) {
     engine::LocalNotification n;
     n.id = id;
     n.title = std::move(title);

@@ -1,10 +1,10 @@
 #include "game/services/VxAdsManager.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdKits.h"
 #include "game/data/Constants.h"
@@ -35,8 +35,9 @@ void VxAdsManager::bind(engine::ClassInfo<VxAdsManager>& c) {
 }
 
 void VxAdsManager::awake() {
-    primary_ = ManagerLifetime::keepFirst(isCreated, this);
-    if (!primary_) return;
+    // A duplicate is destroyed inside keepFirst: touch nothing of it afterwards.
+    if (!ManagerLifetime::keepFirst(isCreated, this)) return;
+    primary_ = true;
     GameController::Instance()->adsManager = this;
 }
 
@@ -48,7 +49,8 @@ void VxAdsManager::start() {
 }
 
 void VxAdsManager::onEnable() {
-    if (primary_) AdKits::network(kNetwork3).finished().subscribe(this, &VxAdsManager::onNetwork3Finished);
+    if (primary_)
+        AdKits::network(kNetwork3).finished().subscribe(this, &VxAdsManager::onNetwork3Finished);
 }
 
 void VxAdsManager::onDisable() {
@@ -148,12 +150,18 @@ void VxAdsManager::HandleShowResult(AdResult result) {
             Log::info("The ad was successfully shown.");
             completeRewardedVideo();
             break;
-        case AdResult::Skipped: Log::info("The ad was skipped before reaching the end."); break;
-        case AdResult::Failed: Log::error("The ad failed to be shown."); break;
+        case AdResult::Skipped:
+            Log::info("The ad was skipped before reaching the end.");
+            break;
+        case AdResult::Failed:
+            Log::error("The ad failed to be shown.");
+            break;
     }
 }
 
-void VxAdsManager::AdmobRewardedCallBack() { completeRewardedVideo(); }
+void VxAdsManager::AdmobRewardedCallBack() {
+    completeRewardedVideo();
+}
 
 void VxAdsManager::didCompleteRewardedVideo(std::string location, int reward) {
     (void)location;

@@ -48,9 +48,10 @@ protected:
         const float end = now() + seconds;
         while (now() + kStep <= end + 1e-4f) {
             std::vector<int> before;
-            for (auto* l : launched) before.push_back(l->Ammo);
+            for (auto& l : launched) before.push_back(l ? l->Ammo : 0);
             frame();
             for (size_t i = 0; i < launched.size(); ++i) {
+                if (!launched[i]) continue;  // its vehicle is gone
                 for (int n = launched[i]->Ammo; n < before[i]; ++n) shots[i].push_back(now());
             }
         }
@@ -72,7 +73,7 @@ protected:
         return damage;
     }
 
-    std::vector<WeaponLauncher*> launched;
+    std::vector<engine::Ref<WeaponLauncher>> launched;
     std::vector<std::vector<float>> shots;
 };
 
