@@ -163,12 +163,46 @@ def inline(path, where, fields):
     return t
 
 
+# The main menu's button columns, top to bottom, and the side each slides in from whenever the
+# menu is shown: each button waits for the one above it.
+SLIDE_LEFT, SLIDE_RIGHT = 0, 1
+MENU_COLUMNS = [
+    (SLIDE_LEFT, ["Play", "Weapon", "StoreInApp", "Settings", "Exit"]),
+    (SLIDE_LEFT, ["DailyLogin", "DailyTask", "DailyBonus"]),
+    (SLIDE_RIGHT, ["FreeCash", "RateUs", "MoreGames"]),
+]
+GLOW = "Glow"  # the light that sweeps across the play button
+
+
+def slide_ins(menu_path, children):
+    """Adds a chained slide to every button of the columns."""
+    by_name = {c["name"]: c for c in children}
+    for side, names in MENU_COLUMNS:
+        for i, name in enumerate(names):
+            f = {"slideFrom": side, "actWhenEnabled": True}
+            if i:
+                f["playWhenThisEnds"] = ref(menu_path + "/" + names[i - 1])
+            by_name[name]["components"].append({"type": "Kpw_ButtonSlideAnimation", "fields": f})
+    return children
+
+
+def glow(button_path, width):
+    """A pale bar that crosses the button, then waits a second and crosses again."""
+    half = width / 2 - 20
+    return obj(GLOW, [rect((-half, 0), (40, 56)), image("#ffffff50"),
+                      {"type": "TweenPosition", "fields": {
+                          "from": [-half, 0, 0], "to": [half, 0, 0], "duration": 0.8,
+                          "finishedMessage": "OnFinished"}},
+                      {"type": "GlowMoveSelf", "fields": {
+                          "_tweenPos": ref(button_path + "/" + GLOW), "delay": 1}}])
+
+
 def main_menu():
     p = SCREENS + "/MainMenu"
 
-    def act(name, action, pos):
+    def act(name, action, pos, children=()):
         return button(name, name if action is None else action, pos, (260, 60),
-                      [bind(p, "ButtonClick", action, "MainMenuUIController")])
+                      [bind(p, "ButtonClick", action, "MainMenuUIController")], children)
     caption = p + "/Language/Caption"
     watch = p + "/WatchVideoScreen"
     return obj("MainMenu", [stretch(), image(DARK, raycast=True),
@@ -178,9 +212,9 @@ def main_menu():
                                 "freeCashScreen": ref(FREE_CASH),
                                 "watchVideoScreen": ref(watch),
                                 "loadingGamePlay": ref(SCREENS + "/Loading"),
-                                "dropdown": ref(p + "/Language")}}], [
+                                "dropdown": ref(p + "/Language")}}], slide_ins(p, [
         text("Title", "MAIN MENU", (0, 230), (600, 70), 48),
-        act("Play", "Play", (0, 130)),
+        act("Play", "Play", (0, 130), [glow(p + "/Play", 260)]),
         act("Weapon", "Weapon", (0, 55)),
         act("StoreInApp", "StoreInApp", (0, -20)),
         act("Settings", "Settings", (0, -95)),
@@ -210,7 +244,7 @@ def main_menu():
         ], active=False),
         inline("Menu/DailyBonusCalendar", CALENDAR,
                {"DailyBonusUIController": {"rewardClaimUI": ref(REWARD_POPUP)}}),
-    ], active=True)
+    ]), active=True)
 
 
 def mission_selection():
@@ -471,7 +505,8 @@ def weapons(gun_names):
         "selectedItem": [ref(p + "/Picks/Pick%d/Selected" % i) for i in range(count)]}}], [
         text("Title", "WEAPONS", (0, 270), (400, 60), 40),
         text("GunName", gun_names[0], (-300, 230), (420, 50), 30),
-        obj("Guns", [stretch()], models),
+        # The showcase turns with a finger's sweep, and slowly by itself.
+        obj("Guns", [stretch(), {"type": "CharacterRotation", "fields": {"speed": 2}}], models),
         button("Left", "<", (-560, 80), (70, 70), W("LeftClicked")),
         button("Right", ">", (-40, 80), (70, 70), W("RightClicked")),
         button("Buy", None, (-300, -90), (240, 60), W("GunBuyClicked"),
@@ -515,6 +550,23 @@ def top_bar():
                    [bind(p, "HideWatchScreen", component="TopBarUiController")]),
         ], active=False),
     ])
+
+
+def fps_label():
+    """The frame time and rate, small, in the bottom-right corner, over everything."""
+    return obj("FPSShow", [rect((-10, 10), (220, 24), anchor=(1, 0), pivot=(1, 0)),
+                           {"type": "Text", "fields": {"text": "", "fontSize": 14,
+                                                       "color": WHITE, "alignment": "LowerRight",
+                                                       "raycastTarget": False}},
+                           {"type": "FPSShow", "fields": {"textLbl": ref(CANVAS + "/FPSShow")}}])
+
+
+def debug_console():
+    """The developer overlay: the log and the frame rate, on its own canvas over the menu."""
+    return obj("DebugConsole", [{"type": "Console", "fields": {
+        "fpsCalculator": {"updateInterval": 0.5}, "toggleKey": "BackQuote",
+        "textStyle": {"fontSize": 11, "textColor": [1, 1, 1, 1]},
+        "backGroundColor": [0, 0, 0, 0.75], "showUI_Console": False}}])
 
 
 def holder(name):
@@ -577,6 +629,7 @@ def menu_scene():
                       {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
                       {"type": "ScreenFader", "fields": {"isForward": False, "speed": 0.01,
                                                          "autoHide": True}}], active=False),
+        fps_label(),
     ])
     return {"objects": [
         {"name": "Main Camera", "position": [0, 1, -10]},
@@ -585,7 +638,8 @@ def menu_scene():
         obj("EventManager", [{"type": "EventManager"}]),
         sounds,
         obj("StoreManager", [{"type": "StoreManager"}]),
-    ] + managers() + [canvas]}
+    ] + managers() + [obj("GameServices", [{"type": "LeaderBoardController"}]), canvas,
+                      debug_console()]}
 
 
 def dump(o, depth):

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/game/menu_extras/MenuSlides.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -86,8 +87,10 @@ protected:
         auto* t = go ? go->getComponent<engine::Text>() : nullptr;
         return t ? t->text() : "<no text at " + path + ">";
     }
-    // A finger's tap: only a control the player can see and reach.
+    // A finger's tap: only a control the player can see and reach, once the menu's buttons
+    // have slid home.
     static void tap(const std::string& path) {
+        menuslides::settle();
         ASSERT_TRUE(UiDriver::isClickable(path)) << path;
         ASSERT_TRUE(UiDriver::click(path)) << path;
         UiDriver::runUntilIdle(kFrame);

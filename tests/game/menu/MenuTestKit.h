@@ -42,6 +42,7 @@
 #include "game/services/ServiceTypes.h"
 #include "game/stage/StageSceneTypes.h"
 #include "game/stage/StageTypes.h"
+#include "tests/game/menu_extras/MenuSlides.h"
 #include "tests/support/EngineTestSupport.h"
 
 namespace menutest {
@@ -91,7 +92,7 @@ protected:
         registerStageTypes();
         registerStageSceneTypes();
         registerHudTypes();
-        registerMenuTypes();
+        registerFrontendTypes();  // the menu and its extras (slides, console, widgets)
         registerServiceTypes();  // the menu scene carries the dialogs, daily screens and managers
         engine::registerClass<FakeAds>();
         engine::Random::seed(7);
@@ -153,6 +154,7 @@ protected:
     }
     // Clicks a control like a finger and lets the frames run.
     bool click(const std::string& path) {
+        menuslides::snapHome();  // the main menu's buttons slide in each time it shows
         if (!driver.click(path)) return false;
         driver.runUntilIdle(1.f / 60);
         return true;
