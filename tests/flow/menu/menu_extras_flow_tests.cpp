@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/menu_extras/MenuSlides.h"
+#include "MenuFlowWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,15 +23,14 @@
 #include "game/frontend/LeaderBoardController.h"
 #include "game/frontend/UIScreensHandler.h"
 #include "game/setup/GameSetup.h"
+#include "tests/game/menu_extras/MenuSlides.h"
 #include "tests/support/EngineTestSupport.h"
 
 using engine::UiDriver;
 
 namespace {
 
-constexpr const char* kCanvas = "MainMenuCanvas/";
-constexpr const char* kMenu = "MainMenuCanvas/Screens/MainMenu/";
-constexpr float kFrame = 1.f / 60;
+using namespace menuflow;
 
 // The main menu's buttons as laid out, the side each comes in from and the one it waits for.
 struct Home {
@@ -40,35 +39,20 @@ struct Home {
     int from;  // 0 left, 1 right
     const char* after;
 };
-const Home kHomes[] = {
-    {"Play", 0, 130, 0, nullptr},          {"Weapon", 0, 55, 0, "Play"},
-    {"StoreInApp", 0, -20, 0, "Weapon"},   {"Settings", 0, -95, 0, "StoreInApp"},
-    {"Exit", 0, -170, 0, "Settings"},      {"DailyLogin", -420, 60, 0, nullptr},
-    {"DailyTask", -420, -20, 0, "DailyLogin"}, {"DailyBonus", -420, -100, 0, "DailyTask"},
-    {"FreeCash", 420, 60, 1, nullptr},     {"RateUs", 420, -20, 1, "FreeCash"},
-    {"MoreGames", 420, -100, 1, "RateUs"}};
+const Home kHomes[] = {{"Play", 0, 130, 0, nullptr},
+                       {"Weapon", 0, 55, 0, "Play"},
+                       {"StoreInApp", 0, -20, 0, "Weapon"},
+                       {"Settings", 0, -95, 0, "StoreInApp"},
+                       {"Exit", 0, -170, 0, "Settings"},
+                       {"DailyLogin", -420, 60, 0, nullptr},
+                       {"DailyTask", -420, -20, 0, "DailyLogin"},
+                       {"DailyBonus", -420, -100, 0, "DailyTask"},
+                       {"FreeCash", 420, 60, 1, nullptr},
+                       {"RateUs", 420, -20, 1, "FreeCash"},
+                       {"MoreGames", 420, -100, 1, "RateUs"}};
 
-class MenuExtrasFlow : public ::testing::Test {
+class MenuExtrasFlow : public MenuFlowWorld {
 protected:
-    void SetUp() override {
-        engine::Engine::reset();
-        engine::Prefs::openInMemory();
-        engine::Screen::setSize(1280, 720);
-        setupGame();
-        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-        engine::Random::seed(11);
-    }
-    void TearDown() override {
-        engine::Engine::reset();
-        engine::Prefs::close();
-    }
-
-    void loadMenu() {
-        ASSERT_TRUE(engine::SceneManager::loadNow("MainMenuNew"));
-        frame();
-        switcher = engine::findObjectOfType<UIScreensHandler>();
-        ASSERT_NE(switcher, nullptr);
-    }
     // The welcome dialog covers the menu on a first run: take its cash by finger.
     void takeTheWelcomeCash() {
         const std::string box = std::string(kCanvas) + "FreeCashScreen";
@@ -78,7 +62,6 @@ protected:
         ASSERT_FALSE(shown(box));
     }
 
-    static void frame(float dt = kFrame) { engine::Engine::get().frame(dt); }
     static void run(float seconds) { engine::Engine::get().run(seconds, kFrame); }
     static engine::GameObject* at(const std::string& path) {
         return engine::GameObject::find(path);
@@ -128,7 +111,8 @@ protected:
                 const float start = h.from == 0 ? -Kpw_ButtonSlideAnimation::kOffX
                                                 : Kpw_ButtonSlideAnimation::kOffX;
                 if (h.after && !slideOf(h.after)->endedAnimation) {
-                    EXPECT_EQ(placeOf(std::string(kMenu) + h.name).x, start) << h.name << " at " << t;
+                    EXPECT_EQ(placeOf(std::string(kMenu) + h.name).x, start)
+                        << h.name << " at " << t;
                 }
             }
             if (all) return t;
@@ -137,7 +121,6 @@ protected:
         return t;
     }
 
-    UIScreensHandler* switcher = nullptr;
     engine::test::LogCapture log;
 };
 
@@ -175,7 +158,8 @@ TEST_F(MenuExtrasFlow, TheMainMenuButtonsSlideInColumnByColumnAndEndClickableAtT
     EXPECT_EQ(problems(), "");
 }
 
-TEST_F(MenuExtrasFlow, BackQuoteTogglesTheConsoleWhichShowsLoggedLinesAndLetsTheMenuThroughWhenHidden) {
+TEST_F(MenuExtrasFlow,
+       BackQuoteTogglesTheConsoleWhichShowsLoggedLinesAndLetsTheMenuThroughWhenHidden) {
     loadMenu();
     run(1);
     auto* root = at("DebugConsole");
@@ -186,10 +170,9 @@ TEST_F(MenuExtrasFlow, BackQuoteTogglesTheConsoleWhichShowsLoggedLinesAndLetsThe
     EXPECT_EQ(console->toggleKey, engine::KeyCode::BackQuote);
     EXPECT_FALSE(shown("DebugConsole/ConsoleList"));
     EXPECT_EQ(console->statsLabel()->text().rfind("FPS: ", 0), 0u) << console->statsLabel()->text();
-    EXPECT_TRUE(std::any_of(console->messages.begin(), console->messages.end(),
-                            [](const ConsoleMessage& m) {
-                                return m.message == "<color=green>Debug</color>";
-                            }));
+    EXPECT_TRUE(std::any_of(
+        console->messages.begin(), console->messages.end(),
+        [](const ConsoleMessage& m) { return m.message == "<color=green>Debug</color>"; }));
 
     press(engine::KeyCode::BackQuote);
     EXPECT_TRUE(console->showUI_Console);

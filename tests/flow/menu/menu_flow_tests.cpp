@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/game/menu_extras/MenuSlides.h"
+#include "MenuFlowWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -30,37 +30,17 @@
 #include "game/services/RateUsController.h"
 #include "game/services/VxAdsManager.h"
 #include "game/setup/GameSetup.h"
+#include "tests/game/menu_extras/MenuSlides.h"
 #include "tests/support/EngineTestSupport.h"
 
 using engine::UiDriver;
 
 namespace {
 
-constexpr const char* kCanvas = "MainMenuCanvas/";
-constexpr const char* kMenu = "MainMenuCanvas/Screens/MainMenu/";
-constexpr float kFrame = 1.f / 60;
+using namespace menuflow;
 
-class MenuFlow : public ::testing::Test {
+class MenuFlow : public MenuFlowWorld {
 protected:
-    void SetUp() override {
-        engine::Engine::reset();
-        engine::Prefs::openInMemory();
-        engine::Screen::setSize(1280, 720);
-        setupGame();
-        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-        engine::Random::seed(11);
-    }
-    void TearDown() override {
-        engine::Engine::reset();
-        engine::Prefs::close();
-    }
-
-    void loadMenu() {
-        ASSERT_TRUE(engine::SceneManager::loadNow("MainMenuNew"));
-        frame();
-        switcher = engine::findObjectOfType<UIScreensHandler>();
-        ASSERT_NE(switcher, nullptr);
-    }
     // From the load to the welcome dialog, accepted by finger.
     void loadMenuAndTakeTheWelcomeCash() {
         loadMenu();
@@ -69,7 +49,6 @@ protected:
         ASSERT_FALSE(shown(std::string(kCanvas) + "FreeCashScreen"));
     }
 
-    static void frame(float dt = kFrame) { engine::Engine::get().frame(dt); }
     static void run(float seconds) { engine::Engine::get().run(seconds, kFrame); }
     static engine::GameObject* at(const std::string& path) {
         return engine::GameObject::find(path);
@@ -104,7 +83,6 @@ protected:
     static GameController* gc() { return GameController::Instance(); }
     static StoreManager* wallet() { return gc()->storeManager.get(); }
 
-    UIScreensHandler* switcher = nullptr;
     engine::test::LogCapture log;
 };
 
