@@ -23,7 +23,7 @@ using LogLines = engine::test::LogCapture;
 
 // The test's own assets: scenes and templates beside this file.
 inline std::filesystem::path testAssets() {
-    return std::filesystem::path(__FILE__).parent_path() / "assets";
+    return TEST_ASSETS_DIR;
 }
 
 class DataTest : public ::testing::Test {

@@ -29,7 +29,7 @@ namespace stagetest {
 using LogLines = engine::test::LogCapture;
 
 inline std::filesystem::path testAssets() {
-    return std::filesystem::path(__FILE__).parent_path() / "assets";
+    return TEST_ASSETS_DIR;
 }
 
 class StageTest : public ::testing::Test {
