@@ -27,6 +27,21 @@ GLuint makeTexture(int w, int h, const uint8_t* rgba) {
 
 uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
+// An 8 x 8 check of magenta and black: what a picture without its file looks like.
+GLuint makeMissing() {
+    std::vector<uint8_t> check;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            bool on = ((x / 2) + (y / 2)) % 2 == 0;
+            check.insert(check.end(), {uint8_t(on ? 255 : 0), 0, uint8_t(on ? 255 : 0), 255});
+        }
+    }
+    GLuint id = makeTexture(8, 8, check.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return id;
+}
+
 // Decodes the file behind a path texture into it (rows bottom-up, as Texture2D keeps them).
 bool decode(Texture2D& t) {
     auto file = Resources::locate(t.path(), {".png"});
@@ -50,9 +65,19 @@ bool decode(Texture2D& t) {
 
 }  // namespace
 
+std::vector<uint8_t> premultiplyRgba(const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> out(rgba);
+    for (size_t i = 0; i + 3 < out.size(); i += 4) {
+        unsigned a = out[i + 3];
+        for (size_t k = 0; k < 3; ++k) out[i + k] = uint8_t((out[i + k] * a + 127) / 255);
+    }
+    return out;
+}
+
 TextureCache::TextureCache() {
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = makeTexture(1, 1, white);
+    missing_ = makeMissing();
 }
 
 TextureCache::~TextureCache() {
@@ -60,23 +85,24 @@ TextureCache::~TextureCache() {
         if (e.id) glDeleteTextures(1, &e.id);
     }
     glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &missing_);
 }
 
-GLuint TextureCache::get(const TextureRef& texture) {
+GLuint TextureCache::get(const TextureRef& texture, TextureAlpha alpha) {
     if (!texture) return white_;
-    Entry& e = entries_[texture.get()];
+    Entry& e = entries_[{texture.get(), alpha}];
     if (e.source.lock() != texture) e = Entry{texture, 0, 0, false};  // a new one at an old address
-    if (e.failed) return white_;
+    if (e.failed) return missing_;
     if (!texture->path().empty() && texture->width() == 0 && !decode(*texture)) {
-        Log::warning("TextureCache :: no image for texture \"" + texture->path() + "\"");
+        Log::error("TextureCache :: no image for texture \"" + texture->path() + "\"");
         e.failed = true;
-        return white_;
+        return missing_;
     }
-    if (e.version != texture->version() || !e.id) upload(e, *texture);
+    if (e.version != texture->version() || !e.id) upload(e, *texture, alpha);
     return e.id ? e.id : white_;
 }
 
-void TextureCache::upload(Entry& e, const Texture2D& t) {
+void TextureCache::upload(Entry& e, const Texture2D& t, TextureAlpha alpha) {
     e.version = t.version();
     if (t.width() <= 0 || t.height() <= 0) return;
     std::vector<uint8_t> rgba;
@@ -84,6 +110,7 @@ void TextureCache::upload(Entry& e, const Texture2D& t) {
     for (const Color& c : t.pixels()) {
         rgba.insert(rgba.end(), {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
     }
+    if (alpha == TextureAlpha::Premultiplied) rgba = premultiplyRgba(rgba);
     if (e.id) glDeleteTextures(1, &e.id);
     e.id = makeTexture(t.width(), t.height(), rgba.data());
 }

@@ -12,6 +12,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/Gl.h"
 #include "engine/render/RadialFill.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
@@ -29,6 +30,16 @@ namespace {
 unsigned packColor(const Color& c) {
     auto byte = [](float v) { return unsigned(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+// Images are drawn from premultiplied textures, so their tint is premultiplied too.
+unsigned packPremultiplied(const Color& c) {
+    float a = std::clamp(c.a, 0.f, 1.f);
+    return packColor({c.r * a, c.g * a, c.b * a, a});
+}
+
+void premultipliedBlend(const ImDrawList*, const ImDrawCmd*) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 ImVec2 im(Vec2 v) { return {v.x, v.y}; }
@@ -65,35 +76,49 @@ ImTextureID UiPainter::textureId(const std::string& name) {
     if (name.empty()) return reinterpret_cast<ImTextureID>(intptr_t(textures_.white()));
     auto it = sprites_.find(name);
     if (it == sprites_.end()) it = sprites_.emplace(name, Texture2D::load(name)).first;
-    return reinterpret_cast<ImTextureID>(intptr_t(textures_.get(it->second)));
+    return reinterpret_cast<ImTextureID>(
+        intptr_t(textures_.get(it->second, TextureAlpha::Premultiplied)));
+}
+
+// Pictures blend premultiplied, the font atlas straight: switched only where the kind changes.
+void UiPainter::blend(ImDrawList* list, bool premultiplied) {
+    if (premultiplied == premultiplied_) return;
+    premultiplied_ = premultiplied;
+    list->AddCallback(premultiplied ? premultipliedBlend : ImDrawCallback_ResetRenderState,
+                      nullptr);
 }
 
 void UiPainter::paint(ImDrawList* list, float ptsPerPx) {
     drawn_ = 0;
+    premultiplied_ = false;
     for (const UiTree::DrawItem& item : UiTree::drawList()) {
         Graphic* g = item.graphic.get();
         if (!g || item.color.a <= 0) continue;
         auto q = toImGui(item, ptsPerPx);
         if (!q) continue;
-        unsigned col = packColor(item.color);
         if (auto* img = dynamic_cast<Image*>(g)) {
-            image(list, *img, *q, col);
+            blend(list, true);
+            image(list, *img, *q, packPremultiplied(item.color));
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-            rawImage(list, *raw, *q, col);
+            blend(list, true);
+            rawImage(list, *raw, *q, packPremultiplied(item.color));
         } else if (auto* t = dynamic_cast<Text*>(g)) {
             RectTransform* rt = t->rectTransform();
             float w = rt ? rt->rect().width : 0;
             float scale = w > 0 ? glm::distance((*q)[0], (*q)[3]) / w : ptsPerPx;
-            text(list, *t, *q, col, scale);
+            blend(list, false);
+            text(list, *t, *q, packColor(item.color), scale);
         } else {
             continue;
         }
         ++drawn_;
     }
+    blend(list, false);
 }
 
 void UiPainter::image(ImDrawList* list, Image& img, const Quad& q, unsigned color) {
     ImTextureID tex = textureId(img.sprite());
+    if (img.type() == ImageType::Sliced && sliced(list, img, tex, q, color)) return;
     if (img.type() == ImageType::Filled && img.fillMethod() != FillMethod::Horizontal &&
         img.fillMethod() != FillMethod::Vertical) {
         list->PushTextureID(tex);
@@ -117,6 +142,35 @@ void UiPainter::image(ImDrawList* list, Image& img, const Quad& q, unsigned colo
     list->PrimQuadUV(im(at(q, u0, v0)), im(at(q, u0, v1)), im(at(q, u1, v1)), im(at(q, u1, v0)),
                      {u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}, color);
     list->PopTextureID();
+}
+
+// A sliced picture keeps the outer third of each side (its frame and rounded corners) at a
+// fixed size and stretches only the middle, so one small panel picture fits any box.
+bool UiPainter::sliced(ImDrawList* list, const Image& img, ImTextureID tex, const Quad& q,
+                       unsigned color) {
+    auto it = sprites_.find(img.sprite());
+    RectTransform* rt = img.rectTransform();
+    if (it == sprites_.end() || !it->second || it->second->width() <= 0 || !rt) return false;
+    const Texture2D& t = *it->second;
+    Rect r = rt->rect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    // Canvas units of the border: three quarters of the picture's third, at most half the box.
+    float bx = std::min(float(t.width()) / 3.f * 0.75f, r.width / 2.f) / r.width;
+    float by = std::min(float(t.height()) / 3.f * 0.75f, r.height / 2.f) / r.height;
+    const float us[4] = {0, bx, 1 - bx, 1}, vs[4] = {0, by, 1 - by, 1};
+    const float tu[4] = {0, 1.f / 3, 2.f / 3, 1}, tv[4] = {0, 1.f / 3, 2.f / 3, 1};
+    list->PushTextureID(tex);
+    list->PrimReserve(9 * 6, 9 * 4);
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            list->PrimQuadUV(im(at(q, us[i], vs[j])), im(at(q, us[i], vs[j + 1])),
+                             im(at(q, us[i + 1], vs[j + 1])), im(at(q, us[i + 1], vs[j])),
+                             {tu[i], tv[j]}, {tu[i], tv[j + 1]}, {tu[i + 1], tv[j + 1]},
+                             {tu[i + 1], tv[j]}, color);
+        }
+    }
+    list->PopTextureID();
+    return true;
 }
 
 void UiPainter::radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color) {

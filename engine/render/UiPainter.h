@@ -19,10 +19,10 @@ class TextureCache;
 class Texture2D;
 
 // Paints the retained UI (engine/ui's draw list) into a Dear ImGui draw list over the world:
-// images as quads of their colour (textured when their sprite has an image file), filled images
-// cut to their fill amount (horizontal, vertical and radial sweeps), texts in DejaVu Sans wrapped
-// to their rectangle and placed by their alignment. World-space canvases are projected through
-// the main camera.
+// images as quads of their colour (textured, premultiplied, when their sprite has an image
+// file; sliced ones keep their frame unstretched), filled images cut to their fill amount
+// (horizontal, vertical and radial sweeps), texts in DejaVu Sans wrapped to their rectangle and
+// placed by their alignment. World-space canvases are projected through the main camera.
 class UiPainter {
 public:
     UiPainter(TextureCache& textures, const FontSet& fonts) : textures_(textures), fonts_(fonts) {}
@@ -37,11 +37,15 @@ private:
     void rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color);
     void text(ImDrawList* list, const Text& t, const Quad& q, unsigned color, float scale);
     void radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color);
+    bool sliced(ImDrawList* list, const Image& img, ImTextureID tex, const Quad& q,
+                unsigned color);
     ImTextureID textureId(const std::string& name);
+    void blend(ImDrawList* list, bool premultiplied);
 
     TextureCache& textures_;
     const FontSet& fonts_;
     int drawn_ = 0;
+    bool premultiplied_ = false;
     std::map<std::string, std::shared_ptr<Texture2D>> sprites_;
 };
 

@@ -8,6 +8,17 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 CANVAS = "MainMenuCanvas"
 SCREENS = CANVAS + "/Screens"
 WHITE, DARK, PANEL = "#ffffff", "#101820e0", "#1c2a38"
+# Pictures drawn by tools/art/pictures.py.
+BUTTON, BACKDROP = "ui/button", "ui/menuBackdrop"
+
+
+def framed(raycast=False):
+    """A dialog's or panel's box: the framed panel picture, its corners kept unstretched."""
+    return image(WHITE, "ui/panel", raycast=raycast, type="Sliced")
+
+
+def icon(name, sprite, pos, size):
+    return obj(name, [rect(pos, size), image(WHITE, sprite)])
 
 MISSIONS = 5
 STAGES = 8
@@ -20,6 +31,7 @@ ROWS = ["Clip size", "Damage", "Reload time", "Zoom", "Fire rate", "Total bullet
 STAR_SPRITES = ["ui/starEmpty", "ui/starFull"]
 ARMOUR_SPRITES = ["ui/armourOwned", "ui/armourWorn", "ui/armourBuy"]
 ARMOUR_LABELS = ["Wear", "Worn", "Buy"]
+STORE_ICONS = ["ui/iconMediPack", "ui/iconMissile", "ui/iconAirStrike", "ui/iconArmour"]
 
 # Screen ids the switcher knows, in order (None: 11 and 12 are not used). Settings, exit, the
 # spin wheel and the tasks screen come from their own templates and keep the template's name.
@@ -124,15 +136,17 @@ def text(name, txt, pos=(0, 0), size=(300, 40), font=24, active=True, anchor=(0.
 
 
 def button(name, label, pos, size, clicks, children=(), color="#2e5a88", active=True,
-           anchor=(0.5, 0.5), sprite=None):
+           anchor=(0.5, 0.5), sprite=BUTTON):
     kids = [text("Label", label, size=size, font=22)] if label is not None else []
-    return obj(name, [rect(pos, size, anchor), image(color, sprite, raycast=True),
+    face = image(color, sprite, raycast=True, **({"type": "Sliced"} if sprite == BUTTON else {}))
+    return obj(name, [rect(pos, size, anchor), face,
                       {"type": "Button", "fields": {"onClick": clicks}}],
                kids + list(children), active)
 
 
 def screen(name, components, children):
-    return obj(name, [stretch(), image(DARK, raycast=True)] + components, children, active=False)
+    return obj(name, [stretch(), image(WHITE, BACKDROP, raycast=True)] + components, children,
+               active=False)
 
 
 def template(path, active=False):
@@ -205,7 +219,7 @@ def main_menu():
                       [bind(p, "ButtonClick", action, "MainMenuUIController")], children)
     caption = p + "/Language/Caption"
     watch = p + "/WatchVideoScreen"
-    return obj("MainMenu", [stretch(), image(DARK, raycast=True),
+    return obj("MainMenu", [stretch(), image(WHITE, BACKDROP, raycast=True),
                             {"type": "AudioSource", "fields": {"playOnAwake": False}},
                             {"type": "MainMenuUIController", "fields": {
                                 "clickClip": {"clip": "Sounds/ButtonClick"},
@@ -235,7 +249,7 @@ def main_menu():
                              "onValueChanged": [bind(p, "FuctionDropdown",
                                                      component="MainMenuUIController")]}}],
             [text("Caption", "English", size=(240, 44), font=22)]),
-        obj("WatchVideoScreen", [rect((0, 0), (640, 300)), image(PANEL, raycast=True)], [
+        obj("WatchVideoScreen", [rect((0, 0), (640, 300)), framed(raycast=True)], [
             text("Offer", "Watch a video for 500 cash?", (0, 70), (600, 60), 28),
             button("Watch", "Watch", (-140, -70), (220, 60),
                    [bind(p, "ButtonClick", "WatchVideo", "MainMenuUIController")]),
@@ -255,7 +269,8 @@ def mission_selection():
         missions.append(button("Mission%d" % m, "Mission %d" % m, (x, 40), (220, 260),
                                [bind(p, "MissionClicked", m, "MissionSelectionUI")], [
             obj("Selected", [stretch(), image("#f0c04060")], active=False),
-            obj("Lock", [stretch(), image("#000000b0", "ui/lock", raycast=False)], [
+            obj("Lock", [stretch(), image("#000000b0", raycast=False)], [
+                icon("Icon", "ui/lock", (0, 10), (100, 100)),
                 text("Locked", "Locked", (0, -90), (200, 40), 22)]),
         ]))
     return screen("MissionSelection", [{"type": "MissionSelectionUI", "fields": {
@@ -323,7 +338,7 @@ def level_selection():
             "starsDesc": [ref(panel + "/Objective%d" % j) for j in range(3)],
             "sidePanel": ref(panel)}}], [
             obj("SidePanel", [rect((0, 0), (190, 560), anchor=(1, 0.5), pivot=(0, 0.5)),
-                              image(PANEL)], [
+                              framed()], [
                 text("Heading", "", (0, 240), (180, 50), 24),
                 text("Desc", "", (0, 140), (180, 120), 16),
                 text("Cash", "", (0, 40), (180, 40), 20),
@@ -391,8 +406,11 @@ def store():
             for i in range(3)])]
 
     def packs(kind, method, prices):
-        return [button("Pack%d" % i, "%d for %d gold" % (q, c), (-300 + 300 * i, 0), (260, 200),
-                       S(method, i)) for i, (q, c) in enumerate(prices)]
+        picture = {"Missile": "ui/missilePack%d", "AirStrike": "ui/airStrikePack%d"}[kind]
+        return [button("Pack%d" % i, None, (-300 + 300 * i, 0), (260, 200), S(method, i), [
+            icon("Picture", picture % i, (0, 20), (180, 156)),
+            text("Label", "%d for %d gold" % (q, c), (0, -75), (260, 40), 22)])
+            for i, (q, c) in enumerate(prices)]
 
     no_coins = inner + "/NoCoins"
     screens = [
@@ -403,7 +421,9 @@ def store():
                                              [(1, 100), (3, 500), (5, 1000)]), active=False),
         obj("Armour", [stretch()], armour, active=False),
         obj("AllItems", [stretch()], [
-            button("Go%d" % i, n, (-450 + 300 * i, 0), (260, 200), S("MainScreenitemClicked", i))
+            button("Go%d" % i, None, (-450 + 300 * i, 0), (260, 200), S("MainScreenitemClicked", i),
+                   [icon("Picture", STORE_ICONS[i], (0, 20), (120, 120)),
+                    text("Label", n, (0, -75), (260, 40), 22)])
             for i, n in enumerate(["Medipacks", "Missiles", "Air strikes", "Armour"])],
             active=False),
         obj("Info", [stretch()], [
@@ -420,7 +440,7 @@ def store():
                    [bind(no_coins, "OkBtnClicked", component="NotEnoughCoinsUI")]),
             button("Video", "Video", (130, -60), (200, 60),
                    [bind(no_coins, "WatchVideo", component="NotEnoughCoinsUI")]),
-            obj("Congrats", [rect((0, 0), (500, 200)), image(PANEL)], active=False)],
+            obj("Congrats", [rect((0, 0), (500, 200)), framed()], active=False)],
             active=False),
     ]
     tabs = []
@@ -455,8 +475,11 @@ def store():
         text("Title", "STORE", (0, 270), (400, 60), 40),
         obj("Tabs", [stretch()], tabs),
         obj("Counts", [rect((0, 140), (900, 40))], [
+            icon("MediPacksIcon", STORE_ICONS[0], (-350, 0), (40, 40)),
             text("MediPacks", "0", (-300, 0), (200, 40)),
+            icon("MissilesIcon", STORE_ICONS[1], (-50, 0), (40, 40)),
             text("Missiles", "0", (0, 0), (200, 40)),
+            icon("AirStrikesIcon", STORE_ICONS[2], (250, 0), (40, 40)),
             text("AirStrikes", "0", (300, 0), (200, 40))]),
         obj("Inner", [stretch()], screens),
         button("Info", "?", (560, 200), (60, 56), S("MainScreenitemClicked", 5)),
@@ -534,6 +557,9 @@ def top_bar():
         button("Back", "Back", (-560, 0), (130, 50), T("Back"), active=False),
         button("Exit", "Exit", (-560, 0), (130, 50),
                [bind(SCREENS + "/MainMenu", "ButtonClick", "Exit", "MainMenuUIController")]),
+        icon("CoinsIcon", "Rewards/Gold", (-385, 0), (34, 34)),
+        icon("CashIcon", "Rewards/Cash", (-183, 0), (34, 34)),
+        icon("XPIcon", "Rewards/XP", (18, 0), (34, 34)),
         text("CoinsLabel", "Gold", (-330, 0), (80, 40), 18), text("Coins", "0", (-250, 0), (120, 40)),
         text("CashLabel", "Cash", (-130, 0), (80, 40), 18), text("Cash", "0", (-50, 0), (120, 40)),
         text("XPLabel", "XP", (60, 0), (60, 40), 18), text("XP", "0", (130, 0), (120, 40)),
@@ -542,7 +568,7 @@ def top_bar():
         button("LeaderBoard", "Ranks", (380, 0), (110, 50), T("LeaderBoard")),
         button("Achievement", "Trophies", (500, 0), (110, 50), T("Achievement")),
         button("RateUs", "Rate", (600, 0), (70, 50), T("RateUs")),
-        obj("WatchVideoScreen", [rect((0, -300), (640, 260)), image(PANEL, raycast=True)], [
+        obj("WatchVideoScreen", [rect((0, -300), (640, 260)), framed(raycast=True)], [
             text("Offer", "Watch a video for 500 cash?", (0, 60), (600, 60), 28),
             button("Watch", "Watch", (-140, -60), (220, 60),
                    [bind(p, "WatchVideo", component="TopBarUiController")]),
