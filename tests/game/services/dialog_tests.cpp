@@ -220,7 +220,7 @@ TEST_F(DialogTest, RewardPopupTimingByType) {
         run(0.2f);
         EXPECT_EQ(p->activeSelf(), c.closesAfter < 0);
         p->setActive(false);
-        EXPECT_EQ(ui->reward->sprite(), "ui/rewardCash") << "the default picture comes back";
+        EXPECT_EQ(ui->reward->sprite(), "Rewards/Cash") << "the default picture comes back";
         EXPECT_EQ(ui->rewardType, 0);
         EXPECT_FALSE(ui->spritesToMove[1]->gameObject()->activeSelf());
     }
