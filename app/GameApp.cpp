@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/scene/Resources.h"
@@ -41,6 +42,8 @@ int runWindowed(const Options& o, const std::string& scene) {
     engine::WindowOptions w;
     w.seconds = o.seconds;
     w.screenshot = o.screenshot;
+    if (o.width) w.width = *o.width;
+    if (o.height) w.height = *o.height;
     w.quitRequested = [] { return engine::Platform::quitRequested(); };
     engine::Window window(w);
     if (!window.open()) {
@@ -64,6 +67,7 @@ int runGame(const Options& o) {
     if (!o.dataDir.empty()) engine::DataFolder::set(o.dataDir);
 
     engine::Graphics::install();
+    if (o.width && o.height) engine::Screen::setSize(*o.width, *o.height);
 #ifdef GAME_HAS_WINDOW
     engine::UiModule::install();
 #endif

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kMinSide = 64, kMaxSide = 8192;
+
 template <class T>
 bool number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -19,7 +21,7 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: game [--headless] [--autoplay] [--seconds S] [--mission M --stage S]\n"
            "            [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-           "            [--screenshot FILE] [--verbose]\n";
+           "            [--screenshot FILE] [--size WxH] [--verbose]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -54,6 +56,18 @@ Options parseOptions(const std::vector<std::string>& args) {
             unsigned long long n = 0;
             if (value(v) && !number(v, n)) o.error = "--seed takes a whole number";
             o.seed = n;
+        } else if (a == "--size") {
+            // WxH, e.g. 2400x1080 (a 20:9 phone held sideways).
+            int w = 0, h = 0;
+            size_t x = std::string::npos;
+            bool ok = value(v) && (x = v.find('x')) != std::string::npos &&
+                      number(v.substr(0, x), w) && number(v.substr(x + 1), h) &&
+                      w >= kMinSide && h >= kMinSide && w <= kMaxSide && h <= kMaxSide;
+            if (!ok && o.error.empty())
+                o.error = "--size takes WxH, each from " + std::to_string(kMinSide) + " to " +
+                          std::to_string(kMaxSide);
+            o.width = w;
+            o.height = h;
         } else if (a == "--data-dir") value(o.dataDir);
         else if (a == "--assets") value(o.assetsDir);
         else if (a == "--screenshot") value(o.screenshot);

@@ -15,6 +15,8 @@ struct Options {
     std::optional<float> seconds;
     std::optional<int> mission, stage;
     std::optional<unsigned long long> seed;
+    // Window (and headless screen) size in pixels; 1280 x 720 when not given.
+    std::optional<int> width, height;
     std::string dataDir;
     std::string assetsDir;
     std::string screenshot;

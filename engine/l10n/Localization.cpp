@@ -87,6 +87,29 @@ std::string Localization::get(std::string_view key) {
     return s ? *s : std::string(key);
 }
 
+std::string Localization::format(std::string_view key, const std::vector<std::string>& args) {
+    std::string pattern = get(key), out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{') {
+            size_t close = pattern.find('}', i);
+            size_t n = 0;
+            bool digits = close != std::string::npos && close > i + 1 && close - i <= 3;
+            for (size_t j = i + 1; digits && j < close; ++j) {
+                digits = pattern[j] >= '0' && pattern[j] <= '9';
+                n = n * 10 + size_t(pattern[j] - '0');
+            }
+            if (digits && n < args.size()) {
+                out += args[n];
+                i = close;
+                continue;
+            }
+        }
+        out.push_back(pattern[i]);
+    }
+    return out;
+}
+
 bool Localization::has(std::string_view key) {
     install();
     return lookup(key) != nullptr;

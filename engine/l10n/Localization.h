@@ -27,6 +27,8 @@ public:
     static const std::string& language();
 
     static std::string get(std::string_view key);
+    // get(key) with {0}, {1}, ... replaced by args; a place with no argument stays as written.
+    static std::string format(std::string_view key, const std::vector<std::string>& args);
     // Whether the current language or English has the key.
     static bool has(std::string_view key);
 

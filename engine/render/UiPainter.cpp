@@ -206,9 +206,19 @@ void UiPainter::text(ImDrawList* list, const Text& t, const Quad& q, unsigned co
     Vec2 lo = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
     Vec2 hi = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
     TextLayout layout(font, px);
+    // Markup colours keep the label's alpha, so a fading label fades whole.
+    float alpha = float((color >> IM_COL32_A_SHIFT) & 0xFF) / 255.f;
     for (const TextLayout::Line& line : layout.place(t.text(), lo, hi, t.alignment())) {
-        list->AddText(font, px, im(line.position), color, line.text.data(),
-                      line.text.data() + line.text.size());
+        for (const TextLayout::Piece& piece : line.pieces) {
+            unsigned c = color;
+            if (piece.color) {
+                Color m = *piece.color;
+                m.a *= alpha;
+                c = packColor(m);
+            }
+            list->AddText(font, px, im(line.position + Vec2(piece.x, 0)), c, piece.text.data(),
+                          piece.text.data() + piece.text.size());
+        }
     }
 }
 

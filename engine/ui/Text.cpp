@@ -36,8 +36,20 @@ void Text::listen(bool on) {
         Localization::languageChanged().unsubscribe(this, &Text::onLanguageChanged);
 }
 
+void Text::setText(std::string text) {
+    text_ = std::move(text);
+    if (!localizationKey_.empty()) setLocalizationKey("");
+}
+
+void Text::setLocalized(std::string key, std::vector<std::string> args) {
+    args_ = std::move(args);
+    setLocalizationKey(std::move(key));
+    if (!isActiveAndEnabled()) refreshLocalization();  // shown right when it is shown
+}
+
 void Text::setLocalizationKey(std::string key) {
     localizationKey_ = std::move(key);
+    if (localizationKey_.empty()) args_.clear();
     if (localizationKey_.empty()) return listen(false);
     if (isActiveAndEnabled()) {
         listen(true);
@@ -46,7 +58,7 @@ void Text::setLocalizationKey(std::string key) {
 }
 
 void Text::refreshLocalization() {
-    if (!localizationKey_.empty()) text_ = Localization::get(localizationKey_);
+    if (!localizationKey_.empty()) text_ = Localization::format(localizationKey_, args_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTypes.h"
@@ -14,7 +15,8 @@ public:
     Text();
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    // Code's own text: a key the label had is dropped, so a language change leaves it alone.
+    void setText(std::string text);
     int fontSize() const { return fontSize_; }
     void setFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }
@@ -25,6 +27,10 @@ public:
     const std::string& localizationKey() const { return localizationKey_; }
     // An empty key makes it a plain label again (its text stays).
     void setLocalizationKey(std::string key);
+    // The key's text with {0}, {1}, ... filled from `args` (counts, prices, times), built again
+    // in the new language whenever the language changes.
+    void setLocalized(std::string key, std::vector<std::string> args = {});
+    const std::vector<std::string>& localizationArgs() const { return args_; }
     void refreshLocalization();
 
     static void bind(ClassInfo<Text>& c);
@@ -41,6 +47,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     std::string font_;
     std::string localizationKey_;
+    std::vector<std::string> args_;
     bool listening_ = false;
 };
 

@@ -34,6 +34,14 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
         {{"--seed", "x"}, "--seed takes a whole number"},
         {{"--scene"}, "--scene needs a value"},
         {{"--fly"}, "unknown option --fly"},
+        {{"--size", "2400x1080"}, ""},
+        {{"--size", "1920"}, "--size takes WxH, each from 64 to 8192"},
+        {{"--size", "1920x"}, "--size takes WxH, each from 64 to 8192"},
+        {{"--size", "x1080"}, "--size takes WxH, each from 64 to 8192"},
+        {{"--size", "0x720"}, "--size takes WxH, each from 64 to 8192"},
+        {{"--size", "1280x-720"}, "--size takes WxH, each from 64 to 8192"},
+        {{"--size", "99999x720"}, "--size takes WxH, each from 64 to 8192"},
+        {{"--size"}, "--size needs a value"},
         {{"--headless", "--autoplay", "--seconds", "60", "--verbose"}, ""},
     };
     for (const Case& c : cases) {
@@ -46,7 +54,8 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
 TEST(AppOptions, ValuesAreKept) {
     Options o = parseOptions({"--headless", "--autoplay", "--mission", "2", "--stage", "7",
                               "--seconds", "1.5", "--seed", "42", "--scene", "GamePlayNewFPS",
-                              "--data-dir", "/tmp/d", "--screenshot", "x.png", "--verbose"});
+                              "--data-dir", "/tmp/d", "--screenshot", "x.png", "--verbose",
+                              "--size", "1920x1080"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless && o.autoplay && o.verbose);
     EXPECT_EQ(o.mission, 2);
@@ -56,6 +65,8 @@ TEST(AppOptions, ValuesAreKept) {
     EXPECT_EQ(o.scene, "GamePlayNewFPS");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.screenshot, "x.png");
+    EXPECT_EQ(o.width, 1920);
+    EXPECT_EQ(o.height, 1080);
     EXPECT_TRUE(parseOptions({"-h"}).help);
 }
 

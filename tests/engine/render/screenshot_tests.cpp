@@ -58,12 +58,13 @@ bool haveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 
 // Runs a command on a fresh virtual display with software OpenGL and no sound device; its
 // output goes to `log`. Cases run side by side, so each starts its search for a free display
 // number elsewhere, and a display that failed to start is tried again.
-int underXvfb(const std::string& command, const fs::path& log) {
+int underXvfb(const std::string& command, const fs::path& log,
+              const std::string& screen = "1280x720x24") {
     int status = -1;
     for (int attempt = 0; attempt < 3; ++attempt) {
         int first = 100 + int((getpid() * 7 + attempt * 131) % 800);
         std::string line = "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
-                           std::to_string(first) + " -s '-screen 0 1280x720x24' " + command +
+                           std::to_string(first) + " -s '-screen 0 " + screen + "' " + command +
                            " > '" + log.string() + "' 2>&1";
         int raw = std::system(line.c_str());
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -154,6 +155,31 @@ TEST_F(WindowScreenshot, GameAppOpensTheWindowOnADisplay) {
                            log_);
     ASSERT_EQ(status, 0) << "see " << log_;
     expectTheTestScene();
+}
+
+// --size opens the window at a phone's 20:9, and colour markup colours its letters: red then
+// green on the left, the dropped bold tag leaves the right label white.
+TEST_F(WindowScreenshot, GameAppTakesTheWindowSizeAndDrawsColourMarkup) {
+    int status = underXvfb(std::string(GAME_APP) + " --assets " + quoted(RENDER_TEST_ASSETS) +
+                               " --scene MarkupTest --size 2400x1080 --seconds 0.5 --screenshot " +
+                               quoted(shot_),
+                           log_, "2400x1080x24");
+    ASSERT_EQ(status, 0) << "see " << log_;
+    Picture pic(shot_);
+    ASSERT_TRUE(pic.loaded());
+    ASSERT_EQ(pic.width(), 2400);
+    ASSERT_EQ(pic.height(), 1080);
+    auto red = [](Pixel p) { return p.r > 150 && p.g < 60 && p.b < 60; };
+    auto green = [](Pixel p) { return p.g > 150 && p.r < 60 && p.b < 60; };
+    auto white = [](Pixel p) { return near(p, 255, 255, 255, 40); };
+    // The canvas has no scaler, so the labels keep their pixel sizes at the screen's middle.
+    const int top = 480, bottom = 600;
+    EXPECT_GT(pic.count(20, top, 200, bottom, red), 400);
+    EXPECT_GT(pic.count(280, top, 440, bottom, green), 400);
+    EXPECT_EQ(pic.count(20, top, 500, bottom, white), 0);
+    EXPECT_EQ(pic.count(280, top, 500, bottom, red), 0);
+    EXPECT_GT(pic.count(2180, top, 2380, bottom, white), 400);
+    EXPECT_EQ(pic.count(2180, top, 2380, bottom, red) + pic.count(2180, top, 2380, bottom, green), 0);
 }
 
 }  // namespace
