@@ -277,12 +277,12 @@ void GameSceneController::DestroyIntroScene() {
     if (introSceneObject) engine::destroy(introSceneObject.get());
 }
 
-void GameSceneController::MovePlayerAtStarting() {
+bool GameSceneController::MovePlayerAtStarting() {
     engine::GameObject* player = currentPlayer();
     LevelOrganiser* organiser = currentLevelMeta.get();
-    if (!player || !organiser || !organiser->currentLocationMeta) return;
+    if (!player || !organiser || !organiser->currentLocationMeta) return false;
     engine::GameObject* path = organiser->currentLocationMeta->playerLevelMeta.GetPathOnIndex(0);
-    if (path) player->sendMessage("MovePlayer", engine::Ref<engine::GameObject>(path));
+    return path && player->sendMessage("MovePlayer", engine::Ref<engine::GameObject>(path));
 }
 
 engine::Routine GameSceneController::LoadEnvironmentScene() {
@@ -423,9 +423,18 @@ engine::Routine GameSceneController::PerformLocationClearSpecificFunctionality()
         organiser->currentLocationMeta->locationClearedAction != 0) {
         organiser->gameObject()->sendMessage("setAnimation");
     }
+    // The next location's waves come from beyond the reach of the cleared one: the player rides
+    // the cleared location's way on (its path 0) without his controls, which come back at its
+    // end with him at the new start (PlayerMoveEnd). A controller that cannot ride is placed.
+    const bool riding = MovePlayerAtStarting();
+    if (riding) {
+        movingOn_ = true;
+        hud().DisabLeAllControls();
+    }
     if (missionLocationProgress) missionLocationProgress->incrementCurrentLocation();
     if (organiser) organiser->UpdateCurrentLocation();
     locationClearPending_ = false;
+    if (organiser && !riding && organiser->currentLocationMeta) organiser->SetPlayerPosition();
     if (organiser) organiser->ManageAndGenerateWaves();
 }
 
@@ -518,6 +527,12 @@ void GameSceneController::AnimalInSafe() {
 
 void GameSceneController::PlayerMoveEnd() {
     hud().EnableCurrentControllerUI();
+    if (!movingOn_) return;
+    // At the way's end: squarely on the new location's start, facing its waves.
+    movingOn_ = false;
+    if (currentLevelMeta && currentLevelMeta->currentLocationMeta) {
+        currentLevelMeta->SetPlayerPosition();
+    }
 }
 
 void GameSceneController::endSpecificAnimationOperation() {

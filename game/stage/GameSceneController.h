@@ -77,7 +77,9 @@ public:
     void setLightMapToLoadedScene();
     void DestroyIntroScene();
     void startTouches();
-    void MovePlayerAtStarting();
+    // Rides the current controller along path 0 of the current location; false when it cannot
+    // ride (no controller, path or path listener).
+    bool MovePlayerAtStarting();
     engine::Routine SetInitialParameters();
     engine::Routine PlayStartVoices();
     engine::Routine LoadEnvironmentScene();
@@ -117,6 +119,8 @@ public:
     bool isFinalGameOver() const { return finalGameOver_; }
     // Whether a location-cleared sequence is waiting to advance the location.
     bool isLocationClearPending() const { return locationClearPending_; }
+    // Whether the player is riding on to the next location's start.
+    bool isMovingOn() const { return movingOn_; }
 
 protected:
     void start() override;
@@ -139,5 +143,6 @@ private:
     engine::Routine waitToShowUI();
 
     bool locationClearPending_ = false;
+    bool movingOn_ = false;
     bool finalGameOver_ = false;
 };

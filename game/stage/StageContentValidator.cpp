@@ -22,6 +22,7 @@
 #include "game/stage/MissionManager.h"
 #include "game/stage/MissionOrganiser.h"
 #include "game/stage/OrganiserCheck.h"
+#include "game/stage/ReachCheck.h"
 #include "game/stage/SceneLoader.h"
 #include "game/stage/StageEnvironment.h"
 #include "game/stage/StageSceneTypes.h"
@@ -148,12 +149,16 @@ void StageContentValidator::checkGameplay(ContentReport& r) {
         std::vector<StageEntry> stages = stagesOf(missions);
         const int guns = GameplayCheck::gunCatalogueSize();
         const int controllers = GameplayCheck::checkPlayers(scene, guns, r);
+        const std::vector<float> reach = ReachCheck::controllerReach();
         for (const StageEntry& s : stages) {
             if (r.expect(s.organiser != nullptr, stageName(s), "no level organiser")) {
                 OrganiserCheck::check(*s.organiser, stageName(s), guns, r);
-                r.expect(s.organiser->controllerId < controllers, stageName(s),
-                         "the stage's controller " + std::to_string(s.organiser->controllerId) +
-                             " is not in the player registry");
+                const int id = s.organiser->controllerId;
+                if (r.expect(id >= 0 && id < controllers && size_t(id) < reach.size(), stageName(s),
+                             "the stage's controller " + std::to_string(id) +
+                                 " is not in the player registry")) {
+                    ReachCheck::check(*s.organiser, reach[size_t(id)], stageName(s), r);
+                }
             }
         }
         checkEnvironments(stages, r);

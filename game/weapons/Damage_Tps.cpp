@@ -72,7 +72,7 @@ void Damage_Tps::bind(engine::ClassInfo<Damage_Tps>& c) {
 void Damage_Tps::onEnable() {
     timetemp = engine::Time::time();
     isCollided = false;
-    invoke("resendToPool", 4);
+    invoke("resendToPool", kPoolAfter);
     setMeshShown(gameObject(), true);
     // Each use may come from another launcher: the owner set before the bullet was shown.
     ignoreOwner();

@@ -12,6 +12,9 @@ struct Collision;
 // Damage before it shows the bullet.
 class Damage_Tps : public DamageBase {
 public:
+    // Seconds a shown bullet flies before it goes back to its pool.
+    static constexpr float kPoolAfter = 4;
+
     bool Explosive = false;
     float ExplosionRadius = 1;
     float ExplosionForce = 1000;

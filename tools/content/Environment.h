@@ -33,6 +33,8 @@ struct Zone {
     std::vector<V3> heliLane;
     std::vector<V3> heliSlots;
     std::vector<V3> introFlight;  // the camera of a stage's intro flies this
+    // The player's way from this zone's start to the next zone's, when there is a next zone.
+    std::vector<V3> moveOn;
 };
 
 struct Environment {
@@ -67,6 +69,9 @@ Environment industrial();
 Environment mini();
 // The small extra scenes of the loaders ("GamePlay", "DrovaneGamePlay").
 Environment arena(const std::string& sceneName, float half, float hue);
+
+// Each zone's way on to the next one, round the buildings.
+void addMoveOnRoutes(Environment& env);
 
 // Everything an environment's paths and places must keep clear of; empty when all is well.
 std::vector<std::string> checkClearance(const Environment& env);

@@ -1,5 +1,7 @@
 // One stage's level organiser: its settings, the wave tables of its locations and the spawn
 // slots they draw from, plus the intro and cut-scene objects where the stage has them.
+#include <stdexcept>
+
 #include "GameplayScene.h"
 #include "StageObjects.h"
 
@@ -39,8 +41,22 @@ struct LocationOut {
     Object record;
 };
 
+// Where the player is placed and how he leaves: every location but the last leads on along its
+// zone's way to the next zone's start, which the ride and the cut-scene take as path 0.
+Object playerPlaces(const std::string& zoneRef, const std::string& nextZoneRef) {
+    if (nextZoneRef.empty()) {
+        return Object{{"startPositions", refs({zoneRef + "/PlayerStart"})},
+                      {"endPositions", refs({zoneRef + "/PlayerEnd"})},
+                      {"path", refs({zoneRef + "/PlayerPath"})}};
+    }
+    return Object{{"startPositions", refs({zoneRef + "/PlayerStart"})},
+                  {"endPositions", refs({nextZoneRef + "/PlayerStart"})},
+                  {"path", refs({zoneRef + "/MoveOn", zoneRef + "/PlayerPath"})}};
+}
+
 LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, const Zone& zone,
-                     const std::string& zoneRef, const std::string& organiser) {
+                     const std::string& zoneRef, const std::string& nextZoneRef,
+                     const std::string& organiser) {
     const StageRecord& s = *plan.record;
     LocationOut out;
     const std::string name = "Location" + std::to_string(index + 1);
@@ -83,9 +99,7 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
                {"tankParams", none},
                {"HeliParams", kindRecord(loc.vehicles, vehicleSlots, vehicleWaves)},
                {"HumveeParams", none},
-               {"playerLevelMeta", Object{{"startPositions", refs({zoneRef + "/PlayerStart"})},
-                                          {"endPositions", refs({zoneRef + "/PlayerEnd"})},
-                                          {"path", refs({zoneRef + "/PlayerPath"})}}},
+               {"playerLevelMeta", playerPlaces(zoneRef, nextZoneRef)},
                {"locationClearedAction", loc.cutScene ? 1 : 0},
                {"objectiveTaskCount", 0}};
     return out;
@@ -161,8 +175,13 @@ Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::
     for (size_t l = 0; l < plan.locations.size(); ++l) {
         const LocationPlan& loc = plan.locations[l];
         const Zone& zone = env.zones[size_t(loc.zone)];
+        const bool last = l + 1 == plan.locations.size();
+        if (!last && plan.locations[l + 1].zone != loc.zone + 1) {
+            throw std::runtime_error("a stage's locations must follow its zones in order");
+        }
         LocationOut out =
-            location(plan, loc, int(l), zone, zonePath(env.sceneName, loc.zone), path);
+            location(plan, loc, int(l), zone, zonePath(env.sceneName, loc.zone),
+                     last ? std::string() : zonePath(env.sceneName, loc.zone + 1), path);
         organiser.child(out.object);
         locations.push_back(out.record);
     }

@@ -74,6 +74,13 @@ Object soldierCamera(const std::vector<CatalogueGun>& guns) {
     return cam.json();
 }
 
+// The ride on to the next location: the stage hands the path, the follower carries the
+// controller at a run and tells the listener each point it reaches.
+void ridesOn(Obj& controller) {
+    controller.comp("PathFollower", Object{{"speed", 9}, {"orient", "none"}, {"moveToPath", true}});
+    controller.comp("PlayerEventListener");
+}
+
 Object soldierController(const std::vector<CatalogueGun>& guns) {
     Object weaponRefs = Object::array();
     for (const CatalogueGun& g : guns)
@@ -109,6 +116,7 @@ Object soldierController(const std::vector<CatalogueGun>& guns) {
                   {"landclip", soundRef("GunEmpty")},
                   {"mask", playerRayMask()},
                   {"playerRoot", refTo(kSoldier)}});
+    ridesOn(s);
     // First child: it takes the start point's angles.
     s.child(soldierCamera(guns));
     s.child(Obj("Chest").pos({0, 1.35f, 0}));
@@ -163,6 +171,7 @@ Object mountedGun() {
                   {"targetPoint", refTo(path + "/Swivel")}});
     m.comp("PlayerHealth", Object{{"selectedType", 1}});
     m.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({1.2f, 2, 1.2f})}});
+    ridesOn(m);
     m.child(swivel);
     // Rounds meant for the gunner strike here.
     m.child(Obj("HitBox")
@@ -188,6 +197,7 @@ Object thirdPerson() {
                   {"targetPoint", refTo(path + "/Look")}});
     c.comp("PlayerHealth", Object{{"selectedType", 0}});
     c.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 2, 0.8f})}});
+    ridesOn(c);
     c.child(look);
     return c.json();
 }

@@ -1,5 +1,6 @@
 // The shared places of every environment zone, under "StagePaths" in the gameplay scene:
-// start and end points, the player's path, the soldiers' lanes and the vehicles' routes.
+// start and end points, the player's path and his way on to the next zone, the soldiers' lanes
+// and the vehicles' routes.
 #include "GameplayScene.h"
 #include "StageObjects.h"
 
@@ -27,6 +28,7 @@ Object stagePaths(const std::vector<Environment>& environments) {
             zo.child(Obj("PlayerStart").pos(zone.playerPath.front()));
             zo.child(Obj("PlayerEnd").pos(zone.playerPath.back()));
             zo.child(waypointPath("PlayerPath", zone.playerPath));
+            if (!zone.moveOn.empty()) zo.child(waypointPath("MoveOn", zone.moveOn));
             for (size_t i = 0; i < zone.lanes.size(); ++i) {
                 zo.child(waypointPath("Lane" + std::to_string(i + 1), zone.lanes[i]));
             }

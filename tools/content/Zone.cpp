@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <queue>
 
 #include "Environment.h"
 
@@ -165,8 +166,117 @@ void checkPath(const Environment& env, const std::string& what, const std::vecto
 
 }  // namespace
 
+// The way from one zone's start to the next: the shortest walk on a 1 m grid round everything
+// a soldier cannot pass, then pulled straight wherever a leg stays clear.
+namespace {
+
+constexpr float kRouteCell = 1, kRouteGrow = 1.8f, kRouteStraight = 1.5f;
+
+// What stands in a walker's way: the solid pieces low enough to meet him, and the dressing
+// (lamp posts, masts), each taken as a metre-wide post where it stands.
+std::vector<Piece> obstacles(const Environment& env) {
+    std::vector<Piece> out;
+    for (const Piece& piece : env.pieces) {
+        if (piece.solid && bottom(piece) <= 2.2f) out.push_back(piece);
+    }
+    for (const Object& extra : env.extras) {
+        const Object at = extra.value("position", Object::array({0, 0, 0}));
+        if (at.size() != 3 || at[1].get<float>() > 1) continue;
+        out.push_back({"", {at[0].get<float>(), 1, at[2].get<float>()}, {1, 2, 1}, Object(), ""});
+    }
+    return out;
+}
+
+bool legClear(const std::vector<Piece>& solids, const V3& a, const V3& b, float grow) {
+    for (const Piece& piece : solids) {
+        if (crosses(footprint(piece, grow), a, b)) return false;
+    }
+    return true;
+}
+
+std::vector<V3> findRoute(const Environment& env, const V3& from, const V3& to) {
+    const float edge = env.half - 5;
+    const int n = int(2 * edge / kRouteCell) + 1;
+    auto cellOf = [&](float v) {
+        return std::clamp(int((v + edge) / kRouteCell + 0.5f), 0, n - 1);
+    };
+    auto at = [&](int i) { return -edge + float(i) * kRouteCell; };
+    const std::vector<Piece> solids = obstacles(env);
+    std::vector<char> blocked(size_t(n) * size_t(n), 0);
+    for (const Piece& piece : solids) {
+        Rect r = footprint(piece, kRouteGrow);
+        for (int i = cellOf(r.x0); i <= cellOf(r.x1); ++i)
+            for (int k = cellOf(r.z0); k <= cellOf(r.z1); ++k)
+                if (inside(r, at(i), at(k))) blocked[size_t(i) * size_t(n) + size_t(k)] = 1;
+    }
+    const int start = cellOf(from.x) * n + cellOf(from.z), goal = cellOf(to.x) * n + cellOf(to.z);
+    blocked[size_t(start)] = blocked[size_t(goal)] = 0;
+    std::vector<float> cost(blocked.size(), 1e30f);
+    std::vector<int> previous(blocked.size(), -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    auto guess = [&](int c) { return std::hypot(at(c / n) - to.x, at(c % n) - to.z); };
+    cost[size_t(start)] = 0;
+    open.push({guess(start), start});
+    while (!open.empty()) {
+        const int c = open.top().second;
+        open.pop();
+        if (c == goal) break;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                const int i = c / n + dx, k = c % n + dz;
+                if ((dx == 0 && dz == 0) || i < 0 || k < 0 || i >= n || k >= n) continue;
+                const int next = i * n + k;
+                if (blocked[size_t(next)]) continue;
+                const float step = cost[size_t(c)] + ((dx && dz) ? 1.4142f : 1.f) * kRouteCell;
+                if (step >= cost[size_t(next)]) continue;
+                cost[size_t(next)] = step;
+                previous[size_t(next)] = c;
+                open.push({step + guess(next), next});
+            }
+        }
+    }
+    if (previous[size_t(goal)] < 0) return {};
+    std::vector<V3> cells;
+    for (int c = goal; c >= 0; c = previous[size_t(c)]) cells.push_back({at(c / n), 0, at(c % n)});
+    std::reverse(cells.begin(), cells.end());
+    cells.front() = from;
+    cells.back() = to;
+    // Pulled straight: from each kept point, the farthest later one reached by a clear leg.
+    std::vector<V3> route{from};
+    size_t i = 0;
+    while (i + 1 < cells.size()) {
+        size_t far = i + 1;
+        for (size_t k = cells.size() - 1; k > i + 1; --k) {
+            if (legClear(solids, cells[i], cells[k], kRouteStraight)) {
+                far = k;
+                break;
+            }
+        }
+        route.push_back(cells[far]);
+        i = far;
+    }
+    return route;
+}
+
+}  // namespace
+
+void addMoveOnRoutes(Environment& env) {
+    for (size_t z = 0; z + 1 < env.zones.size(); ++z) {
+        env.zones[z].moveOn = findRoute(env, env.zones[z].origin, env.zones[z + 1].origin);
+    }
+}
+
 std::vector<std::string> checkClearance(const Environment& env) {
     std::vector<std::string> out;
+    for (size_t i = 0; i + 1 < env.zones.size(); ++i) {
+        const Zone& z = env.zones[i];
+        if (z.moveOn.size() < 2) {
+            out.push_back(env.sceneName + ": no way from " + z.name + " to the next zone");
+        } else {
+            checkPath(env, z.name + " way on", z.moveOn, false, out);
+        }
+    }
     for (const Zone& z : env.zones) {
         checkPath(env, z.name + " player path", z.playerPath, false, out);
         for (size_t i = 0; i < z.lanes.size(); ++i) {

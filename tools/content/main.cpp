@@ -28,8 +28,11 @@ void write(const fs::path& file, gen::Object json) {
 }
 
 std::vector<gen::Environment> environments() {
-    return {gen::airport(), gen::industrial(), gen::mini(), gen::arena("GamePlay", 40, 0.05f),
-            gen::arena("DrovaneGamePlay", 50, -0.05f)};
+    std::vector<gen::Environment> envs{gen::airport(), gen::industrial(), gen::mini(),
+                                       gen::arena("GamePlay", 40, 0.05f),
+                                       gen::arena("DrovaneGamePlay", 50, -0.05f)};
+    for (auto& env : envs) gen::addMoveOnRoutes(env);
+    return envs;
 }
 
 int run(const fs::path& root) {

@@ -15,6 +15,7 @@
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
 #include "game/stage/OrganiserCheck.h"
+#include "game/stage/ReachCheck.h"
 
 namespace scenetest {
 namespace {
@@ -87,6 +88,58 @@ TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
         OrganiserCheck::check(*o, "stage", GameplayCheck::gunCatalogueSize(), report);
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(report.ok()) << report.text();
+        } else {
+            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
+        }
+    }
+}
+
+// The player fights each location from its start point: a wave placed out of his guns' reach,
+// or a way on that ends elsewhere than the next start, would leave the stage unwinnable.
+TEST_F(ContentFaultTest, EnemiesOutOfReachAndWaysOnThatMissTheNextStartAreNamed) {
+    struct Case {
+        const char* fault;
+        std::function<void(LevelOrganiser*)> spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"none", [](LevelOrganiser*) {}, ""},
+        {"slot far off",
+         [](LevelOrganiser* o) {
+             EnemyMeta& slot = *location(o, 1).soldierEnemiesMeta.perWaveMeta[0].wavesMeta[0];
+             slot.transform()->setPosition(slot.transform()->position() + engine::Vec3(0, 0, 130));
+         },
+         "location 2 soldiers slot SoldierSlot01: stands "},
+        {"vehicle route far off",
+         [](LevelOrganiser* o) {
+             EnemyMeta& slot = *location(o, 1).HeliParams.wavesMeta[0];
+             slot.path->transform()->find("P3")->setPosition({150, 0, -20});
+         },
+         "location 2 vehicles slot VehicleSlot01: stands "},
+        {"way on to nowhere",
+         [](LevelOrganiser* o) {
+             engine::GameObject* way = location(o, 0).playerLevelMeta.GetPathOnIndex(0);
+             engine::Transform* last = way->transform()->child(way->transform()->childCount() - 1);
+             last->setPosition(last->position() + engine::Vec3(3, 0, 0));
+         },
+         "location 1: its way on does not end at the next location's start point"},
+        {"no way on", [](LevelOrganiser* o) { location(o, 0).playerLevelMeta.path.clear(); },
+         "location 1: no way on to the next location"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::Engine::reset();
+        LevelOrganiser* o = shippedStage(1, 3);
+        ASSERT_TRUE(o);
+        const std::vector<float> reach = ReachCheck::controllerReach();
+        ASSERT_GT(reach.size(), size_t(o->controllerId));
+        EXPECT_GE(reach[size_t(o->controllerId)], 90.f);  // the soldier's rays
+        c.spoil(o);
+        ContentReport report;
+        ReachCheck::check(*o, reach[size_t(o->controllerId)], "stage", report);
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(report.ok()) << report.text();
+            EXPECT_GT(report.count("enemies in reach"), 0);
         } else {
             EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
         }
