@@ -13,6 +13,7 @@ namespace {
 constexpr float kGravity = 9.81f;
 // Float steps add up a hair short (ten frames of 0.1 s at 10 a second give 9.99999 particles).
 constexpr float kEmissionSlack = 1e-3f;
+ParticleCollisionWorld* collisionWorld = nullptr;
 unsigned nextSeed() {
     static unsigned seed = 1;
     return seed++;
@@ -33,6 +34,8 @@ void ParticleSystem::bind(ClassInfo<ParticleSystem>& c) {
         .field("gravityModifier", &ParticleSystem::gravity_)
         .field("coneAngle", &ParticleSystem::coneAngle_)
         .field("fadeOut", &ParticleSystem::fadeOut_)
+        .field("collision", &ParticleSystem::collision_)
+        .field("collisionMask", &ParticleSystem::collisionMask_)
         .field("material", &ParticleSystem::material_)
         .method("Emit", &ParticleSystem::emit);
 }
@@ -79,15 +82,24 @@ bool ParticleSystem::isEmitting() const {
     return isPlaying() && !cycleDone_ && emissionEnabled_ && emissionRate_ > 0;
 }
 
+void ParticleSystem::setCollisionWorld(ParticleCollisionWorld* world) { collisionWorld = world; }
+
 void ParticleSystem::simulate(float dt) {
     if (paused_ || dt <= 0) return;
     Vec3 pull(0, -kGravity * gravity_ * dt, 0);
+    const bool sweeping = collision_ && collisionWorld && !particles_.empty();
+    std::vector<Vec3> before;
+    if (sweeping) {
+        before.reserve(particles_.size());
+        for (const Particle& p : particles_) before.push_back(p.position);
+    }
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += pull;
         p.position += p.velocity * dt;
         if (fadeOut_) p.color.a = startColor_.a * std::max(0.f, 1 - p.age / p.lifetime);
     }
+    if (sweeping && !collide(before)) return;
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
     if (!cycleDone_) {
@@ -104,6 +116,27 @@ void ParticleSystem::simulate(float dt) {
     pendingEmission_ -= float(due);
     emit(due);
     if (cycleDone_ && particles_.empty()) playing_ = false;
+}
+
+bool ParticleSystem::collide(const std::vector<Vec3>& before) {
+    std::vector<Ref<GameObject>> struck;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        if (p.age >= p.lifetime) continue;
+        GameObject* hit = collisionWorld->firstHit(before[i], p.position, collisionMask_);
+        if (!hit) continue;
+        p.age = p.lifetime;  // spent on what it met
+        bool known = false;
+        for (const Ref<GameObject>& s : struck) known = known || s.get() == hit;
+        if (!known) struck.emplace_back(hit);
+    }
+    // A report may remove this system or what it struck: each is checked before its turn.
+    Ref<ParticleSystem> self(this);
+    for (const Ref<GameObject>& s : struck) {
+        if (!self) return false;
+        if (s) collisionWorld->report(s.get(), gameObject());
+    }
+    return bool(self);
 }
 
 void ParticleSystem::spawn() {

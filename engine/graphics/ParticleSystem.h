@@ -8,10 +8,25 @@
 
 namespace engine {
 
+class GameObject;
+
+// What particle collisions ask of the physics world; the physics module installs one.
+class ParticleCollisionWorld {
+public:
+    virtual ~ParticleCollisionWorld() = default;
+    // The first solid (non-trigger) collider's object on the segment, or null.
+    virtual GameObject* firstHit(const Vec3& from, const Vec3& to, int layerMask) = 0;
+    // Tells both sides: onParticleCollision(owner) on the target, (target) on the owner.
+    virtual void report(GameObject* target, GameObject* owner) = 0;
+};
+
 // Billboard particles, simulated on the scaled clock in world space: a playing system emits
 // `emissionRate` particles a second for `duration` seconds (again and again when looping) from
 // its position into a cone around its forward. A stopped system emits no more and its particles
 // live out their lifetimes; emit(n) adds particles at once, playing or not.
+// With `collision` on, each live particle's step is swept against the physics world's solid
+// colliders on `collisionMask`: a particle that meets one dies there, and each object struck in
+// a step is reported once to both sides (onParticleCollision).
 // isPlaying: from play until stop, or, without looping, until the duration is over and the last
 // particle has died. With playOnAwake the system plays whenever it is enabled.
 class ParticleSystem : public Behaviour {
@@ -66,6 +81,11 @@ public:
     // Particles fade to transparent over their lifetime.
     bool fadeOut() const { return fadeOut_; }
     void setFadeOut(bool on) { fadeOut_ = on; }
+    bool collision() const { return collision_; }
+    void setCollision(bool on) { collision_ = on; }
+    int collisionMask() const { return collisionMask_; }
+    void setCollisionMask(int mask) { collisionMask_ = mask; }
+    static void setCollisionWorld(ParticleCollisionWorld* world);
     Material& material() { return material_; }
     const Material& material() const { return material_; }
 
@@ -81,6 +101,7 @@ private:
     void forSystems(bool withChildren, Fn&& fn);
     void spawn();
     Vec3 coneDirection();
+    bool collide(const std::vector<Vec3>& before);  // false once this system is gone
 
     float duration_ = 5;
     bool loop_ = true;
@@ -95,6 +116,8 @@ private:
     float gravity_ = 0;
     float coneAngle_ = 25;
     bool fadeOut_ = true;
+    bool collision_ = false;
+    int collisionMask_ = -1;
     Material material_;
 
     bool playing_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -55,6 +56,19 @@ bool validLayer(int layer, const char* what) {
     return false;
 }
 
+// Particles meet the solid colliders of the world, as a segment per particle and step.
+class ParticleSweep : public ParticleCollisionWorld {
+public:
+    GameObject* firstHit(const Vec3& from, const Vec3& to, int layerMask) override {
+        RaycastHit hit;
+        if (!Physics::linecast(from, to, hit, layerMask, QueryTriggers::Ignore)) return nullptr;
+        return hit.gameObject;
+    }
+    void report(GameObject* target, GameObject* owner) override {
+        Physics::reportParticleHit(target, owner);
+    }
+};
+
 }  // namespace
 
 void Physics::install() {
@@ -67,6 +81,8 @@ void Physics::install() {
     registerClass<MeshCollider>();
     registerClass<CharacterController>();
     registerClass<Rigidbody>();
+    static ParticleSweep particles;
+    ParticleSystem::setCollisionWorld(&particles);
     Engine& e = Engine::get();
     e.addHook(Phase::FixedStep, [] { PhysicsWorld::get().step(Time::fixedDeltaTime()); });
     e.addHook(Phase::Reset, [] { PhysicsWorld::get().clear(); });

@@ -76,10 +76,10 @@ public:
                                   float maxDistance = kInfinity, int layerMask = kAllLayers,
                                   QueryTriggers triggers = QueryTriggers::Collide);
 
-    // Stand-in for particle collisions until a particle module exists: calls
-    // onParticleCollision(particleOwner) on the target's behaviours and
-    // onParticleCollision(target) on the owner's, as particle systems report both ways. Nothing
-    // happens when either is inactive.
+    // A particle hit: onParticleCollision(particleOwner) on the target's behaviours and
+    // onParticleCollision(target) on the owner's. Particle systems with collision on report
+    // through it (install hooks their sweep up); game code may call it too. Nothing happens
+    // when either is inactive.
     static void reportParticleHit(GameObject* target, GameObject* particleOwner);
 
     // Pushes every transform change to the world now. Queries do it themselves once per frame

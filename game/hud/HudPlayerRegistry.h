@@ -10,6 +10,9 @@ public:
     // 0: one shot of the current controller's missile launcher; 1: its primary weapon (sent
     // every frame while the fire button is held).
     virtual void fire(int launcher) = 0;
+    // Whether that launcher would shoot now (loaded, not reloading, past its fire-rate gate):
+    // the HUD spends a missile only on a shot that happens.
+    virtual bool canFire(int launcher) const = 0;
     virtual int currentControllerId() const = 0;
     // Ids past the last controller wrap to 0.
     virtual void setCurrentControllerId(int id) = 0;

@@ -217,6 +217,8 @@ void UIController::rocketCounted() {
     HudPlayerRegistry* r = registry();
     if (!w || !r) return;
     if (w->GetMissileCount() <= 0) return ShowStorePopUp(0);
+    // A tap the launcher refuses (reloading, or too soon after the last) costs nothing.
+    if (!r->canFire(0)) return;
     w->GiveMissile(-1);
     r->fire(0);
     setMissileLabel();  // the label shows the wallet, so it follows the spend
@@ -230,6 +232,8 @@ void UIController::RocketFiredFormLimited() {
     int a = r->initialMissileCount();
     if (n + a <= 0) {
         ShowStorePopUp(0);
+    } else if (!r->canFire(0)) {
+        // Refused by the launcher (reloading, or too soon after the last): nothing is spent.
     } else if (a <= 0) {
         w->GiveMissile(-1);
         r->fire(0);
@@ -264,7 +268,15 @@ void UIController::airStrike() {
     if (w->GetAirStrikeCount() <= 0) {
         ShowStorePopUp(0);
     } else {
+        const int before = w->GetAirStrikeCount();
         NamedCalls::toSlot(GameController::Instance()->airStrikeController, "ShowAirstrike");
+        // A strike that cannot act (one just called, or none in this stage) spends nothing,
+        // and the player is told.
+        if (w->GetAirStrikeCount() == before) {
+            if (auto* popups = GameController::Instance()->uiPopUpManager.get()) {
+                popups->NotEnoughText("Air Strike Not Ready !!!");
+            }
+        }
     }
     setAirStrikeLabel();
 }

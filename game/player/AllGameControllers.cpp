@@ -71,6 +71,11 @@ void AllGameControllers::enableControllerWRTId() {
     if (engine::GameObject* body = mainThirdPerson.get()) body->setActive(true);
 }
 
+bool AllGameControllers::canFire(int id) const {
+    WeaponController* current = getCurrentController();
+    return current && current->canLaunch(id);
+}
+
 void AllGameControllers::fire(int id) {
     if (WeaponController* current = getCurrentController()) current->LaunchWeapon(id);
 }

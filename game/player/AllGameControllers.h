@@ -28,6 +28,7 @@ public:
     void setCurrentControllerId(int id) override;
     void enableControllerWRTId();
     void fire(int id) override;
+    bool canFire(int id) const override;
     void setControllerPosition(engine::Transform* t, int id) override;
     void setInitialMissiles(const std::vector<int>& val) override;
     void IncrementController();

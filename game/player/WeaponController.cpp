@@ -40,6 +40,15 @@ void WeaponController::LaunchWeapon(int index) {
     LaunchWeapon();
 }
 
+bool WeaponController::canLaunch(int index) const {
+    auto ready = [this](int slot) {
+        WeaponLauncher* l = launcherAt(slot);
+        return l && l->canShoot();
+    };
+    if (index == 1 && doubleMachine) return ready(1) || ready(2);
+    return ready(index);
+}
+
 void WeaponController::LaunchWeaponn() {
     if (WeaponLauncher* launcher = launcherAt(1)) launcher->Shoot(0);
 }

@@ -30,6 +30,8 @@ public:
     void LaunchWeapon();
     void LaunchWeapon(int index);
     void LaunchWeaponn();
+    // The launcher in that slot would shoot now (a doubled gun slot counts either gun).
+    bool canLaunch(int index) const;
     void AirStrikeWeapon() {}
 
     // The launcher in a slot; null for an empty or missing slot.

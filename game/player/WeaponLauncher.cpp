@@ -92,6 +92,10 @@ void WeaponLauncher::Unlock() {
 
 // ---- the shot ----
 
+bool WeaponLauncher::canShoot() const {
+    return (InfinityAmmo || Ammo >= 1) && engine::Time::time() > nextFireTime + FireRate;
+}
+
 void WeaponLauncher::Shoot(float damage) {
     if (InfinityAmmo) {
         Ammo = 1;

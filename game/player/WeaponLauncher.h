@@ -77,6 +77,8 @@ public:
 
     // One shot; damage above 0 replaces the damage of the shot's pooled bullets.
     void Shoot(float damage);
+    // A shot now would happen: a round in the magazine (or infinite) and the gate open.
+    bool canShoot() const;
     void Unlock();
     engine::Transform* GetCurrentPlayerTransform() const;
     // Where enemy guns aim: the current controller's `targetPoint`, else `player`'s position.

@@ -1,13 +1,17 @@
 #include "game/stage/WeaponSlotCheck.h"
 
+#include <algorithm>
 #include <array>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/SniperZoomController.h"
+#include "game/weapons/akimboShooter.h"
+#include "game/weapons/blaster.h"
 #include "game/weapons/bow.h"
 #include "game/weapons/chainsaw.h"
 #include "game/weapons/crossbow.h"
@@ -15,6 +19,9 @@
 #include "game/weapons/molotov.h"
 #include "game/weapons/pulser.h"
 #include "game/weapons/remoter.h"
+#include "game/weapons/shield.h"
+#include "game/weapons/shotgun.h"
+#include "game/weapons/sniper.h"
 #include "game/weapons/slugger.h"
 #include "game/weapons/throwgrenade.h"
 #include "game/weapons/triggerdamage.h"
@@ -27,6 +34,58 @@ constexpr std::array<const char*, 22> kClasses{
     "sniper",         "blaster",    "remoter",   "Thumper",     "slugger",      "pulser",
     "RPG",            "bow",        "crossbow",  "flamethrower", "chainsaw",    "knife",
     "baseballbat",    "flashlight", "molotov",   "shield"};
+
+// Rounds a second each gun owes at its first fire-rate level, for the guns whose clips set their
+// pace (0: one shot a clip, a burn or a swing).
+constexpr std::array<float, 22> kRoundsPerSecond{2, 10, 1.2f, 2, 15, 5, 1.25f, 1.5f, 0, 2, 1.5f,
+                                                 4, 0,  0,    0, 0,  0, 0,     0,    0, 0, 4};
+
+float lengthOf(const engine::AnimationClipRef& c) {
+    return c ? c->length() : 0;
+}
+
+// Seconds from one shot to the next as the clips allow it.
+float shotInterval(const engine::GameObject* w) {
+    if (auto* g = w->getComponent<shotgun>()) return lengthOf(g->fireAnim) + lengthOf(g->pumpAnim);
+    if (auto* g = w->getComponent<blaster>()) return lengthOf(g->fireAnim) + lengthOf(g->pumpAnim);
+    if (auto* g = w->getComponent<sniper>())
+        return lengthOf(g->fireAnim) + 0.5f * lengthOf(g->ejectshellAnim);
+    if (auto* g = w->getComponent<akimboShooter>()) {
+        float side = std::max(lengthOf(g->fireAnim1), lengthOf(g->fireAnim2));
+        return g->fireAnimSpeed > 0 ? side / g->fireAnimSpeed : 0;
+    }
+    if (auto* g = w->getComponent<shield>())
+        return g->fireAnimSpeed > 0 ? lengthOf(g->fireAnim) / g->fireAnimSpeed : 0;
+    if (auto* g = w->getComponent<genericShooter>())
+        return g->fireAnimSpeed > 0 ? lengthOf(g->fireAnim) / g->fireAnimSpeed : 0;
+    return 0;
+}
+
+void checkRate(const engine::GameObject* w, int gunId, const std::string& where, ContentReport& r) {
+    if (gunId < 0 || size_t(gunId) >= kRoundsPerSecond.size()) return;
+    const float rate = kRoundsPerSecond[size_t(gunId)];
+    if (rate <= 0) return;
+    const float interval = shotInterval(w);
+    // A hair of slack for the clip lengths' decimals.
+    r.expect(interval > 0 && interval <= 1.001f / rate, where,
+             "its clips allow a shot every " + std::to_string(interval) + " s, slower than " +
+                 std::to_string(rate) + " a second");
+}
+
+// A grenade hand hidden before the grenade leaves it throws nothing: the hand's throw clip and
+// the wait of the weapon holding it must both outlast the release.
+void checkThrowHands(const engine::GameObject* w, const std::string& where, ContentReport& r) {
+    for (throwgrenade* t : w->getComponentsInChildren<throwgrenade>(true)) {
+        const std::string at = where + " grenade hand " + t->gameObject()->name();
+        auto* anim = t->gameObject()->getComponent<engine::Animation>();
+        if (!r.expect(anim != nullptr, at, "has no clips")) continue;
+        engine::AnimationClip* throwClip = anim->getClip("throwAnim");
+        r.expect(throwClip && throwClip->length() >= t->ejectdelay, at,
+                 "its \"throwAnim\" clip ends before the grenade leaves the hand");
+        r.expect(anim->length() >= t->ejectdelay, at,
+                 "its default clip (the holding weapon's wait) ends before the grenade leaves the hand");
+    }
+}
 
 bool makesCopies(const engine::TemplateRef& t) {
     return t && t->data;
@@ -79,6 +138,8 @@ void WeaponSlotCheck::check(const engine::GameObject* w, int gunId, const std::s
         return;
     r.expect(!w->activeSelf(), at, "a view model waits hidden until the selector shows it");
     if (auto* specs = w->getComponent<FPSCommonWeaponSpecs>()) checkHandOffs(*specs, at, r);
+    checkThrowHands(w, at, r);
+    checkRate(w, gunId, at, r);
     checkShot(w, at, r);
     if (expected == "sniper") {
         auto* scope = w->getComponent<SniperZoomController>();

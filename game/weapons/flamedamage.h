@@ -2,7 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassInfo.h"
 
-// On a flame's particle system: whatever a particle touches gets "Damage" 5 sent upward.
+// On a flame's particle system (collision on): whatever a particle touches gets "Damage" 5 sent
+// upward, and an enemy struck takes 5 through its damage entry.
 class flamedamage : public engine::Behaviour {
 public:
     static void bind(engine::ClassInfo<flamedamage>&) {}

@@ -200,9 +200,18 @@ engine::Routine remoter::setbomb(float waitTime) {
 void remoter::stickToSurface(engine::GameObject* bomb) {
     engine::Camera* main = engine::Camera::main();
     engine::Vec3 ahead = main ? main->transform()->forward() : transform()->forward();
+    // The ray starts behind the new charge and passes through it: its own colliders are skipped.
     engine::RaycastHit hit;
-    if (!engine::Physics::raycast(transform()->position(), ahead, hit, kPlaceReach, mask)) return;
-    if (hit.gameObject == bomb) return;
+    bool found = false;
+    for (const engine::RaycastHit& h :
+         engine::Physics::raycastAll(transform()->position(), ahead, kPlaceReach, mask,
+                                     engine::QueryTriggers::Ignore)) {
+        if (h.transform && h.transform->isChildOf(bomb->transform())) continue;
+        hit = h;
+        found = true;
+        break;
+    }
+    if (!found) return;
     if (auto* body = bomb->getComponent<engine::Rigidbody>()) engine::destroyImmediate(body);
     engine::Transform& t = *bomb->transform();
     t.setParent(hit.transform, true);

@@ -32,7 +32,7 @@ void throwgrenade::awake() { myanimation = gameObject()->getComponent<engine::An
 void throwgrenade::onDisable() {
     // Hidden before the grenade left the hand: the release is cut off, so the grenade goes
     // back to the count instead of being lost.
-    if (pending_ && inventory) inventory->grenade += 1;
+    if (pending_ && inventory) inventory->returnGrenade(fromWallet_);
     pending_ = false;
 }
 
@@ -49,7 +49,7 @@ void throwgrenade::throwstuff() {
         return;
     }
     if ((myanimation && myanimation->isPlaying()) || inventory->grenade <= 0) return;
-    inventory->grenade -= 1;
+    fromWallet_ = inventory->takeGrenade();
     pending_ = true;
     startCoroutine(release(), "release");
     if (myAudioSource) {

@@ -1,6 +1,8 @@
 #include "game/weapons/weaponselector.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameController.h"
 #include "game/data/Numbers.h"
+#include "game/data/StoreManager.h"
 #include "game/data/WeaponManagerStore.h"
 #include "game/stage/GameSceneController.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
@@ -104,6 +107,26 @@ void weaponselector::awake() {
     // A preset shorter than the list gets zeros for the missing slots.
     if (WeaponsAmmo.size() < Weapons.size()) WeaponsAmmo.resize(Weapons.size(), 0);
     ammoCounted_.assign(Weapons.size(), false);
+    if (StoreManager* wallet = GameController::Instance()->storeManager.get()) {
+        // In 64 bits: a huge stored count must not wrap the stage's.
+        int64_t sum = int64_t(grenade) + std::max(0, wallet->GetGernadesCount());
+        grenade = int(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+    }
+}
+
+bool weaponselector::takeGrenade() {
+    grenade -= 1;
+    StoreManager* wallet = GameController::Instance()->storeManager.get();
+    // The wallet's grenades are the last ones in the count.
+    if (!wallet || wallet->GetGernadesCount() <= std::max(grenade, 0)) return false;
+    wallet->GiveGernades(-1);
+    return true;
+}
+
+void weaponselector::returnGrenade(bool fromWallet) {
+    grenade += 1;
+    if (!fromWallet) return;
+    if (StoreManager* wallet = GameController::Instance()->storeManager.get()) wallet->GiveGernades(1);
 }
 
 // ---- loadout ----

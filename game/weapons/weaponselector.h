@@ -70,6 +70,11 @@ public:
     void Fired();
     void playSwithSound();
     engine::Routine selectWeapon(int index);
+    // Grenades: the stage's own (the scene's `grenade`) and, added when the soldier first
+    // wakes, those the wallet holds from gifts. Throws use the stage's first; past them each one
+    // spends one of the wallet's. takeGrenade is true when it spent one of the wallet's.
+    bool takeGrenade();
+    void returnGrenade(bool fromWallet);
 
     // The weapon numbers on a slot's object; null for a slot out of range or without them.
     FPSCommonWeaponSpecs* specsAt(int slot) const;

@@ -5,56 +5,11 @@
 #include "engine/tween/PathFollower.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/stage/KillTally.h"
-#include "tests/flow/StageFlowKit.h"
+#include "tests/flow/ArsenalFlowKit.h"
 
 namespace {
 
-constexpr const char* kSwitch = "GameplayHUD/Controls/Controller1/SwitchWeapon";
 constexpr int kPistol = 0, kPulseGun = 11, kKnife = 17;
-
-class ArsenalFlow : public StageFlow {
-protected:
-    static weaponselector* selector() { return soldier()->getComponent<weaponselector>(); }
-
-    // Taps the weapon-change button until `gunId` is shown and ready.
-    void takeUp(int gunId) {
-        for (int i = 0; i < 6 && selector()->currentWeapon != gunId; ++i) {
-            ASSERT_TRUE(engine::UiDriver::click(kSwitch));
-            engine::UiDriver::runUntilIdle(kDt);
-            run(0.5f);  // a new tap waits out the selector's interval
-        }
-        ASSERT_EQ(selector()->currentWeapon, gunId);
-        run(1.2f);  // the old one away, this one readied
-        engine::GameObject* w = selector()->Weapons[size_t(gunId)].get();
-        ASSERT_TRUE(w && w->activeInHierarchy()) << "gun " << gunId << " is not shown";
-    }
-
-    // Aims at the enemy's chest as the look pad would.
-    void aimAtBody(engine::GameObject* enemy) {
-        engine::Vec3 d = enemy->transform()->position() + engine::Vec3(0, 1.1f, 0) -
-                         eye()->position();
-        float yaw = std::atan2(d.x, d.z) * 180 / 3.14159265f;
-        float pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 180 / 3.14159265f;
-        soldier()->transform()->setLocalEulerAngles({0, yaw, 0});
-        eye()->gameObject()->getComponent<camerarotate>()->rotationY = pitch;
-    }
-
-    // Holds the fire button on `enemy` until his health drops; the health lost.
-    float hurt(engine::GameObject* enemy, float seconds) {
-        auto* e = enemy->getComponent<EnemySoldier>();
-        const float before = e->health;
-        aimAtBody(enemy);
-        frame();
-        EXPECT_TRUE(engine::UiDriver::press(kFire));
-        for (int i = 0; i < int(seconds / kDt) && e->health >= before; ++i) {
-            aimAtBody(enemy);
-            frame();
-        }
-        engine::UiDriver::release();
-        run(0.2f);
-        return before - e->health;
-    }
-};
 
 TEST_F(ArsenalFlow, TheSoldierSwitchesThroughTheHudAndHurtsAnEnemyWithARayAProjectileAndABlade) {
     for (int id : {kPistol, kPulseGun, kKnife}) engine::Prefs::setInt("GunUnlocked" + std::to_string(id), 1);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "StageObjects.h"
+#include "ViewModels.h"
 
 namespace gen {
 
@@ -55,6 +56,7 @@ Object gameplayScene(const std::vector<Environment>& environments,
     objects.push_back(dummyManagerObject());
     objects.push_back(stagePaths(environments));
     objects.push_back(playersObject(guns));
+    objects.push_back(airStrikeObject());
     objects.push_back(missionManager(environments, missions));
     // Last: its creation step looks for the mission manager and the managers above.
     objects.push_back(sceneControllerObject());

@@ -204,7 +204,10 @@ Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::
                                             {"locationsMeta", locations}}},
                {"initialMissilesCount", missiles},
                {"gun", loadout(plan)},
+               {"airStrikeController", refTo(path)},
                {"IntroScene", plan.intro ? refTo(path + "/IntroScene") : Object(nullptr)}});
+    // Shown with its stage: the HUD's air-strike button reaches this one.
+    organiser.comp("AirStrikeController");
     if (plan.intro) organiser.child(introScene(env.zones.front(), path));
     if (plan.locations.front().cutScene) addCutScene(organiser, env.zones.front(), path);
     return organiser.json();

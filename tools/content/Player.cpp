@@ -95,7 +95,9 @@ Object soldierController(const std::vector<CatalogueGun>& guns) {
     s.comp("WeaponController",
            Object{{"WeaponLists", Object::array()}, {"targetPoint", refTo(kSoldier + "/Chest")}});
     s.comp("PlayerHealth", Object{{"selectedType", 0}});
+    // The stage's own grenades; the wallet's gifted ones are added when he wakes.
     s.comp("weaponselector", Object{{"Weapons", weaponRefs},
+                                    {"grenade", 5},
                                     {"switchsound", soundRef("GunReady")},
                                     {"myaudioSource", refTo(kSoldier + "/Voice")},
                                     {"AIM", refTo(kHud + "/Status/Crosshair")}});
@@ -298,16 +300,6 @@ std::vector<std::pair<std::string, Object>> weaponTemplates() {
     shell.comp("Rigidbody", Object{{"mass", 0.01f}});
     shell.comp("waitAndDestroy", Object{{"waitTime", 1.5f}});
     out.push_back({"Weapons/Shell", shell.json()});
-    Obj grenade("Grenade");
-    grenade.tag("Particle").scale({0.15f, 0.15f, 0.15f});
-    grenade.comp("MeshRenderer",
-                 Object{{"mesh", "Sphere"}, {"material", material(0.25f, 0.3f, 0.2f)}});
-    grenade.comp("CapsuleCollider", Object{{"radius", 0.5f}, {"height", 1}});
-    grenade.comp("Rigidbody", Object{{"mass", 0.4f}});
-    grenade.comp("DamageGernade",
-                 Object{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
-                        {"Damage", 200}});
-    out.push_back({"Weapons/Grenade", grenade.json()});
     for (auto& t : gunProjectileTemplates()) out.push_back(std::move(t));
     return out;
 }

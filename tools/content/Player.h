@@ -25,7 +25,7 @@ std::vector<CatalogueGun> readCatalogue(const std::filesystem::path& file);
 // 2 mounted gun), each with its camera rig.
 Object playersObject(const std::vector<CatalogueGun>& guns);
 
-// "Weapons/..." templates: impact marks, the spent shell, the grenade.
+// "Weapons/..." templates: impact marks, the spent shell, and what the guns shoot and throw.
 std::vector<std::pair<std::string, Object>> weaponTemplates();
 
 // Layers: the player's own colliders and the view models, left out of the player's rays.

@@ -10,6 +10,7 @@ namespace gen {
 namespace {
 
 const std::string kArmouredCarModel = "6";
+constexpr float kWreckMass = 120;
 
 struct Ids {
     std::string model, type;
@@ -144,7 +145,9 @@ Obj vehicleRoot(const std::string& root, VehicleKind kind, const V3& bodySize, c
                   {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}};
     Obj o(root);
     o.tag("Enemy")
-        .comp("Rigidbody", Object{{"mass", 2000}, {"isKinematic", true}, {"useGravity", false}})
+        // Light enough that the wreck's one-step push (42000 up for 0.02 s) throws it about 7 m/s
+        // upward; at a real tank's weight it would barely lift.
+        .comp("Rigidbody", Object{{"mass", kWreckMass}, {"isKinematic", true}, {"useGravity", false}})
         .comp("BoxCollider", Object{{"center", vec(bodyCentre)}, {"size", vec(bodySize)}})
         .comp("AudioSource",
               Object{{"clip", soundRef("Footsteps")}, {"loop", true}, {"playOnAwake", false}})

@@ -11,6 +11,9 @@ namespace {
 
 const std::string kSoldier = "Players/playerController";
 const std::string kCamera = kSoldier + "/MainCamera";
+constexpr float kPumpClip = 0.35f, kBoltClip = 0.5f;
+// The grenade leaves the hand this long after the throw starts; the hand's clip outlasts it.
+constexpr float kGrenadeRelease = 1, kGrenadeHandClip = 1.2f;
 
 Object clip(const std::string& name, float length, bool loop = false) {
     Object c{{"name", name}, {"length", length}};
@@ -70,6 +73,7 @@ Object attachment(const std::string& name, const std::string& clipName, float le
     if (grenade) {
         o.comp("AudioSource", quiet());
         o.comp("throwgrenade", Object{{"projectile", tmpl("Weapons/Grenade")},
+                                      {"ejectdelay", kGrenadeRelease},
                                       {"throwSound", soundRef("GunReady")},
                                       {"myAudioSource", refTo(at)},
                                       {"player", refTo(kSoldier)}});
@@ -110,6 +114,29 @@ bool melee(const CatalogueGun& g) {
     return g.clipSize <= 0;
 }
 
+// Rounds a second at the catalogue's first fire-rate level, for the guns whose clips set their
+// pace (the others fire once a clip, burn or swing). Upgrades speed the fire clip up from here.
+float roundsPerSecond(int gunId) {
+    static const std::map<int, float> rates = {{0, 2},  {1, 10},    {2, 1.2f}, {3, 2},
+                                               {4, 15}, {5, 5},     {6, 1.25f}, {7, 1.5f},
+                                               {9, 2},  {10, 1.5f}, {11, 4},   {21, 4}};
+    auto it = rates.find(gunId);
+    return it == rates.end() ? 0 : it->second;
+}
+
+// Seconds of the fire clip at speed 1. Clips played at the fire speed are that much shorter on
+// screen; the pump guns and the bolt rifle add their second clip to each shot.
+float fireClipLength(const CatalogueGun& g, float pump, float bolt) {
+    const float rate = roundsPerSecond(g.id);
+    if (rate <= 0) return 0.55f;
+    // Half a 60 fps frame short: a clip ends inside the frame its last shot is due in, so the
+    // frame grid never pushes a shot to the next frame.
+    const float interval = 1 / rate - 1.0f / 120;
+    if (g.id == 2 || g.id == 7) return interval - pump;
+    if (g.id == 6) return interval - 0.5f * bolt;
+    return g.fireRate * interval;
+}
+
 // The reference rifle's fields with the gun's catalogue numbers.
 Object rifleFields(const CatalogueGun& g, const std::string& path) {
     const bool m = melee(g);
@@ -136,7 +163,7 @@ Object rifleFields(const CatalogueGun& g, const std::string& path) {
                   {"fireSound", soundRef("GunShot")},
                   {"readySound", soundRef("GunReady")},
                   {"reloadSound", soundRef("GunReload")},
-                  {"fireAnim", clip("fire", 0.55f)},
+                  {"fireAnim", clip("fire", fireClipLength(g, kPumpClip, kBoltClip))},
                   {"reloadAnim", clip("reload", reload)},
                   {"readyAnim", clip("ready", 0.3f)},
                   {"hideAnim", clip("hide", 0.3f)},
@@ -163,7 +190,7 @@ void rifleParts(Model& m) {
     m.object.child(flash("Muzzle", {0, 0, 0.42f}));
     m.object.child(smoke("Smoke", {0, 0, 0.45f}));
     m.object.child(Obj("ShellPos").pos({0.05f, 0.03f, 0.1f}));
-    m.object.child(attachment("Grenade", "throwAnim", 0.8f, m.path, true));
+    m.object.child(attachment("Grenade", "throwAnim", kGrenadeHandClip, m.path, true));
     m.object.child(attachment("Melee", "strike", 0.5f, m.path, false));
 }
 
@@ -226,7 +253,7 @@ void akimboModel(Model& m) {
         m.object.child(smoke("Smoke" + s, {x, 0, 0.45f}));
         m.object.child(Obj("ShellPos" + s).pos({x + 0.05f, 0.03f, 0.1f}));
         m.fields["fireAudioSource" + s] = m.ref("FireAudio" + s);
-        m.fields["fireAnim" + s] = clip("fire" + s, 0.3f);
+        m.fields["fireAnim" + s] = clip("fire" + s, fireClipLength(m.gun, 0, 0));
         m.fields["muzzle" + s] = m.ref("Muzzle" + s);
         m.fields["muzzlesmoke" + s] = m.ref("Smoke" + s);
         m.fields["shellPos" + s] = m.ref("ShellPos" + s);
@@ -254,19 +281,19 @@ void shotgunModel(Model& m) {
     m.fields["toreloadAnim"] = clip("open", 0.4f);
     m.fields["reloadonceAnim"] = clip("loadShell", 0.45f);
     m.fields["reloadlastAnim"] = clip("close", 0.4f);
-    m.fields["pumpAnim"] = clip("pump", 0.35f);
+    m.fields["pumpAnim"] = clip("pump", kPumpClip);
     m.fields["pumpSound"] = soundRef("GunReload");
     m.fields["reloadonceSound"] = soundRef("GunEmpty");
     m.fields["reloadlastSound"] = soundRef("GunReady");
 }
 
 void blasterModel(Model& m) {
-    m.fields["pumpAnim"] = clip("pump", 0.35f);
+    m.fields["pumpAnim"] = clip("pump", kPumpClip);
     m.fields["pumpSound"] = soundRef("GunReload");
 }
 
 void sniperModel(Model& m) {
-    m.fields["ejectshellAnim"] = clip("bolt", 0.5f);
+    m.fields["ejectshellAnim"] = clip("bolt", kBoltClip);
     // The model's own parts go while the scope is up.
     m.extra.push_back({"SniperZoomController",
                        Object{{"objects", Object::array({m.ref("Model"), m.ref("Grip")})}}});
@@ -343,7 +370,10 @@ void flamethrowerModel(Model& m) {
                                       {"startSpeed", 9},
                                       {"emissionRate", 0},
                                       {"coneAngle", 8},
-                                      {"startColor", color(1, 0.5f, 0.1f)}});
+                                      {"startColor", color(1, 0.5f, 0.1f)},
+                                      // Burns what it reaches, never the soldier or his gun.
+                                      {"collision", true},
+                                      {"collisionMask", ~((1 << kPlayerLayer) | (1 << kViewModelLayer))}});
     jet.comp("flamedamage");
     flames.child(jet);
     m.object.child(flames);
@@ -427,6 +457,10 @@ void molotovModel(Model& m) {
     m.fields["idleAnim"] = clip("idle", 1, true);
     m.fields["projectile"] = tmpl("Weapons/FireBottle");
     m.fields["throwforce"] = 400;
+    // The bottle's own numbers (the catalogue gives it none): one in the hand, five behind it.
+    m.fields["ammo"] = 5;
+    m.fields["currentammo"] = 1;
+    m.fields["clipSize"] = 1;
     m.object.child(box("HandBottle", {0, 0, 0.1f}, {0.08f, 0.2f, 0.08f}, material(0.3f, 0.5f, 0.3f)));
     Obj lighter("Lighter"), wick("Wick");
     lighter.active(false).pos({-0.1f, 0, 0.1f}).comp("ParticleSystem", puff(20, color(1, 0.6f, 0.2f)));
@@ -599,13 +633,40 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates() {
     bottle.comp("molotovcocktail", Object{{"explosion", tmpl("Weapons/Explosion")},
                                           {"brokenmodel", tmpl("Weapons/BrokenBottle")}});
     out.push_back({"Weapons/FireBottle", bottle.json()});
+    Obj grenade("Grenade");
+    grenade.tag("PlayerBullet").scale({0.15f, 0.15f, 0.15f});
+    grenade.comp("MeshRenderer",
+                 Object{{"mesh", "Sphere"}, {"material", material(0.25f, 0.3f, 0.2f)}});
+    grenade.comp("SphereCollider");
+    grenade.comp("Rigidbody", Object{{"mass", 0.4f}});
+    // Its fuse and blast: 2 s, 6 m, 200 per enemy collider inside.
+    grenade.comp("grenade", Object{{"explosion", tmpl("Weapons/Explosion")},
+                                   {"waitTime", 2},
+                                   {"explodeRadius", 6}});
+    out.push_back({"Weapons/Grenade", grenade.json()});
     Obj bomb("RemoteBomb");
     bomb.tag("PlayerBullet").scale({0.3f, 0.15f, 0.2f});
     bomb.comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.3f, 0.3f, 0.25f)}});
     bomb.comp("BoxCollider");
+    // Falls where the hand left it unless it was stuck to something (which takes the body away).
+    bomb.comp("Rigidbody", Object{{"mass", 0.5f}});
     bomb.comp("remotebomb", Object{{"explosion", tmpl("Weapons/Explosion")}});
     out.push_back({"Weapons/RemoteBomb", bomb.json()});
     return out;
+}
+
+Object airStrikeObject() {
+    // Over the whole stage for 5 s after a strike: 40 a second to every enemy collider inside
+    // (a soldier's body and head take 400 in all, a vehicle's body and hit zone 400).
+    Obj zone("AirStrikeZone");
+    zone.active(false).pos({0, 20, 0});
+    zone.comp("BoxCollider", Object{{"isTrigger", true}, {"size", vec({1200, 80, 1200})}});
+    zone.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
+    zone.comp("triggerdamage", Object{{"damage", 40}, {"setOn", true}});
+    Obj bridge("WeaponAmmoManager");
+    bridge.comp("WeaponAmmoManagerCS", Object{{"poison", refTo("WeaponAmmoManager/AirStrikeZone")}});
+    bridge.child(zone);
+    return bridge.json();
 }
 
 }  // namespace gen

@@ -16,5 +16,7 @@ Object viewModel(const CatalogueGun& g);
 std::string weaponClassFor(int gunId);
 // "Weapons/..." templates the view models shoot, throw or place.
 std::vector<std::pair<std::string, Object>> gunProjectileTemplates();
+// "WeaponAmmoManager": the ammunition bridge with the air strike's zone (hidden until a strike).
+Object airStrikeObject();
 
 }  // namespace gen

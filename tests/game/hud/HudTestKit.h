@@ -133,7 +133,9 @@ public:
     std::vector<int> missiles{0, 1, 0, 0, 0};
     int deactivations = 0;
 
+    bool ready = true;  // what canFire answers
     void fire(int launcher) override { fired.push_back(launcher); }
+    bool canFire(int) const override { return ready; }
     int currentControllerId() const override { return current; }
     void setCurrentControllerId(int id) override {
         current = id >= 5 ? 0 : id;

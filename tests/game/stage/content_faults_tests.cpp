@@ -16,6 +16,12 @@
 #include "game/stage/MissionManager.h"
 #include "game/stage/OrganiserCheck.h"
 #include "game/stage/ReachCheck.h"
+#include "game/stage/WeaponSlotCheck.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/shotgun.h"
+#include "game/weapons/throwgrenade.h"
+#include "game/weapons/weaponselector.h"
+#include "engine/anim/Animation.h"
 
 namespace scenetest {
 namespace {
@@ -237,6 +243,76 @@ TEST_F(ContentFaultTest, PlacesInsideBuildingsAreNamed) {
 INSTANTIATE_TEST_SUITE_P(Shipped, EnvironmentTest,
                          ::testing::Values("Simple_Airport_Customized", "industrial_fps",
                                            "FPS_Mini_Environement_1"));
+
+}  // namespace
+}  // namespace scenetest
+
+namespace scenetest {
+namespace {
+
+// The soldier's slots as shipped pass the weapon check; a clip that cuts the grenade off or holds
+// a gun under its rate is named.
+TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
+    using Spoil = std::function<void(weaponselector&)>;
+    auto throwHand = [](weaponselector& s, int gun) {
+        return s.Weapons[size_t(gun)]->getComponentInChildren<throwgrenade>(true)->gameObject()
+            ->getComponent<engine::Animation>();
+    };
+    struct Case {
+        const char* fault;
+        int gun;
+        Spoil spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"none", -1, [](weaponselector&) {}, ""},
+        {"rifle fire clip of the old length", 1,
+         [](weaponselector& s) {
+             s.Weapons[1]->getComponent<genericShooter>()->fireAnim =
+                 engine::AnimationClip::create("fire", 0.55f);
+         },
+         "slower than 10"},
+        {"minigun fire slowed", 4,
+         [](weaponselector& s) { s.Weapons[4]->getComponent<genericShooter>()->fireAnimSpeed = 0.5f; },
+         "slower than 15"},
+        {"pump clip too long", 2,
+         [](weaponselector& s) {
+             s.Weapons[2]->getComponent<shotgun>()->pumpAnim = engine::AnimationClip::create("pump", 1);
+         },
+         "slower than 1.2"},
+        {"hand's throw clip shorter than the release", 0,
+         [&](weaponselector& s) { throwHand(s, 0)->addClip("throwAnim", 0.8f); },
+         "\"throwAnim\" clip ends before the grenade leaves the hand"},
+        {"saw waits less than the release", 16,
+         [&](weaponselector& s) {
+             engine::Animation* a = throwHand(s, 16);
+             a->addClip("short", 0.5f);
+             a->setClip("short");
+         },
+         "default clip (the holding weapon's wait) ends before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::Engine::reset();
+        ASSERT_TRUE(engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene));
+        engine::GameObject* players = engine::GameObject::find("Players");
+        ASSERT_NE(players, nullptr);
+        auto* selector = players->transform()->find("playerController")->gameObject()
+                             ->getComponent<weaponselector>();
+        ASSERT_NE(selector, nullptr);
+        c.spoil(*selector);
+        ContentReport report;
+        for (size_t i = 0; i < selector->Weapons.size(); ++i) {
+            if (c.gun >= 0 && int(i) != c.gun) continue;
+            WeaponSlotCheck::check(selector->Weapons[i].get(), int(i), "soldier", report);
+        }
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(report.ok()) << report.text();
+        } else {
+            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace scenetest
