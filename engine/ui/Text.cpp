@@ -14,7 +14,8 @@ void Text::bind(ClassInfo<Text>& c) {
         .field("fontSize", &Text::fontSize_)
         .field("alignment", &Text::alignment_)
         .field("font", &Text::font_)
-        .field("localizationKey", &Text::localizationKey_);
+        .field("localizationKey", &Text::localizationKey_)
+        .field("localizationArgs", &Text::args_);
 }
 
 void Text::onEnable() {

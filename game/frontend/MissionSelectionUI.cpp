@@ -69,7 +69,7 @@ void MissionSelectionUI::MissionBtnsClicked(std::string action) {
 void MissionSelectionUI::setDetails() {
     size_t i = size_t(currentMissionId - 1);
     if (missionsText && currentMissionId >= 1 && i < missionDetails.size())
-        missionsText->setText(missionDetails[i]);
+        missionsText->setLocalized(missionDetails[i]);
 }
 
 void MissionSelectionUI::setSelectedImage() {

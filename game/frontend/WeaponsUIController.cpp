@@ -70,7 +70,7 @@ void WeaponsUIController::UpdateUIDetails() {
             row->ShowLockedDetails(*item);
         }
     }
-    if (GunName) GunName->setText(gun->name);
+    if (GunName) GunName->setLocalized(gun->name);  // gun names are their own keys
 }
 
 void WeaponsUIController::RightClicked() {

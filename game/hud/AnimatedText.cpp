@@ -10,6 +10,10 @@ void AnimatedText::bind(engine::ClassInfo<AnimatedText>& c) {
         .method("DisableNow", &AnimatedText::DisableNow);
 }
 
+void AnimatedText::setLocalized(std::string key) {
+    if (desc) desc->setLocalized(std::move(key));
+}
+
 void AnimatedText::setText(std::string s) {
     if (desc) desc->setText(std::move(s));
 }

@@ -15,6 +15,8 @@ public:
 
     static void bind(engine::ClassInfo<AnimatedText>& c);
     void setText(std::string s);
+    // A message by its localisation key (its English text), in the current language.
+    void setLocalized(std::string key);
     void DisableNow();
 
 protected:

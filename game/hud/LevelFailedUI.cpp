@@ -52,6 +52,7 @@ void LevelFailedUI::bind(engine::ClassInfo<LevelFailedUI>& c) {
         .field("failedString", &LevelFailedUI::failedString)
         .field("congratsWindow", &LevelFailedUI::congratsWindow)
         .field("videoBtn", &LevelFailedUI::videoBtn)
+        .field("continuePriceText", &LevelFailedUI::continuePriceText)
         .method("setFailedStringAccordingToMode", &LevelFailedUI::setFailedStringAccordingToMode)
         .method("WatchVideo", &LevelFailedUI::WatchVideo)
         .method("OnFinished", &LevelFailedUI::OnFinished)
@@ -64,6 +65,12 @@ void LevelFailedUI::bind(engine::ClassInfo<LevelFailedUI>& c) {
 void LevelFailedUI::start() {
     if (videoBtn) videoBtn->setActive(true);
     setFailedStringAccordingToMode();
+    showPrice();
+}
+
+void LevelFailedUI::showPrice() {
+    if (continuePriceText)
+        continuePriceText->setLocalized("CONTINUE ({0} CASH)", {std::to_string(continuePrice())});
 }
 
 void LevelFailedUI::onDisable() {
@@ -76,7 +83,7 @@ void LevelFailedUI::setFailedStringAccordingToMode() {
     std::string text = failureText(s ? s->gameOverMode : 0);
     if (text.empty() && s && s->currentLevelMeta)
         text = s->currentLevelMeta->getRandomfailedString();
-    failedString->setText(text);
+    failedString->setLocalized(text);  // the failure texts are their own keys
 }
 
 void LevelFailedUI::WatchVideo() {
@@ -118,7 +125,7 @@ bool LevelFailedUI::resumePlay() {
 void LevelFailedUI::ContinueWithCashOrGold() {
     StoreManager* w = wallet();
     if (!w) return;
-    int price = retrycount * 1000;
+    int price = continuePrice();
     if (w->GetTotalCashCount() < price) {
         engine::Log::info("LevelFailedUI :: ContinueWithCashOrGold : not enough cash");
         UiPlace::copyStretched("NotEnoughCashUI", gameObject());
@@ -130,6 +137,7 @@ void LevelFailedUI::ContinueWithCashOrGold() {
     }
     w->consumeCash(price);
     ++retrycount;
+    showPrice();
     gameObject()->setActive(false);
 }
 

@@ -11,11 +11,14 @@ public:
     engine::Ref<engine::Text> failedString;
     engine::Ref<engine::GameObject> congratsWindow;
     engine::Ref<engine::GameObject> videoBtn;
+    engine::Ref<engine::Text> continuePriceText;  // the paid continue's label: its price
     int retrycount = 1;
 
     static void bind(engine::ClassInfo<LevelFailedUI>& c);
     void start() override;
     void setFailedStringAccordingToMode();
+    int continuePrice() const { return retrycount * 1000; }
+    void showPrice();
     void WatchVideo();
     void OnFinished(int type);
     void CongratsOkBtn();

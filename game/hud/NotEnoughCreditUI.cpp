@@ -70,7 +70,7 @@ void NotEnoughCreditUI::WatchVideo() {
 void NotEnoughCreditUI::videoNotAvailable() {
     if (!notAvailVideoText) return;
     engine::GameObject* go = engine::instantiate(notAvailVideoText, transform());
-    if (auto* text = go->getComponent<AnimatedText>()) text->setText("Video Not Available !!!!");
+    if (auto* text = go->getComponent<AnimatedText>()) text->setLocalized("Video Not Available !!!!");
     UiPlace::underPointer(go, UiPlace::rect(gameObject()));
     go->setActive(true);
 }

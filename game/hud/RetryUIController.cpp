@@ -20,6 +20,7 @@ void RetryUIController::bind(engine::ClassInfo<RetryUIController>& c) {
     c.field("detail", &RetryUIController::detail)
         .field("timerSprite", &RetryUIController::timerSprite)
         .field("retryCount", &RetryUIController::retryCount)
+        .field("priceText", &RetryUIController::priceText)
         .method("cancel", &RetryUIController::cancel)
         .method("retryPressed", &RetryUIController::retryPressed)
         .method("ContinueWithCashOrGold", &RetryUIController::ContinueWithCashOrGold)
@@ -31,8 +32,9 @@ void RetryUIController::onEnable() {
     windowActiveTime = engine::Time::time();
     GameSceneController* s = stage();
     int mode = s ? s->gameOverMode : 0;
-    if (detail && mode == 2) detail->setText("Times Up !!!");
-    if (detail && mode == 1) detail->setText("Out of Health, Enemies attacked on you badly");
+    if (detail && mode == 2) detail->setLocalized("Times Up !!!");
+    if (detail && mode == 1) detail->setLocalized("Out of Health, Enemies attacked on you badly");
+    if (priceText) priceText->setLocalized("{0} CASH", {std::to_string(price())});
     isTimerOn = true;
     if (timerSprite) timerSprite->setFillAmount(1);
 }

@@ -11,6 +11,7 @@ class RetryUIController : public engine::Behaviour {
 public:
     float windowActiveTime = 0;
     engine::Ref<engine::Text> detail;
+    engine::Ref<engine::Text> priceText;  // the cash button's label: the price of this continue
     engine::Ref<engine::Image> timerSprite;
     bool isTimerOn = false;
     int retryCount = 0;

@@ -113,7 +113,7 @@ engine::GameObject* UIPopUpManager::NotEnoughText(const std::string& desc) {
     }
     UiPlace::rect(go)->setAnchoredPosition(where);
     go->transform()->setLocalScale({1, 1, 1});
-    if (auto* text = go->getComponent<AnimatedText>()) text->setText(desc);
+    if (auto* text = go->getComponent<AnimatedText>()) text->setLocalized(desc);
     go->setActive(true);
     return go;
 }

@@ -55,7 +55,7 @@ engine::GameObject* UiPlace::floatingText(const char* templateName, engine::Game
     if (!t || !parent) return nullptr;
     engine::GameObject* go = engine::instantiate(t, parent->transform());
     at(go, {0, 0});
-    if (auto* label = go->getComponent<AnimatedText>()) label->setText(text);
+    if (auto* label = go->getComponent<AnimatedText>()) label->setLocalized(text);
     underPointer(go, rect(parent));
     go->setActive(true);
     return go;

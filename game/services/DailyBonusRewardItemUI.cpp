@@ -16,7 +16,7 @@ void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* bItem) {
         return;
     }
     refItem = *bItem;
-    if (dayText) dayText->setText("DAY " + std::to_string(bItem->id));
+    if (dayText) dayText->setLocalized("DAY {0}", {std::to_string(bItem->id)});
     size_t kind = 0;
     for (size_t i = 0; i < bItem->reward.size(); ++i) {
         if (bItem->reward[i] != 0) {

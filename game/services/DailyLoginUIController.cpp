@@ -45,7 +45,7 @@ void DailyLoginUIController::refreshButtons() {
 void DailyLoginUIController::showCount() {
     if (!spinsCountText) return;
     int shown = spinsAvailable + (freeSpinAvailable() ? 1 : 0);
-    spinsCountText->setText("X " + std::to_string(shown));
+    spinsCountText->setLocalized("X {0}", {std::to_string(shown)});
 }
 
 void DailyLoginUIController::onEnable() {
@@ -100,19 +100,19 @@ void DailyLoginUIController::spinComplete(int choice, bool val) {
 
 void DailyLoginUIController::showRewardPopUp(int id) {
     StoreManager* w = wallet();
-    std::string text;
+    std::string text, amount;
     switch (id) {
-        case 1: text = "You have got 300 cash"; if (w) w->addCash(300); break;
+        case 1: text = "You have got {0} cash"; amount = "300"; if (w) w->addCash(300); break;
         case 2: text = "You have got a shield"; if (w) w->setArmourPurchased(0); break;
-        case 3: text = "You have got 500 cash"; if (w) w->addCash(500); break;
-        case 4: text = "You have got 3 MediKits"; if (w) w->GiveMediPack(3); break;
-        case 5: text = "You have got 2 MediKits"; if (w) w->GiveMediPack(2); break;
+        case 3: text = "You have got {0} cash"; amount = "500"; if (w) w->addCash(500); break;
+        case 4: text = "You have got {0} MediKits"; amount = "3"; if (w) w->GiveMediPack(3); break;
+        case 5: text = "You have got {0} MediKits"; amount = "2"; if (w) w->GiveMediPack(2); break;
         case 6: text = "You have got free spin"; if (w) w->addSpins(1); break;
-        case 7: text = "You have got 5 golds"; if (w) w->addCoins(5); break;
-        case 8: text = "You have got 10 golds"; if (w) w->addCoins(10); break;
+        case 7: text = "You have got {0} golds"; amount = "5"; if (w) w->addCoins(5); break;
+        case 8: text = "You have got {0} golds"; amount = "10"; if (w) w->addCoins(10); break;
         default: break;
     }
-    if (!text.empty() && rewardText) rewardText->setText(text);
+    if (!text.empty() && rewardText) rewardText->setLocalized(text, {amount});
     DailyRewards::setActive(rewardPanel.get(), true);
 }
 

@@ -41,7 +41,7 @@ void DailyTaskUIController::takeCurrentDay() {
     DailyTaskGroup* group = manager ? manager->getCurrentDayModel() : nullptr;
     if (!group) return;
     for (auto& task : group->dailyTaskModelsList) taskModels.push_back(&task);
-    if (dayCount) dayCount->setText("DAY " + std::to_string(manager->currentDayId));
+    if (dayCount) dayCount->setLocalized("DAY {0}", {std::to_string(manager->currentDayId)});
 }
 
 void DailyTaskUIController::buildRows() {

@@ -25,7 +25,7 @@ void ExitUIController::onDisable() {
 void ExitUIController::PlayAnimation() {
     auto* d = description.get();
     if (!d) return;
-    if (auto* t = d->gameObject()->getComponentInChildren<engine::Text>(true)) t->setText(kQuestion);
+    if (auto* t = d->gameObject()->getComponentInChildren<engine::Text>(true)) t->setLocalized(kQuestion);
     d->gameObject()->setActive(true);
 }
 

@@ -21,8 +21,8 @@ void FreeCashUIScreen::bind(engine::ClassInfo<FreeCashUIScreen>& c) {
 
 void FreeCashUIScreen::start() {
     if (auto* t = text.get())
-        t->setText("You have got " + std::to_string(cashVal) + " free Cash and " + std::to_string(goldVal) +
-                   " Gold Coins");
+        t->setLocalized("You have got {0} free Cash and {1} Gold Coins",
+                        {std::to_string(cashVal), std::to_string(goldVal)});
 }
 
 // The Escape key pays like OK, and only here.

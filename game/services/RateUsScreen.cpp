@@ -53,7 +53,7 @@ void RateUsScreen::onEnable() {
 }
 
 void RateUsScreen::PlayAnimation() {
-    if (auto* d = desc.get()) d->setText(kQuestion);
+    if (auto* d = desc.get()) d->setLocalized(kQuestion);
     auto seq = Tweens::sequence();
     if (auto* t = top.get()) {
         engine::Ref<RateUsScreen> self(this);
@@ -74,7 +74,7 @@ void RateUsScreen::onDisable() {
     if (auto* r = bottom.get()) r->setAnchoredPosition(defaultBottomPos);
     if (auto* r = hotGames.get()) r->setAnchoredPosition(defaultHotGamesPos);
     if (auto* t = textDesc.get()) t->setActive(false);
-    if (auto* d = desc.get()) d->setText(kQuestion);
+    if (auto* d = desc.get()) d->setLocalized(kQuestion);
 }
 
 // The Escape key closes the dialog, and only the dialog.

@@ -18,8 +18,9 @@ void setButton(const engine::Ref<engine::GameObject>& go, bool shown, bool usabl
 void RowReward::showProgress(const Widgets& w, const std::string& details,
                              const std::string& heading, int current, int total, bool completed,
                              bool claimed) {
-    if (w.details) w.details->setText(details);
-    if (w.heading) w.heading->setText(heading);
+    // The tables' names and details are their own localisation keys.
+    if (w.details) w.details->setLocalized(details);
+    if (w.heading) w.heading->setLocalized(heading);
     if (w.stepsCount) {
         w.stepsCount->setText(std::to_string(current) + " / " + std::to_string(total));
     }

@@ -17,6 +17,11 @@ void setText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->setText(s);
 }
 
+// The weapon modes' names are their own localisation keys.
+void setMode(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setLocalized(s);
+}
+
 }  // namespace
 
 void WeaponSwitcher::bind(engine::ClassInfo<WeaponSwitcher>& c) {
@@ -72,7 +77,7 @@ void WeaponSwitcher::start() {
     rocket_limit = 0;
     setText(airstrike_Left, std::to_string(air_strike_limit));
     setText(health_left, std::to_string(health_refil_limit));
-    setText(label, "Machine");
+    setMode(label, "Machine");
     setText(ammosLeft, std::to_string(rocket_limit));
     for (auto* p : {&machine_gun, &air_strike_pack, &health_}) setShown(*p, false);
     setShown(rockets, true);
@@ -95,7 +100,7 @@ engine::GameObject* WeaponSwitcher::current() const {
 void WeaponSwitcher::show(engine::GameObject* panel, const char* mode, const std::string& count) {
     for (auto* p : {&machine_gun, &rockets, &air_strike_pack, &health_})
         setShown(*p, p->get() == panel);
-    setText(label, mode);
+    setMode(label, mode);
     setText(ammosLeft, count);
 }
 

@@ -22,12 +22,12 @@ def icon(name, sprite, pos, size):
 
 MISSIONS = 5
 STAGES = 8
-MISSION_TEXTS = [
+MISSION_TEXTS = [  # their own localisation keys
     "Mission 1: the airport", "Mission 2: the works", "Mission 3: the outpost",
     "Mission 4: the depot", "Mission 5: the last stand"]
 LANGUAGES = ["English", "Chinese", "French", "Russian", "German", "Korean", "Indonesian",
              "Japanese", "Dutch", "Italian", "Turkish", "Spanish"]
-ROWS = ["Clip size", "Damage", "Reload time", "Zoom", "Fire rate", "Total bullets"]
+ROWS = ["ClipSize", "Damage", "ReloadTime", "Zoom", "FireRate", "TotalBullets"]
 STAR_SPRITES = ["ui/starEmpty", "ui/starFull"]
 ARMOUR_SPRITES = ["ui/armourOwned", "ui/armourWorn", "ui/armourBuy"]
 ARMOUR_LABELS = ["Wear", "Worn", "Buy"]
@@ -128,11 +128,35 @@ def obj(name, components=(), children=(), active=True):
     return o
 
 
+# The English texts of the localisation keys (tools/l10n/tables.py writes them).
+ENGLISH = json.load(open(os.path.join(ROOT, "assets/l10n/English.json")))
+
+
+def K(key, *args):
+    """A label's text by its localisation key; args fill {0}, {1}, ... (counts, prices)."""
+    assert key in ENGLISH, "no English text for key " + key
+    return (key,) + tuple(str(a) for a in args)
+
+
+def label_fields(txt):
+    """Text fields of a label: a K(...) carries its key (and arguments) and shows the English
+    text until the language is applied; a plain string is for labels without words."""
+    if not isinstance(txt, tuple):
+        return {"text": txt}
+    shown = ENGLISH[txt[0]]
+    for i, a in enumerate(txt[1:]):
+        shown = shown.replace("{%d}" % i, a)
+    f = {"text": shown, "localizationKey": txt[0]}
+    if len(txt) > 1:
+        f["localizationArgs"] = list(txt[1:])
+    return f
+
+
 def text(name, txt, pos=(0, 0), size=(300, 40), font=24, active=True, anchor=(0.5, 0.5)):
-    return obj(name, [rect(pos, size, anchor),
-                      {"type": "Text", "fields": {"text": txt, "fontSize": font, "color": WHITE,
-                                                  "alignment": "MiddleCenter",
-                                                  "raycastTarget": False}}], active=active)
+    f = label_fields(txt)
+    f.update({"fontSize": font, "color": WHITE, "alignment": "MiddleCenter",
+              "raycastTarget": False})
+    return obj(name, [rect(pos, size, anchor), {"type": "Text", "fields": f}], active=active)
 
 
 def button(name, label, pos, size, clicks, children=(), color="#2e5a88", active=True,
@@ -214,8 +238,8 @@ def glow(button_path, width):
 def main_menu():
     p = SCREENS + "/MainMenu"
 
-    def act(name, action, pos, children=()):
-        return button(name, name if action is None else action, pos, (260, 60),
+    def act(name, action, key, pos, children=()):
+        return button(name, K(key), pos, (260, 60),
                       [bind(p, "ButtonClick", action, "MainMenuUIController")], children)
     caption = p + "/Language/Caption"
     watch = p + "/WatchVideoScreen"
@@ -227,21 +251,21 @@ def main_menu():
                                 "watchVideoScreen": ref(watch),
                                 "loadingGamePlay": ref(SCREENS + "/Loading"),
                                 "dropdown": ref(p + "/Language")}}], slide_ins(p, [
-        text("Title", "MAIN MENU", (0, 230), (600, 70), 48),
-        act("Play", "Play", (0, 130), [glow(p + "/Play", 260)]),
-        act("Weapon", "Weapon", (0, 55)),
-        act("StoreInApp", "StoreInApp", (0, -20)),
-        act("Settings", "Settings", (0, -95)),
-        act("Exit", "Exit", (0, -170)),
-        act("DailyLogin", "DailyLogin", (-420, 60)),
-        act("DailyTask", "DailyTask", (-420, -20)),
-        button("DailyBonus", "Daily bonus", (-420, -100), (260, 60),
+        text("Title", K("MainMenuTitle"), (0, 230), (600, 70), 48),
+        act("Play", "Play", "Play", (0, 130), [glow(p + "/Play", 260)]),
+        act("Weapon", "Weapon", "Weapons", (0, 55)),
+        act("StoreInApp", "StoreInApp", "Store", (0, -20)),
+        act("Settings", "Settings", "Settings", (0, -95)),
+        act("Exit", "Exit", "Exit", (0, -170)),
+        act("DailyLogin", "DailyLogin", "DailySpin", (-420, 60)),
+        act("DailyTask", "DailyTask", "DailyTasks", (-420, -20)),
+        button("DailyBonus", K("DailyBonus"), (-420, -100), (260, 60),
                [bind(CALENDAR, "SetActive", True, "GameObject")]),
-        button("FreeCash", "Free cash", (420, 60), (260, 60),
+        button("FreeCash", K("FreeCash"), (420, 60), (260, 60),
                [bind(p, "ShowWatchScreen", component="MainMenuUIController")]),
-        button("RateUs", "Rate us", (420, -20), (260, 60),
+        button("RateUs", K("RateUs"), (420, -20), (260, 60),
                [bind(p, "ratePressed", component="MainMenuUIController")]),
-        button("MoreGames", "More games", (420, -100), (260, 60),
+        button("MoreGames", K("MoreGames"), (420, -100), (260, 60),
                [bind(p, "moreGamesPressed", component="MainMenuUIController")]),
         obj("Language", [rect((420, -190), (260, 50)), image("#2e5a88", raycast=True),
                          {"type": "Dropdown", "fields": {
@@ -250,10 +274,10 @@ def main_menu():
                                                      component="MainMenuUIController")]}}],
             [text("Caption", "English", size=(240, 44), font=22)]),
         obj("WatchVideoScreen", [rect((0, 0), (640, 300)), framed(raycast=True)], [
-            text("Offer", "Watch a video for 500 cash?", (0, 70), (600, 60), 28),
-            button("Watch", "Watch", (-140, -70), (220, 60),
+            text("Offer", K("WatchVideoOffer", 500), (0, 70), (600, 60), 28),
+            button("Watch", K("Watch"), (-140, -70), (220, 60),
                    [bind(p, "ButtonClick", "WatchVideo", "MainMenuUIController")]),
-            button("Close", "No thanks", (140, -70), (220, 60),
+            button("Close", K("NoThanks"), (140, -70), (220, 60),
                    [bind(p, "HideWatchScreen", component="MainMenuUIController")]),
         ], active=False),
         inline("Menu/DailyBonusCalendar", CALENDAR,
@@ -266,12 +290,12 @@ def mission_selection():
     missions = []
     for m in range(1, MISSIONS + 1):
         x = -480 + (m - 1) * 240
-        missions.append(button("Mission%d" % m, "Mission %d" % m, (x, 40), (220, 260),
+        missions.append(button("Mission%d" % m, K("MissionNumber", m), (x, 40), (220, 260),
                                [bind(p, "MissionClicked", m, "MissionSelectionUI")], [
             obj("Selected", [stretch(), image("#f0c04060")], active=False),
             obj("Lock", [stretch(), image("#000000b0", raycast=False)], [
                 icon("Icon", "ui/lock", (0, 10), (100, 100)),
-                text("Locked", "Locked", (0, -90), (200, 40), 22)]),
+                text("Locked", K("Locked"), (0, -90), (200, 40), 22)]),
         ]))
     return screen("MissionSelection", [{"type": "MissionSelectionUI", "fields": {
         "missions": [ref(p + "/Missions/Mission%d/Lock" % m) for m in range(1, MISSIONS + 1)],
@@ -281,12 +305,12 @@ def mission_selection():
         "missionsText": ref(p + "/Details"),
         "missionDetails": MISSION_TEXTS,
         "nextBtn": ref(p + "/Next")}}], [
-        text("Title", "SELECT MISSION", (0, 260), (600, 60), 40),
+        text("Title", K("SelectMission"), (0, 260), (600, 60), 40),
         obj("Missions", [rect((0, 0), (1240, 320))], missions),
-        text("Details", MISSION_TEXTS[0], (0, -170), (900, 50), 26),
-        button("Next", "Next", (440, -260), (220, 60),
+        text("Details", K(MISSION_TEXTS[0]), (0, -170), (900, 50), 26),
+        button("Next", K("Next"), (440, -260), (220, 60),
                [bind(p, "NextButton", component="MissionSelectionUI")]),
-        button("Back", "Back", (-440, -260), (220, 60),
+        button("Back", K("Back"), (-440, -260), (220, 60),
                [bind(p, "MissionBtnsClicked", "Back", "MissionSelectionUI")]),
     ])
 
@@ -327,7 +351,7 @@ def level_selection():
         "lockedLvl": "ui/stageLocked",
         "maps": [ref(p + "/Maps/Map%d" % m) for m in range(1, MISSIONS + 1)],
         "levelDetailsPanel": ref(p + "/DetailsPanel")}}], [
-        text("Title", "SELECT STAGE", (0, 270), (600, 60), 40),
+        text("Title", K("SelectStage"), (0, 270), (600, 60), 40),
         text("StageNumber", "# 1", (-480, 210), (200, 50), 30),
         text("Objectives", "", (-120, 210), (600, 50), 22),
         text("Cash", "", (300, 210), (200, 50), 26),
@@ -343,9 +367,9 @@ def level_selection():
                 text("Desc", "", (0, 140), (180, 120), 16),
                 text("Cash", "", (0, 40), (180, 40), 20),
                 text("Gold", "", (0, 0), (180, 40), 20)] + lines)]),
-        button("Back", "Back", (-440, -290), (220, 60),
+        button("Back", K("Back"), (-440, -290), (220, 60),
                [bind(p, "BackClicked", component="LevelSelectionUI")]),
-        button("Play", "Play", (200, -290), (220, 60),
+        button("Play", K("Play"), (200, -290), (220, 60),
                [bind(p, "NextButton", component="LevelSelectionUI")]),
     ])
 
@@ -354,7 +378,7 @@ def loading():
     p = SCREENS + "/Loading"
     return screen("Loading", [{"type": "LoadingGamePlay", "fields": {
         "loadingSlider": ref(p + "/Bar")}}], [
-        text("Label", "Loading...", (0, 60), (600, 60), 36),
+        text("Label", K("Loading"), (0, 60), (600, 60), 36),
         obj("Bar", [rect((0, -40), (700, 30)), image("#203040"),
                     {"type": "Slider", "fields": {"minValue": 0, "maxValue": 1, "value": 0,
                                                   "fillRect": ref(p + "/Bar/Fill")}}],
@@ -374,7 +398,7 @@ def store():
         for i in range(3):
             kids = []
             if buy_inside:
-                kids.append(button("Buy", "Buy", (0, -110), (180, 50),
+                kids.append(button("Buy", K("Buy"), (0, -110), (180, 50),
                                    S("ArmourPackBuyClicked", i)))
             items.append(obj("%sBig%d" % (kind, i), [rect((0, 40), (300, 260)),
                                                     image(WHITE, "ui/%s%d" % (kind.lower(), i))],
@@ -389,27 +413,27 @@ def store():
         button("Left", "<", (-260, 40), (70, 70), S("MediPackLeftClicked")),
         button("Right", ">", (260, 40), (70, 70), S("MediPackRightClicked")),
         text("Cost", "200", (-80, -240), (150, 40)), text("Value", "1", (80, -240), (150, 40)),
-        button("BuyMedi", "Buy", (330, -170), (160, 60), S("MediPackBuyClicked"))]
+        button("BuyMedi", K("Buy"), (330, -170), (160, 60), S("MediPackBuyClicked"))]
     armour_path = inner + "/Armour"
     armour = carousel("Armour", "ArmourPackClicked", True) + [
         button("Left", "<", (-260, 40), (70, 70), S("ArmourPackLeftClicked")),
         button("Right", ">", (260, 40), (70, 70), S("ArmourRightClicked")),
         text("Cost", "200", (-80, -240), (150, 40)), text("Value", "120", (80, -240), (150, 40)),
         obj("State", [rect((330, 40), (160, 60)), image(WHITE, ARMOUR_SPRITES[2])],
-            [text(l, l, size=(150, 50), active=(k == 2)) for k, l in enumerate(ARMOUR_LABELS)]),
+            [text(l, K(l), size=(150, 50), active=(k == 2)) for k, l in enumerate(ARMOUR_LABELS)]),
         obj("Owned", [rect((330, -100), (160, 160))], [
             obj("ArmourBtn%d" % i, [rect((0, 50 - 50 * i), (150, 44)),
                                     image(WHITE, ARMOUR_SPRITES[0], raycast=True),
                                     {"type": "Button", "fields": {
                                         "onClick": S("ArmourPackClicked", i)}}],
-                [text("Label", "Armour %d" % (i + 1), size=(150, 44), font=18)], active=False)
+                [text("Label", K("ArmourNumber", i + 1), size=(150, 44), font=18)], active=False)
             for i in range(3)])]
 
     def packs(kind, method, prices):
         picture = {"Missile": "ui/missilePack%d", "AirStrike": "ui/airStrikePack%d"}[kind]
         return [button("Pack%d" % i, None, (-300 + 300 * i, 0), (260, 200), S(method, i), [
             icon("Picture", picture % i, (0, 20), (180, 156)),
-            text("Label", "%d for %d gold" % (q, c), (0, -75), (260, 40), 22)])
+            text("Label", K("PackForGold", q, c), (0, -75), (260, 40), 22)])
             for i, (q, c) in enumerate(prices)]
 
     no_coins = inner + "/NoCoins"
@@ -424,27 +448,28 @@ def store():
             button("Go%d" % i, None, (-450 + 300 * i, 0), (260, 200), S("MainScreenitemClicked", i),
                    [icon("Picture", STORE_ICONS[i], (0, 20), (120, 120)),
                     text("Label", n, (0, -75), (260, 40), 22)])
-            for i, n in enumerate(["Medipacks", "Missiles", "Air strikes", "Armour"])],
+            for i, n in enumerate([K("Medipacks"), K("Missiles"), K("AirStrikes"), K("Armour")])],
             active=False),
         obj("Info", [stretch()], [
-            text("About", "Medipacks and armour cost cash; missiles and air strikes cost gold.",
+            text("About", K("StoreAbout"),
                  (0, 40), (900, 80), 24),
-            button("Close", "Close", (0, -120), (200, 60), S("BackClicked"))], active=False),
+            button("Close", K("Close"), (0, -120), (200, 60), S("BackClicked"))], active=False),
         obj("Spare", [stretch()], active=False),
         obj("NoCoins", [stretch(), image("#000000c0", raycast=True),
                         {"type": "NotEnoughCoinsUI", "fields": {
                             "videoBtn": ref(no_coins + "/Video"), "refStoreUI": ref(p),
                             "congratsWindow": ref(no_coins + "/Congrats")}}], [
-            text("Say", "Not enough gold coins", (0, 80), (700, 60), 32),
-            button("Ok", "OK", (-130, -60), (200, 60),
+            text("Say", K("NotEnoughGold"), (0, 80), (700, 60), 32),
+            button("Ok", K("OK"), (-130, -60), (200, 60),
                    [bind(no_coins, "OkBtnClicked", component="NotEnoughCoinsUI")]),
-            button("Video", "Video", (130, -60), (200, 60),
+            button("Video", K("Video"), (130, -60), (200, 60),
                    [bind(no_coins, "WatchVideo", component="NotEnoughCoinsUI")]),
             obj("Congrats", [rect((0, 0), (500, 200)), framed()], active=False)],
             active=False),
     ]
     tabs = []
-    for i, n in enumerate(["Medipacks", "Missiles", "Air strikes", "Armour", "All"]):
+    for i, n in enumerate([K("Medipacks"), K("Missiles"), K("AirStrikes"), K("Armour"),
+                          K("All")]):
         tabs.append(button("Tab%d" % i, n, (-480 + 200 * i, 200), (190, 56),
                            S("MainScreenitemClicked", i), [
             obj("Selected", [stretch(), image("#f0c04080")], active=False)]))
@@ -472,7 +497,7 @@ def store():
         "armourEquppedText": [ref(armour_path + "/State/" + l) for l in ARMOUR_LABELS],
         "continueBtn": ref(p + "/Continue"), "backBtn": ref(p + "/Back"),
         "loadingGamePlay": ref(SCREENS + "/Loading")}}], [
-        text("Title", "STORE", (0, 270), (400, 60), 40),
+        text("Title", K("StoreTitle"), (0, 270), (400, 60), 40),
         obj("Tabs", [stretch()], tabs),
         obj("Counts", [rect((0, 140), (900, 40))], [
             icon("MediPacksIcon", STORE_ICONS[0], (-350, 0), (40, 40)),
@@ -483,8 +508,8 @@ def store():
             text("AirStrikes", "0", (300, 0), (200, 40))]),
         obj("Inner", [stretch()], screens),
         button("Info", "?", (560, 200), (60, 56), S("MainScreenitemClicked", 5)),
-        button("Back", "Back", (-440, -290), (220, 60), S("BackClicked")),
-        button("Continue", "Continue", (440, -290), (220, 60), S("ContinuePressed"),
+        button("Back", K("Back"), (-440, -290), (220, 60), S("BackClicked")),
+        button("Continue", K("Continue"), (440, -290), (220, 60), S("ContinuePressed"),
                active=False),
     ])
 
@@ -496,7 +521,7 @@ def weapons(gun_names):
         return [bind(p, method, arg, "WeaponsUIController")]
     count = len(gun_names)
     models = [obj("Gun%d" % i, [rect((-300, 80), (420, 240)), image(WHITE, "guns/%d" % i)],
-                  [text("Name", n, (0, -100), (400, 40))], active=(i == 0))
+                  [text("Name", K(n), (0, -100), (400, 40))], active=(i == 0))
               for i, n in enumerate(gun_names)]
     picks = [button("Pick%d" % i, str(i + 1), (-560 + 102 * (i % 12), -200 - 60 * (i // 12)),
                     (92, 52), W("GunClicked", i),
@@ -511,7 +536,7 @@ def weapons(gun_names):
                                           "upgradeCost": ref(r + "/Upgrade/Cost"),
                                           "currentVal": ref(r + "/Bar/Current"),
                                           "afterUpgradeVal": ref(r + "/Bar/After")}}], [
-            text("Name", label, (-200, 0), (150, 44), 18),
+            text("Name", K(label), (-200, 0), (150, 44), 18),
             obj("Bar", [rect((20, 0), (260, 24)), image("#203040")], [
                 obj("After", [stretch(), image("#80c0ff", type="Filled",
                                                fillMethod="Horizontal", fillAmount=0)]),
@@ -526,8 +551,8 @@ def weapons(gun_names):
         "GunName": ref(p + "/GunName"),
         "upgradeItemsArray": [ref(p + "/Rows/Row%d" % i) for i in range(len(ROWS))],
         "selectedItem": [ref(p + "/Picks/Pick%d/Selected" % i) for i in range(count)]}}], [
-        text("Title", "WEAPONS", (0, 270), (400, 60), 40),
-        text("GunName", gun_names[0], (-300, 230), (420, 50), 30),
+        text("Title", K("WeaponsTitle"), (0, 270), (400, 60), 40),
+        text("GunName", K(gun_names[0]), (-300, 230), (420, 50), 30),
         # The showcase turns with a finger's sweep, and slowly by itself.
         obj("Guns", [stretch(), {"type": "CharacterRotation", "fields": {"speed": 2}}], models),
         button("Left", "<", (-560, 80), (70, 70), W("LeftClicked")),
@@ -554,25 +579,25 @@ def top_bar():
                               "watchVideoScreen": ref(watch),
                               "coinsCount": ref(p + "/Coins"), "cashCount": ref(p + "/Cash"),
                               "xpCount": ref(p + "/XP")}}], [
-        button("Back", "Back", (-560, 0), (130, 50), T("Back"), active=False),
-        button("Exit", "Exit", (-560, 0), (130, 50),
+        button("Back", K("Back"), (-560, 0), (130, 50), T("Back"), active=False),
+        button("Exit", K("Exit"), (-560, 0), (130, 50),
                [bind(SCREENS + "/MainMenu", "ButtonClick", "Exit", "MainMenuUIController")]),
         icon("CoinsIcon", "Rewards/Gold", (-385, 0), (34, 34)),
         icon("CashIcon", "Rewards/Cash", (-183, 0), (34, 34)),
         icon("XPIcon", "Rewards/XP", (18, 0), (34, 34)),
-        text("CoinsLabel", "Gold", (-330, 0), (80, 40), 18), text("Coins", "0", (-250, 0), (120, 40)),
-        text("CashLabel", "Cash", (-130, 0), (80, 40), 18), text("Cash", "0", (-50, 0), (120, 40)),
-        text("XPLabel", "XP", (60, 0), (60, 40), 18), text("XP", "0", (130, 0), (120, 40)),
+        text("CoinsLabel", K("Gold"), (-330, 0), (80, 40), 18), text("Coins", "0", (-250, 0), (120, 40)),
+        text("CashLabel", K("Cash"), (-130, 0), (80, 40), 18), text("Cash", "0", (-50, 0), (120, 40)),
+        text("XPLabel", K("XP"), (60, 0), (60, 40), 18), text("XP", "0", (130, 0), (120, 40)),
         button("FreeCash", "+500", (260, 0), (110, 50),
                [bind(p, "ShowWatchScreen", component="TopBarUiController")]),
-        button("LeaderBoard", "Ranks", (380, 0), (110, 50), T("LeaderBoard")),
-        button("Achievement", "Trophies", (500, 0), (110, 50), T("Achievement")),
-        button("RateUs", "Rate", (600, 0), (70, 50), T("RateUs")),
+        button("LeaderBoard", K("Ranks"), (380, 0), (110, 50), T("LeaderBoard")),
+        button("Achievement", K("Trophies"), (500, 0), (110, 50), T("Achievement")),
+        button("RateUs", K("Rate"), (600, 0), (70, 50), T("RateUs")),
         obj("WatchVideoScreen", [rect((0, -300), (640, 260)), framed(raycast=True)], [
-            text("Offer", "Watch a video for 500 cash?", (0, 60), (600, 60), 28),
-            button("Watch", "Watch", (-140, -60), (220, 60),
+            text("Offer", K("WatchVideoOffer", 500), (0, 60), (600, 60), 28),
+            button("Watch", K("Watch"), (-140, -60), (220, 60),
                    [bind(p, "WatchVideo", component="TopBarUiController")]),
-            button("Close", "No thanks", (140, -60), (220, 60),
+            button("Close", K("NoThanks"), (140, -60), (220, 60),
                    [bind(p, "HideWatchScreen", component="TopBarUiController")]),
         ], active=False),
     ])
@@ -641,7 +666,9 @@ def menu_scene():
     canvas = obj(CANVAS, [
         {"type": "Canvas", "fields": {"scaleMode": "ScaleWithScreenSize",
                                       "referenceResolution": [1280, 720],
-                                      "matchWidthOrHeight": 0.5}},
+                                      # 720 units tall on every screen: a wider phone
+                                      # gets more width, never less height.
+                                      "matchWidthOrHeight": 1}},
         {"type": "GraphicRaycaster"},
         {"type": "UIScreensHandler", "fields": {
             "allScreens": [ref(SCREENS + "/" + n) if n else None for n in SCREEN_ORDER],

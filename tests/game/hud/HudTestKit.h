@@ -259,6 +259,8 @@ protected:
         std::filesystem::create_directories(scratch_ / "scenes");
         std::filesystem::create_directory_symlink(
             std::filesystem::path(GAME_ASSETS_DIR) / "resources", scratch_ / "resources");
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_ASSETS_DIR) / "l10n",
+                                                  scratch_ / "l10n");
         for (const char* name : {"GamePlayNewFPS", "MainMenuNew", "MainMenu"}) {
             std::ofstream(scratch_ / "scenes" / (std::string(name) + ".json"))
                 << R"({"objects": [{"name": ")" << name << R"(Marker"}]})";

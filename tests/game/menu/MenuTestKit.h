@@ -111,6 +111,7 @@ protected:
         fs::create_directories(scratch_ / "scenes");
         fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "resources",
                                      scratch_ / "resources");
+        fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "l10n", scratch_ / "l10n");
         fs::create_symlink(fs::path(GAME_ASSETS_DIR) / "settings.json", scratch_ / "settings.json");
         fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / "MainMenuNew.json",
                       scratch_ / "scenes" / "MainMenuNew.json");

@@ -1,0 +1,262 @@
+// The content check over the shipped assets: every label a player reads carries a localisation
+// key that every table holds, choosing a language changes the shown labels at once, and every
+// button of every menu screen is on screen and not covered, at a 16:9 desktop, a full-HD screen
+// and a 20:9 phone.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "MenuFlowWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Screen.h"
+#include "engine/l10n/Localization.h"
+#include "engine/l10n/StringTable.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "game/frontend/UIScreensHandler.h"
+#include "tests/game/menu_extras/MenuSlides.h"
+
+namespace fs = std::filesystem;
+using menuflow::kCanvas;
+using menuflow::kFrame;
+
+namespace {
+
+const char* const kLanguages[] = {"English", "French", "German"};
+
+std::map<std::string, engine::StringTable> tables() {
+    std::map<std::string, engine::StringTable> out;
+    for (const char* l : kLanguages) {
+        auto t = engine::StringTable::load(fs::path(GAME_ASSETS_DIR) / "l10n" / (std::string(l) + ".json"));
+        if (t) out.emplace(l, std::move(*t));
+    }
+    return out;
+}
+
+bool hasWords(const std::string& s) {
+    for (char c : s)
+        if (std::isalpha(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+// Developer readouts (the console, the frame time) and the language list, which names each
+// language as it is stored, are not translated.
+bool untranslated(const std::string& path) {
+    return path.rfind("DebugConsole", 0) == 0 || path.find("FPSShow") != std::string::npos ||
+           path.find("/Language/") != std::string::npos;
+}
+
+std::string pathOf(engine::GameObject* go) {
+    std::string p = go->name();
+    for (auto* t = go->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name() + "/" + p;
+    return p;
+}
+
+// Every Text of a scene or template file: its object path, text and key.
+struct FileLabel {
+    std::string where, text, key;
+};
+void labelsOf(const nlohmann::json& o, const std::string& path, std::vector<FileLabel>& out) {
+    if (!o.is_object()) return;
+    std::string here = path + "/" + o.value("name", std::string("<template copy>"));
+    for (const auto& c : o.value("components", nlohmann::json::array())) {
+        if (c.value("type", "") != "Text") continue;
+        auto f = c.value("fields", nlohmann::json::object());
+        out.push_back({here, f.value("text", ""), f.value("localizationKey", "")});
+    }
+    for (const auto& child : o.value("children", nlohmann::json::array())) labelsOf(child, here, out);
+    for (const auto& root : o.value("objects", nlohmann::json::array())) labelsOf(root, here, out);
+}
+
+TEST(ContentLabels, EveryLabelWithWordsInTheShippedFilesHasAKeyThatEveryTableHolds) {
+    auto t = tables();
+    ASSERT_EQ(t.size(), 3u) << "a table of assets/l10n is missing or broken";
+    std::vector<fs::path> files;
+    for (const char* dir : {"scenes", "resources"}) {
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(GAME_ASSETS_DIR) / dir))
+            if (e.path().extension() == ".json") files.push_back(e.path());
+    }
+    int keyed = 0;
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        std::vector<FileLabel> labels;
+        labelsOf(j, file.filename().string(), labels);
+        for (const FileLabel& l : labels) {
+            if (l.key.empty()) {
+                EXPECT_FALSE(hasWords(l.text) && !untranslated(l.where.substr(l.where.find('/') + 1)))
+                    << l.where << " shows \"" << l.text << "\" without a localisation key";
+                continue;
+            }
+            ++keyed;
+            for (const auto& [language, table] : t)
+                EXPECT_NE(table.find(l.key), nullptr) << language << " has no \"" << l.key << "\" (" << l.where << ")";
+        }
+    }
+    EXPECT_GT(keyed, 200);
+}
+
+TEST(ContentLabels, EveryTableHoldsTheSameKeysWithTheSameRunTimePlaces) {
+    auto t = tables();
+    ASSERT_EQ(t.size(), 3u);
+    std::ifstream in(fs::path(GAME_ASSETS_DIR) / "l10n" / "English.json");
+    nlohmann::json english = nlohmann::json::parse(in);
+    auto places = [](const std::string& s) {
+        std::multiset<std::string> p;
+        for (size_t i = s.find('{'); i != std::string::npos; i = s.find('{', i + 1))
+            p.insert(s.substr(i, s.find('}', i) - i + 1));
+        return p;
+    };
+    for (const char* language : {"French", "German"}) {
+        std::ifstream other(fs::path(GAME_ASSETS_DIR) / "l10n" / (std::string(language) + ".json"));
+        nlohmann::json j = nlohmann::json::parse(other);
+        EXPECT_EQ(j.size(), english.size()) << language;
+        for (auto& [key, text] : english.items()) {
+            ASSERT_TRUE(j.contains(key)) << language << " lacks " << key;
+            EXPECT_EQ(places(j[key].get<std::string>()), places(text.get<std::string>()))
+                << language << " " << key;
+        }
+    }
+}
+
+// The menu's screens as the switcher shows them; 5 (loading) starts the stage, 7 and 13 are
+// empty.
+const int kScreens[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
+
+class MenuContent : public menuflow::MenuFlowWorld {
+protected:
+    void SetUp() override {
+        MenuFlowWorld::SetUp();
+        engine::Prefs::setInt("freeCashRewarded", 1);  // no welcome dialog over the screens
+    }
+    void show(int id) {
+        switcher->setScreen(id);
+        menuslides::settle();
+        for (int i = 0; i < 30; ++i) frame();  // the fader has gone
+    }
+    // Buttons of the shown screen (and the top bar) that are on, seen and should take a tap.
+    static std::vector<engine::GameObject*> shownButtons() {
+        std::vector<engine::GameObject*> out;
+        for (engine::Button* b : engine::findObjectsOfType<engine::Button>()) {
+            if (!b->isActiveAndEnabled()) continue;
+            std::string path = pathOf(b->gameObject());
+            if (path.rfind("DebugConsole", 0) == 0) continue;
+            out.push_back(b->gameObject());
+        }
+        return out;
+    }
+    // What is wrong with a shown button: off the screen, or something else on top of it.
+    static std::string fault(engine::GameObject* go) {
+        std::string path = pathOf(go);
+        auto* rt = go->getComponent<engine::RectTransform>();
+        if (!rt) return path + " has no rectangle";
+        float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        for (const engine::Vec3& c : rt->worldCorners()) {
+            if (c.x < -0.5f || c.y < -0.5f || c.x > w + 0.5f || c.y > h + 0.5f)
+                return path + " reaches off the screen at (" + std::to_string(int(c.x)) + ", " +
+                       std::to_string(int(c.y)) + ")";
+        }
+        auto centre = engine::UiDriver::screenPointOf(go);
+        if (!centre) return path + " is not on the screen";
+        engine::GameObject* top = engine::UiDriver::topmostAt(*centre);
+        if (!top || (top != go && !top->transform()->isChildOf(go->transform())))
+            return path + " is covered by " + (top ? pathOf(top) : std::string("nothing it owns"));
+        return {};
+    }
+    // Shown labels with words and no key, or whose key no table holds.
+    static std::vector<std::string> unkeyedLabels() {
+        std::vector<std::string> out;
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>()) {
+            if (!t->isActiveAndEnabled() || !hasWords(t->text())) continue;
+            std::string path = pathOf(t->gameObject());
+            if (untranslated(path)) continue;
+            if (t->localizationKey().empty()) out.push_back(path + " \"" + t->text() + "\"");
+            else if (!engine::Localization::has(t->localizationKey()))
+                out.push_back(path + " key \"" + t->localizationKey() + "\"");
+        }
+        return out;
+    }
+};
+
+class MenuLayout : public MenuContent, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MenuLayout, EveryButtonOfEveryScreenIsOnScreenAndUncovered) {
+    {
+        auto [w, h] = GetParam();
+        engine::Screen::setSize(w, h);
+        loadMenu();
+        for (int id : kScreens) {
+            show(id);
+            auto buttons = shownButtons();
+            EXPECT_FALSE(buttons.empty()) << "screen " << id;
+            for (engine::GameObject* b : buttons) {
+                std::string f = fault(b);
+                EXPECT_EQ(f, "") << w << "x" << h << " screen " << id;
+            }
+            for (const std::string& l : unkeyedLabels())
+                ADD_FAILURE() << w << "x" << h << " screen " << id << ": " << l;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuLayout,
+                         testing::Values(std::pair{1280, 720}, std::pair{1920, 1080},
+                                         std::pair{2400, 1080}));
+
+// The settings screen's language control, by finger: every shown label follows at once.
+TEST_F(MenuContent, ChoosingALanguageInTheSettingsChangesTheShownLabelsAtOnce) {
+    loadMenu();
+    auto label = [](const std::string& path) {
+        auto* go = engine::GameObject::find(path);
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none at " + path + ">";
+    };
+    menuslides::settle();
+    ASSERT_TRUE(engine::UiDriver::click(std::string(menuflow::kMenu) + "Settings"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    for (int i = 0; i < 30; ++i) frame();
+    const std::string settings = std::string(kCanvas) + "Screens/SettingsScreen/";
+    const std::string top = std::string(kCanvas) + "TopBar/";
+    const struct {
+        int option;
+        const char* language;
+        const char* title;
+        const char* sound;
+        const char* back;
+        const char* cash;
+    } cases[] = {{2, "French", "PARAMÈTRES", "Son", "Retour", "Billets"},
+                 {4, "German", "EINSTELLUNGEN", "Ton", "Zurück", "Bargeld"},
+                 {0, "English", "SETTINGS", "Sound", "Back", "Cash"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine::UiDriver::isClickable(settings + "Language")) << c.language;
+        ASSERT_TRUE(engine::UiDriver::click(settings + "Language"));
+        engine::UiDriver::runUntilIdle(kFrame);
+        engine::GameObject* pick = nullptr;
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>())
+            if (t->text() == c.language) pick = t->gameObject();
+        ASSERT_NE(pick, nullptr) << "the list does not offer " << c.language;
+        ASSERT_TRUE(engine::UiDriver::click(pathOf(pick->transform()->parent()->gameObject())));
+        engine::UiDriver::runUntilIdle(kFrame);
+        EXPECT_EQ(engine::Localization::language(), c.language);
+        EXPECT_EQ(label(settings + "Title"), c.title);
+        EXPECT_EQ(label(settings + "SoundLabel"), c.sound);
+        EXPECT_EQ(label(settings + "Back/Label"), c.back);
+        EXPECT_EQ(label(top + "CashLabel"), c.cash);
+        EXPECT_TRUE(unkeyedLabels().empty());
+    }
+}
+
+}  // namespace
