@@ -31,6 +31,17 @@ void PointerProcessor::step(PointerState& s, const Frame& f, float dragThreshold
     hover(s, over);
 }
 
+GameObject* PointerProcessor::pressOwner(GameObject* hit) {
+    for (GameObject* g = hit; g; g = g->parentObject()) {
+        if (hasHandler<IPointerDownHandler>(g) || hasHandler<IPointerClickHandler>(g)) return g;
+    }
+    return nullptr;
+}
+
+GameObject* PointerProcessor::dragOwner(GameObject* hit) {
+    return handlerObject<IDragHandler>(hit);
+}
+
 void PointerProcessor::hover(PointerState& s, GameObject* over) {
     PointerEventData& d = s.data;
     std::vector<Ref<GameObject>> chain;
@@ -61,13 +72,14 @@ void PointerProcessor::press(PointerState& s, GameObject* over) {
     d.eligibleForClick = true;
     d.useDragThreshold = true;
     d.dragging = false;
-    GameObject* downTarget = handlerObject<IPointerDownHandler>(over);
-    GameObject* clickTarget = handlerObject<IPointerClickHandler>(over);
-    d.pointerPress = Ref<GameObject>(downTarget ? downTarget : clickTarget);
-    d.pointerDrag = Ref<GameObject>(handlerObject<IDragHandler>(over));
-    s.clickTarget = Ref<GameObject>(clickTarget);
+    // A control inside another (a slider on a tappable panel) keeps the press to itself: the
+    // panel under it neither hears the release nor clicks.
+    GameObject* owner = pressOwner(over);
+    d.pointerPress = Ref<GameObject>(owner);
+    d.pointerDrag = Ref<GameObject>(dragOwner(over));
+    s.clickTarget = Ref<GameObject>(hasHandler<IPointerClickHandler>(owner) ? owner : nullptr);
     s.pressed = true;
-    if (downTarget) execute<IPointerDownHandler>(downTarget, [&](auto* h) { h->onPointerDown(d); });
+    if (owner) execute<IPointerDownHandler>(owner, [&](auto* h) { h->onPointerDown(d); });
 }
 
 void PointerProcessor::release(PointerState& s, GameObject* over, bool canceled) {
@@ -76,7 +88,7 @@ void PointerProcessor::release(PointerState& s, GameObject* over, bool canceled)
     if (GameObject* p = d.pointerPress.get()) {
         execute<IPointerUpHandler>(p, [&](auto* h) { h->onPointerUp(d); });
     }
-    GameObject* clickUnder = handlerObject<IPointerClickHandler>(over);
+    GameObject* clickUnder = pressOwner(over);
     if (!canceled && d.eligibleForClick && clickUnder && s.clickTarget == clickUnder) {
         ++d.clickCount;
         execute<IPointerClickHandler>(clickUnder, [&](auto* h) { h->onPointerClick(d); });
@@ -101,13 +113,13 @@ void PointerProcessor::drag(PointerState& s, float threshold) {
     if (!d.dragging) {
         if (d.useDragThreshold && glm::length(d.position - d.pressPosition) < threshold) return;
         d.dragging = true;
+        d.eligibleForClick = false;  // a drag is not a tap
+        s.clickTarget.reset();
         execute<IBeginDragHandler>(target, [&](auto* h) { h->onBeginDrag(d); });
         GameObject* press = d.pointerPress.get();
         if (press && press != target) {  // the drag takes the pointer from the pressed control
             execute<IPointerUpHandler>(press, [&](auto* h) { h->onPointerUp(d); });
-            d.eligibleForClick = false;
             d.pointerPress.reset();
-            s.clickTarget.reset();
         }
         target = d.pointerDrag.get();
         if (!target) return;

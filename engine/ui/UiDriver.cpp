@@ -1,13 +1,18 @@
 #include "engine/ui/UiDriver.h"
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerProcessor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Selectable.h"
@@ -54,10 +59,104 @@ void feed() {
     }
 }
 
-std::optional<Vec2> pointOrLog(std::string_view path) {
-    auto p = UiDriver::screenPointOf(path);
-    if (!p) Log::warning("UiDriver :: no UI object to reach at \"" + std::string(path) + "\"");
-    return p;
+std::string point(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", double(p.x), double(p.y));
+    return buf;
+}
+
+std::string quoted(const GameObject* go) {
+    return "\"" + go->path() + "\"";
+}
+
+bool onScreen(Vec2 p) {
+    const Vec2 size = Screen::size();
+    return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y;
+}
+
+void checkOnScreen(Vec2 p, const char* what) {
+    if (onScreen(p)) return;
+    const Vec2 size = Screen::size();
+    throw UiDriver::Refused(std::string("UiDriver: ") + what + " at " + point(p) + " is off the " +
+                            std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) +
+                            " screen");
+}
+
+// The object at a path, active or not (to say what hides it).
+GameObject* findAny(std::string_view path) {
+    if (GameObject* go = GameObject::find(path)) return go;
+    const size_t cut = path.find('/');
+    const std::string_view head = path.substr(0, cut);
+    for (Scene* scene : Engine::get().allScenes()) {
+        for (GameObject* root : scene->rootObjects()) {
+            if (root->name() != head) continue;
+            if (cut == std::string_view::npos) return root;
+            if (Transform* t = root->transform()->find(path.substr(cut + 1)))
+                return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The object a finger's press (or drag) on `hit` goes to.
+GameObject* ownerOf(GameObject* hit, bool drag) {
+    if (drag) {
+        if (GameObject* g = PointerProcessor::dragOwner(hit)) return g;
+    }
+    return PointerProcessor::pressOwner(hit);
+}
+
+UiDriver::Reach reachOf(std::string_view path, bool drag) {
+    UiDriver::Reach r;
+    auto refuse = [&](const std::string& why) {
+        r.why = "\"" + std::string(path) + "\" " + why;
+        return r;
+    };
+    GameObject* go = findAny(path);
+    if (!go) return refuse("is no object");
+    if (!go->activeInHierarchy()) {
+        GameObject* off = go;
+        for (GameObject* g = go; g; g = g->parentObject()) {
+            if (!g->activeSelf()) off = g;
+        }
+        return refuse(off == go ? "is hidden (inactive)"
+                                : "is hidden: " + quoted(off) + " is inactive");
+    }
+    Canvas* canvas = go->getComponentInParent<Canvas>();
+    if (!go->getComponent<RectTransform>() || !canvas) return refuse("is not on a canvas");
+    for (GameObject* g = go; g; g = g->parentObject()) {
+        if (Canvas* c = g->getComponent<Canvas>(); c && !c->enabled())
+            return refuse("is hidden: the canvas of " + quoted(g) + " is off");
+    }
+    if (CanvasGroup::groupAlpha(go) <= 0) return refuse("is hidden: faded out by a canvas group");
+    auto p = UiDriver::screenPointOf(go);
+    if (!p) return refuse("cannot be seen (a world-space canvas without a camera)");
+    if (!onScreen(*p)) {
+        const Vec2 size = Screen::size();
+        return refuse("is off screen: its centre " + point(*p) + " is outside the " +
+                      std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) +
+                      " screen");
+    }
+    GameObject* wanted = ownerOf(go, drag);
+    if (!wanted) return refuse("takes no tap: nothing on it or above it answers a finger");
+    GameObject* top = UiDriver::topmostAt(*p);
+    if (!top)
+        return refuse("lets the finger through at " + point(*p) + ": nothing there takes rays");
+    GameObject* got = ownerOf(top, drag);
+    if (got != wanted) {
+        std::string why = "is covered by " + quoted(top) + " at " + point(*p);
+        if (got && got != top) why += " (the tap goes to " + quoted(got) + ")";
+        return refuse(why);
+    }
+    r.ok = true;
+    r.point = *p;
+    return r;
+}
+
+Vec2 reachOrThrow(std::string_view path, bool drag) {
+    UiDriver::Reach r = reachOf(path, drag);
+    if (!r.ok) throw UiDriver::Refused("UiDriver: cannot tap " + r.why);
+    return r.point;
 }
 
 }  // namespace
@@ -95,9 +194,11 @@ int UiDriver::runUntilIdle(float dt, int maxFrames) {
 }
 
 void UiDriver::pressAt(Vec2 screen, int finger) {
+    checkOnScreen(screen, "a press");
     queue(finger, Op::Begin, screen);
 }
 void UiDriver::moveTo(Vec2 screen, int finger) {
+    checkOnScreen(screen, "a finger's move");
     queue(finger, Op::Move, screen);
 }
 
@@ -118,18 +219,18 @@ void UiDriver::clickAt(Vec2 screen, int finger) {
 }
 
 bool UiDriver::click(std::string_view path, int finger) {
-    auto p = pointOrLog(path);
-    if (p) clickAt(*p, finger);
-    return bool(p);
+    clickAt(reachOrThrow(path, false), finger);
+    return true;
 }
 
 bool UiDriver::press(std::string_view path, int finger) {
-    auto p = pointOrLog(path);
-    if (p) pressAt(*p, finger);
-    return bool(p);
+    pressAt(reachOrThrow(path, false), finger);
+    return true;
 }
 
 void UiDriver::dragAt(Vec2 from, Vec2 to, int steps, int finger) {
+    checkOnScreen(from, "a drag's start");
+    checkOnScreen(to, "a drag's end");
     pressAt(from, finger);
     steps = std::max(steps, 1);
     for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (float(i) / float(steps)), finger);
@@ -137,9 +238,13 @@ void UiDriver::dragAt(Vec2 from, Vec2 to, int steps, int finger) {
 }
 
 bool UiDriver::drag(std::string_view path, Vec2 delta, int steps, int finger) {
-    auto p = pointOrLog(path);
-    if (p) dragAt(*p, *p + delta, steps, finger);
-    return bool(p);
+    const Vec2 p = reachOrThrow(path, true);
+    dragAt(p, p + delta, steps, finger);
+    return true;
+}
+
+UiDriver::Reach UiDriver::reach(std::string_view path, bool drag) {
+    return reachOf(path, drag);
 }
 
 std::optional<Vec2> UiDriver::screenPointOf(std::string_view path) {
@@ -164,13 +269,13 @@ GameObject* UiDriver::topmostAt(Vec2 screen) {
 }
 
 bool UiDriver::isClickable(std::string_view path) {
+    if (!reach(path).ok) return false;
     GameObject* go = GameObject::find(path);
-    auto p = screenPointOf(go);
-    if (!p) return false;
-    GameObject* top = topmostAt(*p);
-    if (!top || (top != go && !top->transform()->isChildOf(go->transform()))) return false;
-    for (Selectable* s : go->getComponents<Selectable>()) {
-        if (!s->isInteractable()) return false;
+    for (GameObject* g = go; g; g = g->parentObject()) {
+        for (Selectable* s : g->getComponents<Selectable>()) {
+            if (!s->isInteractable()) return false;
+        }
+        if (g == PointerProcessor::pressOwner(go)) break;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -13,11 +15,29 @@ class GameObject;
 // of each following frame, through the input module, so the whole path (touches, hit-testing,
 // events, touch controls) runs as for a player. A click is a press in one frame and a release in
 // the next. Targets are named by object path ("Canvas/Panel/Button": the centre of its rectangle
-// on screen) or by screen point. A path that names no active UI object is refused (false, log
-// line).
+// on screen) or by screen point.
+//
+// It taps only what a finger could: a point on the screen, and for a path only when the control
+// the path names is what a finger at its centre would press (the topmost graphic there belongs
+// to it). Anything else (no such object, hidden, off screen, covered, a point off the screen)
+// throws Refused, saying why, so a test fails where it asked for the impossible tap. Ask
+// reach() or isClickable() first when not reaching is an answer (the bot does).
 class UiDriver {
 public:
     static constexpr int kFingerBase = 100;
+
+    class Refused : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // Whether a finger can work the control at `path`, and where; `why` says what stops it.
+    struct Reach {
+        bool ok = false;
+        Vec2 point{0};
+        std::string why;
+    };
+    // `drag`: the finger means to drag the control (its drag handler counts), not to tap it.
+    static Reach reach(std::string_view path, bool drag = false);
 
     static bool click(std::string_view path, int finger = 0);
     static void clickAt(Vec2 screen, int finger = 0);
@@ -41,8 +61,7 @@ public:
     static std::optional<Vec2> screenPointOf(GameObject* go);
     // The topmost graphic's object at a screen point, or null.
     static GameObject* topmostAt(Vec2 screen);
-    // Whether a click at the object's centre would reach it: it (or a child of it) is the
-    // topmost graphic there, and a control on it is interactable.
+    // Whether a tap on it would reach it (reach().ok) and its controls are interactable.
     static bool isClickable(std::string_view path);
 
     static void install();

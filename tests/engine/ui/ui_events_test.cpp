@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -64,7 +65,7 @@ TEST_F(EventsTest, DragReportsBeginDragAndEndWithPositions) {
                           "Pad enter 640,360", "Pad down 640,360", "Pad begin 660,350",
                           "Pad drag 660,350",  // past the threshold
                           "Pad drag 680,340", "Pad drag 700,330", "Pad up 700,330",
-                          "Pad click 700,330", "Pad end 700,330", "Pad exit 700,330"}));
+                          "Pad end 700,330", "Pad exit 700,330"}));  // a drag is no click
 }
 
 TEST_F(EventsTest, ShortMovesStayUnderTheThreshold) {
@@ -208,6 +209,156 @@ TEST_F(EventsTest, HandlerThatThrowsIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(only("click").size(), 1u);
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("boom"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A slider laid on a tappable panel (a briefing that starts play when tapped): the finger's
+// press, drag and release on the slider stay with the slider.
+TEST_F(EventsTest, AControlOnATappablePanelKeepsItsPressAndRelease) {
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+        bool panelClicked;
+        float sliderValue;
+    };
+    const std::vector<Case> cases = {
+        {"tap on the slider",
+         [] {
+             UiDriver::clickAt(fromCentre({-50, -100}));
+         },
+         false, 0.25f},
+        {"drag along the slider",
+         [] {
+             UiDriver::dragAt(fromCentre({-80, -100}), fromCentre({60, -100}), 6);
+         },
+         false, 0.8f},
+        {"press on the slider, release on the panel",
+         [] {
+             UiDriver::pressAt(fromCentre({0, -100}));
+             UiDriver::moveTo(fromCentre({0, 100}));
+             UiDriver::release();
+         },
+         false, 0.5f},
+        {"tap on the panel",
+         [] {
+             UiDriver::clickAt(fromCentre({0, 100}));
+         },
+         true, 0.5f},
+        {"a wobbly tap on the panel",
+         [] {
+             UiDriver::dragAt(fromCentre({0, 100}), fromCentre({30, 120}), 3);
+         },
+         true, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        int clicks = 0;
+        Button* whole = button("Panel", {0, 0}, {800, 500});
+        whole->onClick().addListener([&] { ++clicks; });
+        GameObject* track = panel("Slider", {0, -100}, {200, 20}, whole->gameObject());
+        Slider* slider = track->addComponent<Slider>();
+        slider->setValueWithoutNotify(0.5f);
+        c.work();
+        UiDriver::runUntilIdle();
+        EXPECT_EQ(clicks > 0, c.panelClicked) << c.what;
+        EXPECT_LE(clicks, 1) << c.what;
+        EXPECT_NEAR(slider->value(), c.sliderValue, 0.01f) << c.what;
+    }
+}
+
+// What a finger cannot reach is refused with the reason, so the test asking for it fails there.
+TEST_F(EventsTest, DriverTapsOnlyWhatAFingerCanReach) {
+    struct Case {
+        const char* what;
+        std::function<void(EventsTest&)> build;
+        std::string path;
+        std::string why;  // empty: reachable
+    };
+    const std::vector<Case> cases = {
+        {"a button",
+         [](EventsTest& t) {
+             t.button("Ok", {0, 0}, {100, 50});
+         },
+         "Canvas/Ok", ""},
+        {"a button through its own label",
+         [](EventsTest& t) {
+             t.panel("Label", {0, 0}, {80, 30}, t.button("Ok", {0, 0}, {100, 50})->gameObject());
+         },
+         "Canvas/Ok", ""},
+        {"the label of a button",
+         [](EventsTest& t) {
+             t.panel("Label", {0, 0}, {80, 30}, t.button("Ok", {0, 0}, {100, 50})->gameObject());
+         },
+         "Canvas/Ok/Label", ""},
+        {"no such object", [](EventsTest&) {}, "Canvas/Nope", "is no object"},
+        {"under an inactive panel",
+         [](EventsTest& t) {
+             GameObject* p = t.box("Dialog", {0, 0}, {300, 300});
+             t.button("Ok", {0, 0}, {100, 50}, p);
+             p->setActive(false);
+         },
+         "Canvas/Dialog/Ok", "is hidden: \"Canvas/Dialog\" is inactive"},
+        {"off the screen",
+         [](EventsTest& t) {
+             t.button("Ok", {900, 0}, {100, 50});
+         },
+         "Canvas/Ok", "is off screen: its centre (1540, 360)"},
+        {"under a later panel",
+         [](EventsTest& t) {
+             t.button("Ok", {0, 0}, {100, 50});
+             t.panel("Cover", {0, 0}, {400, 400});
+         },
+         "Canvas/Ok", "is covered by \"Canvas/Cover\" at (640, 360)"},
+        {"under another button's label",
+         [](EventsTest& t) {
+             t.button("Ok", {0, 0}, {100, 50});
+             t.panel("Label", {0, 0}, {80, 30}, t.button("Other", {0, 0}, {100, 50})->gameObject());
+         },
+         "Canvas/Ok", "(the tap goes to \"Canvas/Other\")"},
+        {"a panel whose middle is a slider",
+         [](EventsTest& t) {
+             Button* b = t.button("Briefing", {0, 0}, {800, 500});
+             t.panel("Slider", {0, 0}, {200, 20}, b->gameObject())->addComponent<Slider>();
+         },
+         "Canvas/Briefing", "is covered by \"Canvas/Briefing/Slider\""},
+        {"faded out",
+         [](EventsTest& t) {
+             t.button("Ok", {0, 0}, {100, 50})
+                 ->gameObject()
+                 ->addComponent<CanvasGroup>()
+                 ->setAlpha(0);
+         },
+         "Canvas/Ok", "faded out"},
+        {"a picture that answers no finger",
+         [](EventsTest& t) {
+             t.panel("Picture", {0, 0}, {100, 50});
+         },
+         "Canvas/Picture", "takes no tap"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.build(*this);
+        const UiDriver::Reach r = UiDriver::reach(c.path);
+        EXPECT_EQ(r.ok, c.why.empty()) << c.what << ": " << r.why;
+        EXPECT_EQ(UiDriver::isClickable(c.path), c.why.empty()) << c.what;
+        if (c.why.empty()) {
+            EXPECT_TRUE(UiDriver::click(c.path)) << c.what;
+            continue;
+        }
+        EXPECT_NE(r.why.find(c.why), std::string::npos) << c.what << ": " << r.why;
+        try {
+            UiDriver::click(c.path);
+            ADD_FAILURE() << c.what << ": the tap was taken";
+        } catch (const UiDriver::Refused& e) {
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(UiDriver::idle()) << c.what << ": a refused tap queues nothing";
+    }
+    EXPECT_THROW(UiDriver::clickAt({-5, 100}), UiDriver::Refused);
+    EXPECT_THROW(UiDriver::dragAt({640, 360}, {640, 800}), UiDriver::Refused);
 }
 
 }  // namespace

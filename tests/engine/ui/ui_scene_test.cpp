@@ -78,7 +78,7 @@ TEST_F(SceneUiTest, DriverWorksTheLoadedHud) {
     EXPECT_EQ(got, (std::vector<std::string>{"FireDown", "FireUp", "Sensitivity 0.500000", "Menu",
                                              "Count 3"}));
     EXPECT_EQ(GameObject::find("Canvas/Controls/Fire"), nullptr);  // hidden by the binding
-    EXPECT_FALSE(UiDriver::click("Canvas/Controls/Fire"));
+    EXPECT_THROW(UiDriver::click("Canvas/Controls/Fire"), UiDriver::Refused);
     EXPECT_FALSE(UiDriver::isClickable("Canvas/Controls/Fire"));
     EXPECT_TRUE(UiDriver::isClickable("Canvas/Controls/Menu"));
 }

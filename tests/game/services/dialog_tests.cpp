@@ -159,7 +159,8 @@ TEST_F(DialogTest, RateUsDialogHiddenGoesBackToItsStartingPlaces) {
     dlg->gameObject()->setActive(false);
     EXPECT_EQ(dlg->top->anchoredPosition(), top0);
     EXPECT_FALSE(dlg->textDesc->activeSelf());
-    click("Canvas/RateUsScreen(Clone)/Top/Yes");  // hidden: nothing to press
+    EXPECT_THROW(click("Canvas/RateUsScreen(Clone)/Top/Yes"),  // hidden: nothing to press
+                 engine::UiDriver::Refused);
     EXPECT_TRUE(engine::Platform::openedUrls().empty());
 }
 
