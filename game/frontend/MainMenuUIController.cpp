@@ -66,6 +66,11 @@ void MainMenuUIController::onEnable() {
     setLanguage();
 }
 
+// The rate-us offer is for a visit to this screen: left before it comes, it does not come.
+void MainMenuUIController::onDisable() {
+    cancelInvoke("ShowRateUs");
+}
+
 void MainMenuUIController::ButtonClick(std::string act) {
     if (act == "Play") {
         click();
@@ -164,9 +169,11 @@ void MainMenuUIController::setLanguage() {
     if (dropdown) dropdown->setValueWithoutNotify(change);
 }
 
+// The dialog goes inside this screen, so it can only ever cover the main menu: another screen
+// never opens under it, and it waits here while the player is elsewhere.
 void MainMenuUIController::ShowRateUs() {
-    engine::Transform* parent = transform()->parent();
-    engine::Ref<engine::GameObject> where(parent ? parent->gameObject() : gameObject());
+    if (!gameObject()->activeInHierarchy()) return;
+    engine::Ref<engine::GameObject> where(gameObject());
     NamedCalls::toSlot(GameController::Instance()->rateUsController, "showWindow", where);
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/StoreManager.h"
 #include "game/frontend/UIScreensHandler.h"
 #include "game/hud/HudSounds.h"
+#include "game/hud/NotEnoughCreditUI.h"
 #include "game/hud/UiPlace.h"
 #include "game/stage/EventManager.h"
 #include "game/stage/LoadingGamePlay.h"
@@ -357,13 +358,18 @@ void StoreUIController::startClicked() {
     if (loadingGamePlay) loadingGamePlay->LoadScene();
 }
 
-engine::GameObject* StoreUIController::showNotEnoughCash(engine::GameObject* parent) {
-    return UiPlace::copyStretched("NotEnoughCashUI", parent);
+engine::GameObject* StoreUIController::showNotEnoughCash(engine::GameObject* parent,
+                                                         engine::GameObject* owner) {
+    engine::GameObject* go = UiPlace::copyStretched("NotEnoughCashUI", parent);
+    if (go && owner) {
+        if (auto* panel = go->getComponent<NotEnoughCreditUI>()) panel->belongsTo(owner);
+    }
+    return go;
 }
 
 void StoreUIController::notEnoughCoins() {
     engine::Transform* parent = transform()->parent();
-    showNotEnoughCash(parent ? parent->gameObject() : gameObject());
+    showNotEnoughCash(parent ? parent->gameObject() : gameObject(), gameObject());
 }
 
 void StoreUIController::OpenInApp(bool checkTime) {

@@ -69,8 +69,10 @@ public:
     void UpdateUI();
     void updateEventCB();
 
-    // The not-enough-cash panel (the resource "NotEnoughCashUI") stretched over `parent`.
-    static engine::GameObject* showNotEnoughCash(engine::GameObject* parent);
+    // The not-enough-cash panel (the resource "NotEnoughCashUI") stretched over `parent`; it
+    // goes when `owner` (the screen that refused) is hidden.
+    static engine::GameObject* showNotEnoughCash(engine::GameObject* parent,
+                                                 engine::GameObject* owner = nullptr);
 
     void update() override;
 

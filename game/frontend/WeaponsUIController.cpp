@@ -54,6 +54,7 @@ void WeaponsUIController::UpdateUIDetails() {
     for (size_t i = 0; i < guns.size(); ++i) {
         if (guns[i]) guns[i]->setActive(int(i) == currentGunId);
     }
+    setSelectedItem();  // the pick row's highlight follows the shown gun
     WeaponManagerStore* store = catalogue();
     GunModel* gun = store ? store->GetGunModelWithId(currentGunId) : nullptr;
     if (!gun) return;
@@ -114,7 +115,8 @@ void WeaponsUIController::NotEnoughCoins() {
     if (auto* store = engine::findObjectOfType<StoreUIController>()) return store->notEnoughCoins();
     // The store screen is hidden while this one shows: the panel goes over this screen.
     engine::Transform* parent = transform()->parent();
-    StoreUIController::showNotEnoughCash(parent ? parent->gameObject() : gameObject());
+    StoreUIController::showNotEnoughCash(parent ? parent->gameObject() : gameObject(),
+                                         gameObject());
 }
 
 void WeaponsUIController::afterPurchase() {

@@ -61,9 +61,13 @@ void LevelDescriptionPanel::sensitivityChanged() {
     if (sensitivity) Constants::setSensitivity(sensitivity->value() + 0.5f);
 }
 
-// Play starts: the touch-look components take the setting the player may have changed here.
-void LevelDescriptionPanel::onDisable() {
+void LevelDescriptionPanel::lookRigsTakeTheSetting() {
     for (engine::GameObject* go : NamedCalls::findAllWith("MouseLooking")) {
         go->sendMessage("setSettingsSensitivity");
     }
+}
+
+// Play starts: the touch-look components take the setting the player may have changed here.
+void LevelDescriptionPanel::onDisable() {
+    lookRigsTakeTheSetting();
 }

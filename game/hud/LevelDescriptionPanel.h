@@ -21,6 +21,8 @@ public:
     void start() override;
     void setDescription(const std::string& text);
     void sensitivityChanged();
+    // Every touch-look rig in the scene takes the stored sensitivity now.
+    static void lookRigsTakeTheSetting();
 
 protected:
     void onDisable() override;

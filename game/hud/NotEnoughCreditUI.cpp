@@ -53,6 +53,16 @@ void NotEnoughCreditUI::onDisable() {
     if (crossBtn) crossBtn->gameObject()->setActive(false);
     if (leftBar) leftBar->setAnchoredPosition(leftBarDefaultPos);
     if (bottomBar) bottomBar->setAnchoredPosition(bottomBarDefault);
+    engine::destroy(gameObject());
+}
+
+void NotEnoughCreditUI::belongsTo(engine::GameObject* screen) {
+    owner_ = engine::Ref<engine::GameObject>(screen);
+    owned_ = screen != nullptr;
+}
+
+void NotEnoughCreditUI::update() {
+    if (owned_ && (!owner_ || !owner_->activeInHierarchy())) engine::destroy(gameObject());
 }
 
 void NotEnoughCreditUI::onDestroy() {

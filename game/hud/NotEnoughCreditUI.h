@@ -5,7 +5,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 
-// The not-enough-cash panel: slides in and offers a rewarded video worth 500 cash.
+// The not-enough-cash panel: slides in and offers a rewarded video worth 500 cash. It answers one
+// refusal only: hidden with the window it covers, or once the screen that opened it is left, it
+// is gone, so a later visit never finds it still there.
 class NotEnoughCreditUI : public engine::Behaviour {
 public:
     static constexpr int kVideoCash = 500;
@@ -18,6 +20,9 @@ public:
     void WatchVideo();
     void RewardedVideoCB(int type);
     void Cancel();
+    // The screen the refusal belongs to, when the panel sits beside it rather than inside it.
+    void belongsTo(engine::GameObject* screen);
+    void update() override;
 
 protected:
     void onEnable() override;
@@ -25,6 +30,8 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Ref<engine::GameObject> owner_;
+    bool owned_ = false;
     void showCross();
     void videoNotAvailable();
 };

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/data/Constants.h"
+#include "game/hud/LevelDescriptionPanel.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ void PauseUI::start() {
     if (sensitivity) sensitivity->setValueWithoutNotify(Constants::getSensitivity() - 0.5f);
 }
 
+// The look answers the new setting as soon as play resumes, not from the next stage.
 void PauseUI::sensitivityChanged() {
-    if (sensitivity) Constants::setSensitivity(sensitivity->value() + 0.5f);
+    if (!sensitivity) return;
+    Constants::setSensitivity(sensitivity->value() + 0.5f);
+    LevelDescriptionPanel::lookRigsTakeTheSetting();
 }
 
 void PauseUI::Game1Pressed() {

@@ -37,7 +37,18 @@ void DailyBonusController::ChoiceRandom(bool isRegular) {
     float start = Arrow ? Arrow->localEulerAngles().z : 0.f;
     int turns = engine::Random::range(5, 9);
     float target = 360.f * float(turns) + BonusItems[size_t(BonusGanado)].Angle;
+    spinning_ = true;
+    current_ = start;
+    target_ = target;
     startCoroutine(rotate(start, target, 2.f), "rotate");
+}
+
+void DailyBonusController::settle() {
+    if (!spinning_) return;
+    stopCoroutine("rotate");
+    if (Arrow) Arrow->rotate(engine::Vec3(0, 0, 1), target_ - current_);
+    current_ = target_;
+    spinning_ = false;
 }
 
 engine::Routine DailyBonusController::rotate(float start, float target, float speed) {
@@ -49,6 +60,7 @@ engine::Routine DailyBonusController::rotate(float start, float target, float sp
         float delta = ((target - current) + speed) * engine::Time::deltaTime() * 0.5f;
         if (current + delta > target) break;
         current += delta;
+        current_ = current;
         if (current >= nextTick) {
             if (SpineSound) SpineSound->play();
             nextTick = current + tick;
@@ -57,6 +69,8 @@ engine::Routine DailyBonusController::rotate(float start, float target, float sp
         co_await engine::seconds(0.02f);
     }
     if (Arrow) Arrow->rotate(axis, target - current);
+    current_ = target;
+    spinning_ = false;
     EndRandomChoice();
 }
 

@@ -24,7 +24,13 @@ public:
 
     void ChoiceRandom(bool isRegular);
     void EndRandomChoice();
+    // A spin is under way (the pointer still turning, or cut off by hiding the wheel).
+    bool spinning() const { return spinning_; }
+    // Stops a spin at once with the pointer on the chosen slot; the prize is still `id`.
+    void settle();
 
 private:
     engine::Routine rotate(float start, float target, float speed);
+    bool spinning_ = false;
+    float current_ = 0, target_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/RefField.h"
 #include "game/data/GameController.h"
 #include "game/data/StoreManager.h"
+#include "game/hud/UIPopUpManager.h"
 #include "game/services/DailyRewards.h"
 
 #if __has_include("game/services/RewardpopupUIController.h")
@@ -63,9 +64,12 @@ void DailyBonusUIController::CollectReward() {
         DailyRewards::showScreen(0, "DailyBonusUIController :: CollectReward");
         return;
     }
-    // One collection per due day: without this a second tap pays the same day again.
+    // One collection per due day: without this a second tap pays the same day again. The
+    // player is told, not left wondering why the tap did nothing.
     if (!manager->bonusReady) {
         engine::Log::info("VX :: daily bonus already collected");
+        if (auto* popups = GameController::Instance()->uiPopUpManager.get())
+            popups->NotEnoughText(kNotDueText);
         DailyRewards::showScreen(0, "DailyBonusUIController :: CollectReward");
         return;
     }
@@ -76,7 +80,8 @@ void DailyBonusUIController::CollectReward() {
         if (value == 0) continue;
         pay(wallet, int(k), value);
         std::string sprite = k < rewardImages.size() ? rewardImages[k] : std::string();
-        DailyRewards::showRewardPopup(rewardClaimUI, sprite, k == Gold ? 1 : 0, 0);
+        // The kind is the popup's type too: only cash and gold fly their icon to the counters.
+        DailyRewards::showRewardPopup(rewardClaimUI, sprite, int(k), 0);
     }
     manager->UpdateNextDay();
     DailyRewards::playClaimSound();

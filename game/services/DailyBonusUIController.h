@@ -13,6 +13,7 @@ class RewardpopupUIController;
 // The daily bonus calendar panel: the current and following days, and the collect button.
 class DailyBonusUIController : public engine::Behaviour {
 public:
+    static constexpr const char* kNotDueText = "Come back tomorrow for the next bonus !!!";
     std::vector<engine::Ref<DailyBonusRewardItemUI>> listOfItemUI;
     int currentDay = 1;
     engine::Ref<DailyBonusManager> dailyBonusManager;

@@ -54,7 +54,15 @@ void DailyLoginUIController::onEnable() {
     showCount();
 }
 
-void DailyLoginUIController::onDisable() { DailyRewards::raiseUiUpdate(); }
+// Leaving mid-spin (Exit, Back, Escape) pays the prize already chosen, so the gold or the
+// spin paid for it is never lost; its message waits on the wheel for the next visit.
+void DailyLoginUIController::onDisable() {
+    if (refBonus && refBonus->spinning()) {
+        refBonus->settle();
+        spinComplete(refBonus->id, refBonus->isRegularSpin);
+    }
+    DailyRewards::raiseUiUpdate();
+}
 
 void DailyLoginUIController::ButtonPressed(const std::string& action) {
     if (action == "Exit") {

@@ -520,7 +520,7 @@ def weapons(gun_names):
     def W(method, arg=None):
         return [bind(p, method, arg, "WeaponsUIController")]
     count = len(gun_names)
-    models = [obj("Gun%d" % i, [rect((-300, 80), (420, 240)), image(WHITE, "guns/%d" % i)],
+    models = [obj("Gun%d" % i, [rect((0, 0), (420, 240)), image(WHITE, "guns/%d" % i)],
                   [text("Name", K(n), (0, -100), (400, 40))], active=(i == 0))
               for i, n in enumerate(gun_names)]
     picks = [button("Pick%d" % i, str(i + 1), (-560 + 102 * (i % 12), -200 - 60 * (i // 12)),
@@ -553,8 +553,11 @@ def weapons(gun_names):
         "selectedItem": [ref(p + "/Picks/Pick%d/Selected" % i) for i in range(count)]}}], [
         text("Title", K("WeaponsTitle"), (0, 270), (400, 60), 40),
         text("GunName", K(gun_names[0]), (-300, 230), (420, 50), 30),
-        # The showcase turns with a finger's sweep, and slowly by itself.
-        obj("Guns", [stretch(), {"type": "CharacterRotation", "fields": {"speed": 2}}], models),
+        # The showcase turns with a finger's sweep, and slowly by itself, about the picture's
+        # middle and never so far that the flat picture shows its edge.
+        obj("Guns", [rect((-300, 80), (420, 240)),
+                     {"type": "CharacterRotation", "fields": {"speed": 2, "maxAngle": 25}}],
+            models),
         button("Left", "<", (-560, 80), (70, 70), W("LeftClicked")),
         button("Right", ">", (-40, 80), (70, 70), W("RightClicked")),
         button("Buy", None, (-300, -90), (240, 60), W("GunBuyClicked"),

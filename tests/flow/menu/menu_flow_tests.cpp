@@ -197,7 +197,7 @@ TEST_F(MenuFlow, AFingerGoesThroughSettingsSpinTasksExitAndTheFreeCashVideo) {
     EXPECT_EQ(switcher->screenId, 0);
 
     // The fourth visit of the main menu offers the rate-us dialog; it goes away with No.
-    const std::string rate = screens + "RateUsScreen(Clone)";
+    const std::string rate = screens + "MainMenu/RateUsScreen(Clone)";
     ASSERT_TRUE(waitFor(rate, 2)) << problems();
     run(1.5f);  // let it slide in
     tap(rate + "/Top/No");
