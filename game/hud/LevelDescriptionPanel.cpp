@@ -1,5 +1,8 @@
 #include "game/hud/LevelDescriptionPanel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RefField.h"
 #include "engine/tween/Tweens.h"
@@ -61,10 +64,13 @@ void LevelDescriptionPanel::sensitivityChanged() {
     if (sensitivity) Constants::setSensitivity(sensitivity->value() + 0.5f);
 }
 
+// Every touch-look rig (the soldier's and the mounted gun's alike), each object once.
 void LevelDescriptionPanel::lookRigsTakeTheSetting() {
+    std::vector<engine::GameObject*> rigs = NamedCalls::findAllWith("TouchLook");
     for (engine::GameObject* go : NamedCalls::findAllWith("MouseLooking")) {
-        go->sendMessage("setSettingsSensitivity");
+        if (std::find(rigs.begin(), rigs.end(), go) == rigs.end()) rigs.push_back(go);
     }
+    for (engine::GameObject* go : rigs) go->sendMessage("setSettingsSensitivity");
 }
 
 // Play starts: the touch-look components take the setting the player may have changed here.

@@ -4,9 +4,10 @@
 
 #include "StageFlowKit.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/data/Constants.h"
-#include "game/player/MouseLooking.h"
+#include "game/player/TouchLook.h"
 
 namespace {
 
@@ -14,13 +15,29 @@ using engine::UiDriver;
 
 class ScreenFaultFlow : public StageFlow {
 protected:
+    // Stage 4 is played at the mounted gun, whose look rig takes the sensitivity setting.
+    void SetUp() override {
+        StageFlow::SetUp();
+        engine::Prefs::setString("unlockedMissions", "1_4");
+        gc()->SelectedLevel = 4;
+    }
+    // Loaded, briefed and tapped into play, whatever the stage's controller.
+    void startStage() {
+        ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+        for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
+        ASSERT_TRUE(shown("GameplayHUD/Briefing"));
+        run(2.5f);
+        tap("GameplayHUD/Briefing");
+        run(0.4f);
+        ASSERT_TRUE(stage()->isGameStarted);
+    }
     static void tap(const std::string& path) {
         ASSERT_TRUE(UiDriver::click(path)) << path;
         UiDriver::runUntilIdle(kDt);
     }
-    // The look rig the soldier turns with.
-    static MouseLooking* look() {
-        auto rigs = engine::findObjectsOfType<MouseLooking>();
+    // The look rig the player turns with.
+    static TouchLook* look() {
+        auto rigs = engine::findObjectsOfType<TouchLook>();
         return rigs.empty() ? nullptr : rigs.front();
     }
     static float slider(const std::string& path) {
@@ -33,7 +50,7 @@ protected:
 TEST_F(ScreenFaultFlow, TheBriefingSliderSetsTheLookWithoutStartingPlay) {
     const std::string bar = "GameplayHUD/Briefing/Sensitivity";
     ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
-    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
     ASSERT_TRUE(shown("GameplayHUD/Briefing"));
     run(2.5f);  // the briefing's parts slide in
     const float before = Constants::getSensitivity();
@@ -57,7 +74,7 @@ TEST_F(ScreenFaultFlow, TheBriefingSliderSetsTheLookWithoutStartingPlay) {
 
 // The pause screen's slider changes the look at once, for the rest of this stage.
 TEST_F(ScreenFaultFlow, ThePauseSliderChangesTheLookAtOnce) {
-    playStage();
+    startStage();
     ASSERT_NE(look(), nullptr);
     const float before = look()->sensitivityX;
     tap("GameplayHUD/Status/Pause");
@@ -71,9 +88,10 @@ TEST_F(ScreenFaultFlow, ThePauseSliderChangesTheLookAtOnce) {
     EXPECT_NEAR(look()->settingsSensitivity, 0.54f, 0.02f);
 }
 
-// A continue refused for want of cash, the window left to run out, the failure screen's
+// A continue refused for want of cash (stage 2, on foot), the window left to run out, the failure screen's
 // continue paid: on the next loss the continue window's Cash is there to tap again.
 TEST_F(ScreenFaultFlow, ARefusedContinueLeavesNoPanelForTheNextLoss) {
+    gc()->SelectedLevel = 2;
     playStage();
     stage()->SetPlayersHealth(150);
     for (int i = 0; i < 120 && !shown("GameplayHUD/Retry"); ++i) frame();

@@ -114,7 +114,7 @@ TEST_F(ControlsTest, NonInteractableButtonDoesNotClick) {
         Button* b = button("Button", {0, 0}, {100, 100}, panelObject);
         b->onClick().addBinding(binding("Ping"));
         c.block(b, panelObject);
-        UiDriver::click("Canvas/Panel/Button");
+        UiDriver::clickAt(*UiDriver::screenPointOf("Canvas/Panel/Button"));  // where it is drawn
         UiDriver::runUntilIdle();
         EXPECT_TRUE(calls.empty()) << c.what;
         EXPECT_EQ(b->currentState(), Selectable::State::Disabled) << c.what;

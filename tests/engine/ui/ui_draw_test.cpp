@@ -60,7 +60,7 @@ TEST_F(DrawTest, OpenDropdownAndHeldPointersSurviveTeardown) {
     auto* d = go->addComponent<Dropdown>();
     d->addOptions({"A", "B"});
     d->show();
-    UiDriver::press("Canvas/Choice");
+    UiDriver::pressAt(*UiDriver::screenPointOf("Canvas/Choice"));  // on the open list's blocker
     frames(1);
     destroyImmediate(canvasObject);
     frames(2);

@@ -63,7 +63,7 @@ TEST_F(TouchControlsTest, TouchScreenFlagSwitchesControlsOff) {
 
 TEST_F(TouchControlsTest, JoystickFeedsAxesWithinItsRange) {
     canvas->setScaleFactor(2);  // 100 canvas units are 200 pixels
-    GameObject* stick = panel("Stick", {-400, -150}, {150, 150});
+    GameObject* stick = panel("Stick", {-200, -100}, {150, 150});  // its middle at (240, 160)
     auto* j = stick->addComponent<VirtualJoystick>();
     j->movementRange = 50;
     GameObject* knob = panel("Knob", {0, 0}, {40, 40}, stick);

@@ -70,7 +70,7 @@ protected:
     // have slid home.
     static void tap(const std::string& path) {
         menuslides::settle();
-        ASSERT_TRUE(UiDriver::isClickable(path)) << path;
+        ASSERT_TRUE(UiDriver::isClickable(path)) << path << ": " << UiDriver::reach(path).why;
         ASSERT_TRUE(UiDriver::click(path)) << path;
         UiDriver::runUntilIdle(kFrame);
     }

@@ -74,7 +74,9 @@ TEST_F(MenuScreenFaults, ARefusalGoesWithTheScreenThatRefused) {
     escape();  // the store's Back: the main menu
     frame();
     EXPECT_FALSE(refusalShown());
-    EXPECT_TRUE(UiDriver::isClickable(std::string(kMenu) + "Play")) << UiDriver::reach(std::string(kMenu) + "Play").why;
+    menuslides::settle();
+    EXPECT_TRUE(UiDriver::isClickable(std::string(kMenu) + "Play"))
+        << UiDriver::reach(std::string(kMenu) + "Play").why;
 
     // The weapons screen: a locked gun with more than the cash at hand.
     tap(std::string(kMenu) + "Weapon");
@@ -86,7 +88,9 @@ TEST_F(MenuScreenFaults, ARefusalGoesWithTheScreenThatRefused) {
     tap(std::string(kCanvas) + "TopBar/Back");
     frame();
     EXPECT_FALSE(refusalShown());
-    EXPECT_TRUE(UiDriver::isClickable(std::string(kMenu) + "Play"));
+    menuslides::settle();
+    EXPECT_TRUE(UiDriver::isClickable(std::string(kMenu) + "Play"))
+        << UiDriver::reach(std::string(kMenu) + "Play").why;
 }
 
 // The highlight of the pick row follows the gun shown, by the arrows and by a pick; the flat
@@ -168,15 +172,17 @@ TEST_F(MenuScreenFaults, TheRateUsOfferOpensOnlyOverTheMainMenu) {
         tap(settings + "Back");
         run(2);
     }
-    // The fourth visit, left at once for the settings.
+    // The fourth visit, left at once with the back key for the exit dialog.
     tap(std::string(kMenu) + "Settings");
     tap(settings + "Back");
-    tap(std::string(kMenu) + "Settings");
+    escape();
+    ASSERT_TRUE(shown(kScreens + "ExitScreen"));
     run(3);
     EXPECT_FALSE(shown(kScreens + "RateUsScreen(Clone)"));
     EXPECT_FALSE(shown(kScreens + "MainMenu/RateUsScreen(Clone)"));
-    EXPECT_TRUE(UiDriver::isClickable(settings + "Back")) << UiDriver::reach(settings + "Back").why;
-    tap(settings + "Back");
+    EXPECT_TRUE(UiDriver::isClickable(kScreens + "ExitScreen/No"))
+        << UiDriver::reach(kScreens + "ExitScreen/No").why;
+    tap(kScreens + "ExitScreen/No");  // the fifth visit brings the offer
     run(2);
     const std::string rate = kScreens + "MainMenu/RateUsScreen(Clone)";
     ASSERT_TRUE(shown(rate));
