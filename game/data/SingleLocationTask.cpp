@@ -8,7 +8,8 @@
 SingleLocationTask::SingleLocationTask(const SingleLocationWaveMeta& org)
     : listOfTask{org.soldierEnemiesMeta.enemiesCount, org.tankParams.enemiesCount,
                  org.HeliParams.enemiesCount, org.HumveeParams.enemiesCount},
-      specialObjectiveTask(org.objectiveTaskCount) {
+      specialObjectiveTask(org.objectiveTaskCount),
+      huntedAnimals(org.animalTaskCount) {
     engine::Log::info("Count " + std::to_string(listOfTask.size()));
 }
 
@@ -18,5 +19,6 @@ bool SingleLocationTask::isCleared(const SingleLocationTask& singleLocTask) cons
         const int done = i < listOfTask.size() ? listOfTask[i] : 0;
         if (done < target[i]) return false;
     }
-    return specialObjectiveTask >= singleLocTask.specialObjectiveTask;
+    return specialObjectiveTask >= singleLocTask.specialObjectiveTask &&
+           huntedAnimals >= singleLocTask.huntedAnimals;
 }

@@ -4,11 +4,12 @@
 struct SingleLocationWaveMeta;
 
 // Kills in one location, or the targets for them: [0] soldiers, [1] tanks, [2] helicopters,
-// [3] armoured cars, and the special targets.
+// [3] armoured cars, the special targets and the prize animals hunted.
 class SingleLocationTask {
 public:
     std::vector<int> listOfTask{0, 0, 0, 0};
     int specialObjectiveTask = 0;
+    int huntedAnimals = 0;
 
     // Progress: every count 0.
     SingleLocationTask() = default;

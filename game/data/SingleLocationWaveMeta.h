@@ -6,7 +6,7 @@
 #include "game/data/PlayerLevelMeta.h"
 
 // One location of a stage: its four enemy kinds, the player's places and paths, and its
-// special targets.
+// special targets and prize animals.
 struct SingleLocationWaveMeta {
     std::string locName = "Loc";
     int totalCount = 0;  // set by GetTotalEnemiesCountInThisLocation
@@ -19,6 +19,7 @@ struct SingleLocationWaveMeta {
     int generatedCount = 0;  // set by GetGeneratedEnemiesCountInThisLocation
     bool isLocationCleared = false;
     int objectiveTaskCount = 0;  // special targets to destroy here
+    int animalTaskCount = 0;     // prize animals (species 3) to hunt down here
 
     int GetTotalEnemiesCountInThisLocation();
     int GetGeneratedEnemiesCountInThisLocation();
@@ -36,6 +37,7 @@ struct SingleLocationWaveMeta {
             .field("locationClearedAction", &SingleLocationWaveMeta::locationClearedAction)
             .field("generatedCount", &SingleLocationWaveMeta::generatedCount)
             .field("isLocationCleared", &SingleLocationWaveMeta::isLocationCleared)
-            .field("objectiveTaskCount", &SingleLocationWaveMeta::objectiveTaskCount);
+            .field("objectiveTaskCount", &SingleLocationWaveMeta::objectiveTaskCount)
+            .field("animalTaskCount", &SingleLocationWaveMeta::animalTaskCount);
     }
 };

@@ -368,6 +368,13 @@ void GameSceneController::IncrementEnemiesCountWithTypeNew(int type, int bodyId)
                   std::to_string(type) + " counted outside play");
         return;
     }
+    // Where the animals are to be kept safe, one shot by the player or taken by a predator
+    // ends the stage, with no continue.
+    if (currentLevelMeta && currentLevelMeta->protectAnimals &&
+        (type == kAnimalKillByPlayer || type == kAnimalKillByAnimal)) {
+        loseStage(type == kAnimalKillByPlayer ? 3 : 4);
+        return;
+    }
     if (engine::Random::range(0, 4) <= 1) {
         if (SoundController* s = sound()) s->playVoice(engine::Random::range(3, 14), nullptr);
     }
@@ -386,6 +393,7 @@ void GameSceneController::raiseKillCount(int type) {
     if (type == kTankKill && here) ++here->listOfTask[KillTally::kTank];
     if (type == kVehicleKill && there) ++there->listOfTask[KillTally::kHelicopter];
     if (type == kSpecialKill && there) ++there->specialObjectiveTask;
+    if (type == kAnimalKill && there) ++there->huntedAnimals;
 }
 
 void GameSceneController::CheckGameProgressNew() {

@@ -15,13 +15,14 @@ int KillTally::vehicles(const SingleLocationTask& task) {
 }
 
 int KillTally::kills(const SingleLocationTask& task) {
-    return count(task, kSoldier) + vehicles(task);
+    return count(task, kSoldier) + vehicles(task) + task.huntedAnimals;
 }
 
 bool KillTally::isCleared(const SingleLocationTask& progress, const SingleLocationTask& target) {
     return count(progress, kSoldier) >= count(target, kSoldier) &&
            vehicles(progress) >= vehicles(target) &&
-           progress.specialObjectiveTask >= target.specialObjectiveTask;
+           progress.specialObjectiveTask >= target.specialObjectiveTask &&
+           progress.huntedAnimals >= target.huntedAnimals;
 }
 
 bool KillTally::currentLocationCleared(MissionLocationTask& progress,

@@ -15,7 +15,7 @@ public:
     static int count(const SingleLocationTask& task, int kind);
     // Tanks, helicopters and armoured cars together.
     static int vehicles(const SingleLocationTask& task);
-    // The four kind counts together.
+    // The four kind counts and the prize animals together: what the HUD's bar counts.
     static int kills(const SingleLocationTask& task);
     static bool isCleared(const SingleLocationTask& progress, const SingleLocationTask& target);
     // The progress record's current location against the same location of the targets;

@@ -69,6 +69,7 @@ void setAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool ac
 
 void LevelOrganiser::bind(engine::ClassInfo<LevelOrganiser>& c) {
     c.field("isIntroNeeded", &LevelOrganiser::isIntroNeeded)
+        .field("protectAnimals", &LevelOrganiser::protectAnimals)
         .field("controllerId", &LevelOrganiser::controllerId)
         .field("isControllerMoveable", &LevelOrganiser::isControllerMoveable)
         .field("levelTime", &LevelOrganiser::levelTime)

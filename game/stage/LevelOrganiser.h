@@ -21,6 +21,8 @@ class StagePlayerRegistry;
 class LevelOrganiser : public engine::Behaviour {
 public:
     bool isIntroNeeded = false;
+    // The stage's animals other than the prize kind are to be protected: one killed loses it.
+    bool protectAnimals = false;
     int controllerId = 0;
     bool isControllerMoveable = true;
     float levelTime = 300;

@@ -7,6 +7,8 @@
 #include "engine/tween/PathFollower.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/data/EnemyMeta.h"
+#include "game/enemies/AnimalController.h"
+#include "game/enemies/AnimalPartDetector.h"
 #include "game/stage/EnemyTemplatePath.h"
 #include "game/stage/IntroCharacterMovement.h"
 #include "game/stage/IntroCompleteScript.h"
@@ -59,13 +61,41 @@ void OrganiserCheck::check(const LevelOrganiser& o, const std::string& where, in
     for (size_t i = 0; i < waves.locationsMeta.size(); ++i) {
         const SingleLocationWaveMeta& loc = waves.locationsMeta[i];
         total += loc.soldierEnemiesMeta.enemiesCount + loc.tankParams.enemiesCount +
-                 loc.HeliParams.enemiesCount + loc.HumveeParams.enemiesCount;
+                 loc.HeliParams.enemiesCount + loc.HumveeParams.enemiesCount +
+                 loc.animalTaskCount;
         checkLocation(o, loc, where + " location " + std::to_string(i + 1), r);
     }
     // The HUD's progress divides by it.
     r.expect(
         waves.totalLevelEnemies > 0 && waves.totalLevelEnemies == total, where,
-        "totalLevelEnemies must be the locations' enemies summed (" + std::to_string(total) + ")");
+        "totalLevelEnemies must be the locations' enemies and prize animals summed (" + std::to_string(total) + ")");
+}
+
+// The stage's animals live under its organiser: the hunt must find enough prize animals (each
+// with a hit zone on its head), and a stage that protects its animals needs some to protect.
+void OrganiserCheck::checkAnimals(const LevelOrganiser& o, const SingleLocationWaveMeta& loc,
+                                  const std::string& where, ContentReport& r) {
+    int prize = 0, protectedOnes = 0;
+    for (AnimalController* a : o.gameObject()->getComponentsInChildren<AnimalController>(true)) {
+        // "species_type_behaviour"; type 1 is a predator.
+        const std::string& id = a->refModelMeta.modelMetaId;
+        const std::string species = id.substr(0, id.find('_'));
+        const bool predator = id.compare(species.size(), 3, "_1_") == 0;
+        if (species == "3") {
+            ++prize;
+            bool head = false;
+            for (auto* z : a->gameObject()->getComponentsInChildren<AnimalPartDetector>(true))
+                head = head || z->partName == "Head";
+            r.expect(head, where, "a prize animal without a head zone");
+        } else if (!predator) {
+            ++protectedOnes;
+        }
+    }
+    r.expect(loc.animalTaskCount >= 0 && loc.animalTaskCount <= prize, where,
+             "more prize animals asked for than the stage holds");
+    if (o.protectAnimals) {
+        r.expect(protectedOnes > 0, where, "a stage that protects its animals holds none");
+    }
 }
 
 void OrganiserCheck::checkSettings(const LevelOrganiser& o, const std::string& where, int gunCount,
@@ -109,6 +139,7 @@ void OrganiserCheck::checkLocation(const LevelOrganiser& o, const SingleLocation
     auto targets = o.gameObject()->getComponentsInChildren<SpecialTaskObject>(true);
     r.expect(loc.objectiveTaskCount >= 0 && loc.objectiveTaskCount <= int(targets.size()), where,
              "more special targets asked for than the stage holds");
+    checkAnimals(o, loc, where, r);
     checkPlayerPlaces(loc, where, r);
     if (loc.locationClearedAction != 0) checkCutScene(o, where, r);
     auto soldier = [](std::string_view id) { return EnemyTemplatePath::soldier(id); };

@@ -27,6 +27,8 @@ private:
                               ContentReport& r);
     static void checkLocation(const LevelOrganiser& o, const SingleLocationWaveMeta& loc,
                               const std::string& where, ContentReport& r);
+    static void checkAnimals(const LevelOrganiser& o, const SingleLocationWaveMeta& loc,
+                             const std::string& where, ContentReport& r);
     static void checkPlayerPlaces(const SingleLocationWaveMeta& loc, const std::string& where,
                                   ContentReport& r);
     static void checkCutScene(const LevelOrganiser& o, const std::string& where, ContentReport& r);

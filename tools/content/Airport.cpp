@@ -2,6 +2,7 @@
 // runway; mission 1 is fought here.
 #include "Dressing.h"
 #include "Environment.h"
+#include "Props.h"
 
 namespace gen {
 
@@ -88,6 +89,7 @@ Environment airport() {
     markings(e);
     for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.6f, 0.58f, 0.52f), "concrete");
     addPerimeter(e, material(0.6f, 0.6f, 0.58f), 3);
+    addZoneProps(e, e.zones.front(), PropSet{3, "Revolver", true, false});
     e.extras.push_back(beacon("TowerBeacon", {-20, 26.4f, 70}));
     e.extras.push_back(radar("Radar", {-100, 0, -20}));
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 // pipe racks under a hazy sky; missions 2 and 3, and the later stages of 4 and 5.
 #include "Dressing.h"
 #include "Environment.h"
+#include "Props.h"
 
 namespace gen {
 
@@ -96,6 +97,7 @@ Environment industrial() {
     pipes(e);
     for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.35f, 0.42f, 0.5f), "metal");
     addPerimeter(e, material(0.5f, 0.5f, 0.5f), 4);
+    addZoneProps(e, e.zones.front(), PropSet{2, "Shotgun", false, true});
     const V3 lamps[] = {{-30, 0, -60}, {15, 0, -55}, {55, 0, 5}, {-25, 0, 40}, {-60, 0, 75}};
     int n = 1;
     for (const V3& at : lamps) {

@@ -2,6 +2,7 @@
 // watchtower; the first two stages of missions 4 and 5. Also the small arenas of the loaders.
 #include "Dressing.h"
 #include "Environment.h"
+#include "Props.h"
 
 namespace gen {
 
@@ -88,6 +89,7 @@ Environment mini() {
     watchtower(e);
     for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.62f, 0.5f, 0.35f), "wood");
     addPerimeter(e, material(0.5f, 0.45f, 0.38f), 2.5f);
+    addZoneProps(e, e.zones.front(), PropSet{14, "Crossbow", false, true});
     e.extras.push_back(water("Pond", {50, 0.03f, -5}, {14, 0.04f, 10}));
     e.extras.push_back(lampPost("YardLamp1", {-10, 0, -20}, color(1, 0.85f, 0.6f), 1.2f, true));
     return e;

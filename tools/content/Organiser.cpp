@@ -101,7 +101,8 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
                {"HumveeParams", none},
                {"playerLevelMeta", playerPlaces(zoneRef, nextZoneRef)},
                {"locationClearedAction", loc.cutScene ? 1 : 0},
-               {"objectiveTaskCount", 0}};
+               {"objectiveTaskCount", 0},
+               {"animalTaskCount", loc.huntTarget}};
     return out;
 }
 
@@ -193,6 +194,7 @@ Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::
     organiser.comp(
         "LevelOrganiser",
         Object{{"isIntroNeeded", plan.intro},
+               {"protectAnimals", plan.protectAnimals},
                {"controllerId", plan.controllerId},
                {"isControllerMoveable", plan.moveable},
                {"levelTime", s.time},
@@ -209,6 +211,18 @@ Object stageOrganiser(const StagePlan& plan, const Environment& env, const std::
     // Shown with its stage: the HUD's air-strike button reaches this one.
     organiser.comp("AirStrikeController");
     if (plan.intro) organiser.child(introScene(env.zones.front(), path));
+    Obj animals("Animals");
+    for (size_t l = 0; l < plan.locations.size(); ++l) {
+        const Zone& zone = env.zones[size_t(plan.locations[l].zone)];
+        int n = 1;
+        for (const AnimalPlan& a : plan.locations[l].animals) {
+            const char* kinds[] = {"Stag", "Boar", "Sheep", "Wolf"};
+            const std::string name = kinds[int(a.kind)] + std::to_string(n++);
+            animals.child(animalObject(a.kind, name, path + "/Animals/" + name,
+                                       zone.origin + a.offset, zone.origin + a.firstTarget));
+        }
+    }
+    organiser.child(animals);
     if (plan.locations.front().cutScene) addCutScene(organiser, env.zones.front(), path);
     return organiser.json();
 }

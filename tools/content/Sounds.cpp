@@ -210,7 +210,14 @@ const std::vector<SoundSpec>& soundTable() {
                                  {"EnemyDeath", 0.9f, K::Voice, 41},
                                  {"CoinsDrop", 0.5f, K::Chime, 6},
                                  {"Footsteps", 0.5f, K::Tick},
-                                 {"PlayerHurt", 0.5f, K::Voice, 42}};
+                                 {"PlayerHurt", 0.5f, K::Voice, 42},
+                                 // The animals' calls, growls and cries.
+                                 {"AnimalCall", 0.8f, K::Voice, 50},
+                                 {"AnimalGrowl", 0.7f, K::Voice, 51},
+                                 {"AnimalCry", 0.9f, K::Voice, 52},
+                                 // Wood and glass giving way.
+                                 {"Splinter1", 0.3f, K::Tick},
+                                 {"Splinter2", 0.4f, K::Click}};
         // Voices vary a little in length, as recorded lines would.
         auto voices = [&t](const std::string& prefix, int count, float length, int first) {
             for (int i = 0; i < count; ++i) {

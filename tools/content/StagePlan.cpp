@@ -1,6 +1,7 @@
 #include "StagePlan.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace gen {
 
@@ -17,6 +18,18 @@ bool mountedGun(int stage) {
     return stage == 4 || stage == 7;  // the armour and gunship stages
 }
 
+// Where the animals stand, ahead of the start point and clear of the zone's cover and lanes'
+// ends; each first walks a little further on.
+const V3 kAnimalSpots[] = {{-13, 0, 16}, {13, 0, 15}, {-2, 0, 24}, {11, 0, 34},
+                           {-11, 0, 38}, {3, 0, 44}};
+
+void addAnimals(LocationPlan& loc, const std::vector<AnimalKind>& kinds) {
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const V3 at = kAnimalSpots[i % std::size(kAnimalSpots)];
+        loc.animals.push_back({kinds[i], at, at + V3{at.x < 0 ? -6.f : 6.f, 0, 6}});
+    }
+}
+
 KindPlan vehicleWaves(int count) {
     KindPlan k;
     k.enemies = count;
@@ -28,7 +41,7 @@ KindPlan vehicleWaves(int count) {
 
 int StagePlan::totalEnemies() const {
     int n = 0;
-    for (const auto& l : locations) n += l.soldiers.enemies + l.vehicles.enemies;
+    for (const auto& l : locations) n += l.soldiers.enemies + l.vehicles.enemies + l.huntTarget;
     return n;
 }
 
@@ -77,6 +90,22 @@ StagePlan planStage(const StageRecord& record) {
         loc.soldiers = splitWaves(soldiers, record.perWave);
         loc.cutScene = n > 1 && l == 0 && record.stage % 3 == 1;
         p.locations.push_back(loc);
+    }
+    // Animals roam the first location: a hunt's prize stags (and a boar that charges the
+    // player), or a flock with its wolves. Rays pass through animals, so these stages carry the
+    // slug gun beside the pistol.
+    if (record.mode == kHuntMode || record.mode == kFlockMode) {
+        LocationPlan& first = p.locations.front();
+        if (record.mode == kHuntMode) {
+            addAnimals(first, {AnimalKind::Stag, AnimalKind::Stag, AnimalKind::Boar,
+                               AnimalKind::Stag, AnimalKind::Stag});
+            first.huntTarget = 3;
+        } else {
+            addAnimals(first, {AnimalKind::Sheep, AnimalKind::Sheep, AnimalKind::Wolf,
+                               AnimalKind::Sheep, AnimalKind::Wolf, AnimalKind::Sheep});
+            p.protectAnimals = true;
+        }
+        if (p.guns.empty()) p.guns = {{0, 12, 60}, {kSlugGun, 6, 36}};
     }
     LocationPlan& last = p.locations.back();
     last.vehicles = vehicleWaves(record.tanks + record.helis);

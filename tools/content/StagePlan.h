@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Animals.h"
 #include "MissionData.h"
 
 namespace gen {
@@ -19,6 +20,12 @@ struct KindPlan {
     std::vector<Wave> waves;
 };
 
+// An animal of a location, placed from the zone's start point (x across, z ahead).
+struct AnimalPlan {
+    AnimalKind kind = AnimalKind::Stag;
+    V3 offset, firstTarget;
+};
+
 struct LocationPlan {
     int zone = 0;  // index into the environment's zones
     KindPlan soldiers;
@@ -27,6 +34,8 @@ struct LocationPlan {
     KindPlan vehicles;
     std::vector<bool> vehicleIsTank;
     bool cutScene = false;
+    std::vector<AnimalPlan> animals;
+    int huntTarget = 0;  // prize animals to bring down here
 };
 
 struct GunPlan {
@@ -40,6 +49,7 @@ struct StagePlan {
     int controllerId = 1;
     bool moveable = true;
     bool intro = false;
+    bool protectAnimals = false;  // a flock stage: an animal lost loses it
     std::vector<int> missiles;  // one per controller id
     std::vector<GunPlan> guns;
     std::vector<LocationPlan> locations;
@@ -50,6 +60,9 @@ struct StagePlan {
 // Controller ids of the gameplay scene's player registry.
 constexpr int kThirdPersonController = 0, kSoldierController = 1, kMountedGunController = 2;
 constexpr int kControllerIds = 5;
+// Stage modes of the mission file that bring animals.
+constexpr int kHuntMode = 3, kFlockMode = 4;
+constexpr int kSlugGun = 10;
 
 StagePlan planStage(const StageRecord& record);
 // The environment the stage controller loads for a mission and stage.

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Animals.h"
 #include "Environment.h"
 #include "GameplayScene.h"
 #include "MissionData.h"
 #include "Player.h"
+#include "Props.h"
 #include "Sounds.h"
 #include "StageList.h"
 #include "Templates.h"
@@ -57,9 +59,12 @@ int run(const fs::path& root) {
         write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::poolTemplates())
         write(assets / "resources" / (path + ".json"), t);
+    for (const auto& [path, t] : gen::propTemplates())
+        write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::weaponTemplates())
         write(assets / "resources" / (path + ".json"), t);
     write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator());
+    write(assets / "resources/Animators/Animal.json", gen::animalAnimator());
     write(assets / "resources/Effects/CoinsEffect.json", gen::coinsEffect());
     gen::writeSounds(assets / "resources");
     return 0;

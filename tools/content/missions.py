@@ -39,6 +39,16 @@ STAGE_PLAN = [
     ("Break the last stand at the {place}.", 0, 2, 2),
 ]
 
+# Stage modes 3 and 4 bring animals: a hunt (prize animals to bring down beside the soldiers)
+# and a stage whose flock must be kept safe from the player's shots and from predators.
+HUNT, PROTECT = 3, 4
+ANIMAL_STAGES = {
+    (1, 3): (HUNT, "Hunt down the prize stags roaming the {place} and clear its guards."),
+    (2, 6): (PROTECT, "Keep the {place} flock safe from the wolves while you fight."),
+    (4, 2): (HUNT, "Track the prize stags through the {place} before the patrols find you."),
+    (5, 4): (PROTECT, "Guard the {place} flock: shoot the wolves, never the sheep."),
+}
+
 FAILED_TEXTS = ["You were overrun.", "Time ran out.", "Regroup and try again."]
 
 SOLDIER_MODELS = [("Soldier_Rifle", "1_1_1"), ("Soldier_Rifle", "1_1_2"),
@@ -95,6 +105,7 @@ def enemy_kind(count, per_wave, models):
 
 def stage(mission, number, theme):
     text, mode, tanks, helis = STAGE_PLAN[number - 1]
+    mode, text = ANIMAL_STAGES.get((mission, number), (mode, text))
     _, place, base_enemies, base_reward = theme
     soldiers = base_enemies + 2 * (number - 1)
     tanks += mission // 3

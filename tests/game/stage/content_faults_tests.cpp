@@ -188,7 +188,10 @@ TEST_F(ContentFaultTest, StageListAgreesWithTheMissionFile) {
             LevelOrganiser* o = engine::findObjectOfType<MissionManager>()->organiserFor(m, s);
             EXPECT_EQ(o->levelDescription, stage->stageBriefings);
             EXPECT_FLOAT_EQ(o->levelTime, stage->stageTime);
-            EXPECT_EQ(o->locationWavesMeta.totalLevelEnemies, stage->totalEnemies);
+            // The organiser's total also counts the prize animals a hunt asks for.
+            int hunted = 0;
+            for (const auto& loc : o->locationWavesMeta.locationsMeta) hunted += loc.animalTaskCount;
+            EXPECT_EQ(o->locationWavesMeta.totalLevelEnemies, stage->totalEnemies + hunted);
         }
     }
 }

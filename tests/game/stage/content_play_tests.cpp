@@ -20,7 +20,13 @@ protected:
     static GameSceneController* stage() {
         return GameController::Instance()->gameSceneController.get();
     }
-    static int spawned() { return int(engine::GameObject::findGameObjectsWithTag("Enemy").size()); }
+    // Wave enemies only: the stage's animals wear the same tag from the start.
+    static int spawned() {
+        int n = 0;
+        for (engine::GameObject* e : engine::GameObject::findGameObjectsWithTag("Enemy"))
+            n += e->getComponent("AnimalController") ? 0 : 1;
+        return n;
+    }
     void kill(int type) {
         stage()->IncrementEnemiesCountWithTypeNew(type, 0);
         runFor(0.1f);
@@ -40,12 +46,14 @@ TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
     ASSERT_TRUE(stage()->isGameStarted);
     const LocationWavesMeta& waves = stage()->currentLevelMeta->locationWavesMeta;
     const int total = waves.totalLevelEnemies;
-    int released = 0;
+    int released = 0, hunted = 0;
     for (size_t l = 0; l < waves.locationsMeta.size(); ++l) {
         SCOPED_TRACE("location " + std::to_string(l + 1));
         const SingleLocationWaveMeta& loc = waves.locationsMeta[l];
         for (int i = 0; i < loc.soldierEnemiesMeta.enemiesCount; ++i) kill(0);
         for (int i = 0; i < loc.HeliParams.enemiesCount; ++i) kill(2);
+        for (int i = 0; i < loc.animalTaskCount; ++i) kill(3);  // the hunt's prize animals
+        hunted += loc.animalTaskCount;
         released += loc.totalCount;
         EXPECT_EQ(spawned(), released);  // all of this location's waves came
         if (l + 1 < waves.locationsMeta.size()) {
@@ -53,7 +61,7 @@ TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
             runFor(3.2f);  // the location-cleared sequence moves on
         }
     }
-    EXPECT_EQ(spawned(), total);  // every wave of every kind was released
+    EXPECT_EQ(spawned() + hunted, total);  // every wave of every kind was released
     EXPECT_TRUE(stage()->isGameCompleted);
     EXPECT_EQ(lines.errors(), 0);
 }
