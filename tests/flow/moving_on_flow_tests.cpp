@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/tween/PathFollower.h"
+#include "game/enemies/AnimalController.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/stage/ReachCheck.h"
 #include "tests/flow/StageFlowKit.h"
@@ -67,6 +68,10 @@ protected:
         const int here = locationId();
         for (int guard = 0; guard < 400 && locationId() == here; ++guard) {
             for (CommonEnemyBehaviour* e : living()) e->ApplyDamage(5000, "normal", 0.3f, false);
+            // A hunt's prize stags fall too, and a flock stage's wolves before they take a sheep.
+            for (AnimalController* a : engine::findObjectsOfType<AnimalController>()) {
+                if (a->animalID == 3 || a->typeId == 1) a->ApplyDamage(5000, "body");
+            }
             stage()->PlayerHealth = 100;
             run(0.25f);
         }
