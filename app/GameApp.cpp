@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AutoPlay.h"
+#include "app/ScriptedTaps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -74,6 +75,7 @@ int runGame(const Options& o) {
     setupGame();
     applySelection(o);
     if (o.autoplay) AutoPlay::install({o.mission.value_or(0), o.stage.value_or(0)});
+    if (!o.taps.empty()) ScriptedTaps::install(o.taps);
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
 #ifdef GAME_HAS_WINDOW
     if (wantWindow(o)) return runWindowed(o, scene);

@@ -21,7 +21,7 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: game [--headless] [--autoplay] [--seconds S] [--mission M --stage S]\n"
            "            [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-           "            [--screenshot FILE] [--size WxH] [--verbose]\n";
+           "            [--screenshot FILE] [--size WxH] [--tap PATH]... [--verbose]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -72,6 +72,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--assets") value(o.assetsDir);
         else if (a == "--screenshot") value(o.screenshot);
         else if (a == "--scene") value(o.scene);
+        else if (a == "--tap") {
+            std::string path;
+            if (value(path)) o.taps.push_back(path);
+        }
         else o.error = "unknown option " + a;
         if (!o.error.empty()) break;
     }

@@ -21,6 +21,7 @@ struct Options {
     std::string assetsDir;
     std::string screenshot;
     std::string scene;
+    std::vector<std::string> taps;  // --tap, in order
     std::string error;  // set when the command line is wrong
     bool help = false;
 };
