@@ -1,5 +1,7 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
@@ -24,6 +26,12 @@ ObjectBuilder::ObjectBuilder(std::string unitName, Scene* scene, Scene* fallback
 void ObjectBuilder::error(std::string_view message) {
     ++errors_;
     Log::error("Scene :: " + unit_ + " : " + std::string(message));
+}
+
+void ObjectBuilder::fail(std::string_view message) {
+    if (budget_->failed) return;  // said once; everything after it is cut short
+    budget_->failed = true;
+    error(message);
 }
 
 GameObject* ObjectBuilder::resolvePath(std::string_view path) {
@@ -103,10 +111,19 @@ GameObject* ObjectBuilder::buildTemplateInstance(const Json& node, Transform* pa
         error("templates nest too deep at " + path);
         return nullptr;
     }
+    auto& building = budget_->building;
+    if (std::find(building.begin(), building.end(), t->path) != building.end()) {
+        error("template " + t->path + " includes itself; that copy is left out");
+        return nullptr;
+    }
     // The template's own references resolve inside it.
     ObjectBuilder inner(t->path, scene_);
     inner.depth_ = depth_ + 1;
+    inner.level_ = level_;
+    inner.budget_ = budget_;
+    building.push_back(t->path);
     GameObject* go = inner.build(t->data, *t->data, parent);
+    building.pop_back();
     inner.resolve();
     errors_ += inner.errors_;
     if (go) applyCommon(go, node);
@@ -119,23 +136,41 @@ GameObject* ObjectBuilder::build(const std::shared_ptr<const Json>& doc, const J
         error("an object entry is not a JSON object");
         return nullptr;
     }
+    if (budget_->failed) return nullptr;
+    if (level_ >= kMaxNesting) {
+        fail("objects nest deeper than " + std::to_string(kMaxNesting) + " levels");
+        return nullptr;
+    }
     GameObject* go = nullptr;
     const bool top = nesting_++ == 0;
+    ++level_;
     struct Unnest {
         int& n;
-        ~Unnest() { --n; }
-    } unnest{nesting_};
+        int& level;
+        ~Unnest() {
+            --n;
+            --level;
+        }
+    } unnest{nesting_, level_};
     if (node.contains("template")) {
         go = buildTemplateInstance(node, parent);
         if (!go) return nullptr;
     } else {
+        if (++budget_->objects > kMaxObjects) {
+            fail("one load may make at most " + std::to_string(kMaxObjects) + " objects");
+            return nullptr;
+        }
         go = Engine::get().createForLoad(node.value("name", std::string("GameObject")), scene_);
         if (parent) go->transform()->setParent(parent, false);
         applyCommon(go, node);
         if (auto it = node.find("components"); it != node.end()) addComponents(go, *it);
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) error("\"children\" of " + go->name() + " is not a list");
-            else for (const Json& child : *it) build(doc, child, go->transform());
+            else
+                for (const Json& child : *it) {
+                    if (budget_->failed) break;
+                    build(doc, child, go->transform());
+                }
         }
     }
     go->setSource(std::shared_ptr<const Json>(doc, &node));
@@ -143,6 +178,13 @@ GameObject* ObjectBuilder::build(const std::shared_ptr<const Json>& doc, const J
         namedRoots_.emplace_back(node.value("name", go->name()), go);
         rootObjects_.push_back(go);
     }
+    return go;
+}
+
+GameObject* ObjectBuilder::buildTemplate(const TemplateRef& t) {
+    budget_->building.push_back(t->path);
+    GameObject* go = build(t->data, *t->data, nullptr);
+    budget_->building.pop_back();
     return go;
 }
 
@@ -158,6 +200,11 @@ namespace {
 
 GameObject* finishCopy(ObjectBuilder& b, GameObject* go, Transform* parent, const Vec3* pos,
                        const Quat* rot) {
+    if (b.failed()) {
+        // Cut short by a bound: half a copy is worse than none.
+        if (go) Engine::get().destroyNow(go);
+        return nullptr;
+    }
     if (!go) return nullptr;
     b.resolve();
     go->setName(go->name() + "(Clone)");
@@ -175,7 +222,7 @@ GameObject* copyTemplate(const TemplateRef& t, Transform* parent, const Vec3* po
     }
     Scene* scene = parent ? parent->gameObject()->scene() : Engine::get().activeScene();
     ObjectBuilder b(t->path, scene);
-    GameObject* go = b.build(t->data, *t->data, nullptr);
+    GameObject* go = b.buildTemplate(t);
     return finishCopy(b, go, parent, pos, rot);
 }
 

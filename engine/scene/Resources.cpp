@@ -38,6 +38,16 @@ void Resources::clearCache() { cache().clear(); }
 
 bool Resources::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
 
+Json Resources::parseData(std::string_view text) {
+    bool tooDeep = false;
+    Json::parser_callback_t keep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDataDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Json doc = Json::parse(text, keep, false);
+    return tooDeep ? Json(Json::value_t::discarded) : doc;
+}
+
 std::optional<std::filesystem::path> Resources::locate(std::string_view path,
                                                        std::initializer_list<const char*> exts) {
     if (!isSafePath(path)) {
@@ -61,9 +71,10 @@ TemplateRef Resources::loadTemplate(std::string_view path) {
         return nullptr;
     }
     auto text = readFile(*file);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+    Json doc = text ? parseData(*text) : Json();
     if (!doc.is_object()) {
-        Log::error("Resources :: loadTemplate : " + key + " is not a JSON object");
+        Log::error("Resources :: loadTemplate : " + key + " is not a JSON object (or nests deeper " +
+                   "than " + std::to_string(kMaxDataDepth) + ")");
         return nullptr;
     }
     auto t = std::make_shared<Template>();

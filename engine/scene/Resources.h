@@ -22,6 +22,12 @@ using TemplateRef = std::shared_ptr<const Template>;
 // is refused. A missing resource gives null and a log line.
 class Resources {
 public:
+    // Data files (scenes, templates) nested deeper than this are refused whole, so a hostile
+    // file cannot exhaust the stack of whatever walks it later.
+    static constexpr int kMaxDataDepth = 512;
+    // The parsed document; a discarded value for text that is not JSON or nests too deep.
+    static Json parseData(std::string_view text);
+
     static const std::filesystem::path& assetsRoot();
     static void setAssetsRoot(std::filesystem::path root);
     static std::filesystem::path resourcesRoot() { return assetsRoot() / "resources"; }

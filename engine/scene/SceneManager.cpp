@@ -35,35 +35,46 @@ std::filesystem::path sceneFile(std::string_view name) {
 
 bool validName(std::string_view name) { return Resources::isSafePath(name); }
 
-void unloadAllButKept() {
-    Engine& e = Engine::get();
-    for (Scene* s : e.scenes()) {
-        SceneManager::sceneUnloading().raise(s);
-        e.unloadScene(s);
-    }
-}
-
 Scene* build(std::string_view name, LoadSceneMode mode) {
     std::ifstream in(sceneFile(name), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    auto doc = std::make_shared<Json>(Json::parse(ss.str(), nullptr, false));
+    auto doc = std::make_shared<Json>(Resources::parseData(ss.str()));
     if (!doc->is_object()) {
-        Log::error("SceneManager :: load : " + std::string(name) + " is not a valid scene file");
+        Log::error("SceneManager :: load : " + std::string(name) +
+                   " is not a valid scene file (not a JSON object, or nested deeper than " +
+                   std::to_string(Resources::kMaxDataDepth) + ")");
         return nullptr;
     }
     Engine& e = Engine::get();
-    if (mode == LoadSceneMode::Single) unloadAllButKept();
+    // Built asleep beside the loaded scenes first, so a file that fails half-way leaves the
+    // game where it was.
     Scene* scene = e.createScene(std::string(name));
     if (auto it = doc->find("settings"); it != doc->end()) scene->setSettings(*it);
-    if (mode == LoadSceneMode::Single) {
-        e.setActiveScene(scene);
-        Time::s().levelLoadTime = Time::s().time;
-    }
     std::shared_ptr<const Json> cdoc = doc;
     ObjectBuilder b(std::string(name), scene);
     if (auto it = cdoc->find("objects"); it != cdoc->end() && it->is_array()) {
-        for (const Json& node : *it) b.build(cdoc, node, nullptr);
+        for (const Json& node : *it) {
+            if (b.failed()) break;
+            b.build(cdoc, node, nullptr);
+        }
+    }
+    if (b.failed()) {
+        e.unloadScene(scene);
+        Log::error("SceneManager :: load : " + std::string(name) + " refused; the scene stays " +
+                   "as it was");
+        return nullptr;
+    }
+    if (mode == LoadSceneMode::Single) {
+        for (Scene* s : e.scenes()) {
+            if (s == scene) continue;
+            SceneManager::sceneUnloading().raise(s);
+            e.unloadScene(s);
+        }
+    }
+    if (mode == LoadSceneMode::Single) {
+        e.setActiveScene(scene);
+        Time::s().levelLoadTime = Time::s().time;
     }
     b.resolve();
     e.finishLoad(b.roots());

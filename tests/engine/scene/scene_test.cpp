@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,18 @@ public:
     }
     void awake() override { events.push_back("awake " + name()); }
     void onDestroy() override { events.push_back("destroy " + name()); }
+};
+
+// A scratch assets folder the case writes its own files into.
+struct ScratchAssets {
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("scene-test-" + std::to_string(::getpid()));
+    ScratchAssets() { std::filesystem::remove_all(root); }
+    ~ScratchAssets() { std::filesystem::remove_all(root); }
+    void write(const std::string& file, const std::string& text) const {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::ofstream(root / file, std::ios::binary) << text;
+    }
 };
 
 class SceneTest : public ::testing::Test {
@@ -251,6 +267,82 @@ TEST_F(SceneTest, BadDataIsReportedNotFatal) {
     errors.clear();
     instantiate(Resources::loadTemplate("Things/Loop"));
     EXPECT_FALSE(errors.empty());
+}
+
+// Hostile scene files end their load with a log line instead of a crash, a hang or gigabytes:
+// nesting as deep as the stack, a template that includes itself three times, and a chain of
+// templates that would make millions of objects. The scene loaded before stays.
+TEST_F(SceneTest, HostileScenesFailTheirLoadAndLeaveTheSceneAsItWas) {
+    ScratchAssets dir;
+    auto nested = [](int depth, const std::string& leaf) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
+        s += leaf;
+        for (int i = 0; i < depth; ++i) s += "]}";
+        return s;
+    };
+    dir.write("scenes/Deep.json", "{\"objects\": [" + nested(100000, "{}") + "]}");
+    // Just past the object bound, in object levels only (the file itself is shallow enough).
+    dir.write("scenes/DeepTemplates.json",
+              R"({"objects": [{"name": "Top", "children": [{"template": "Deep/T0"}]}]})");
+    for (int i = 0; i < 4; ++i) {
+        std::string next = i < 3 ? "{\"template\": \"Deep/T" + std::to_string(i + 1) + "\"}" : "{}";
+        dir.write("resources/Deep/T" + std::to_string(i) + ".json", nested(100, next));
+    }
+    dir.write("scenes/Triple.json", R"({"objects": [{"template": "Things/Triple"}]})");
+    std::string chain = R"({"objects": [{"template": "Chain/C0"}]})";
+    dir.write("scenes/Chain.json", chain);
+    for (int i = 0; i < 12; ++i) {
+        std::string next = "{\"template\": \"Chain/C" + std::to_string(i + 1) + "\"}";
+        dir.write("resources/Chain/C" + std::to_string(i) + ".json",
+                  "{\"name\": \"C\", \"children\": [" + next + "," + next + "," + next + "," +
+                      next + "]}");
+    }
+    dir.write("resources/Chain/C12.json", R"({"name": "End"})");
+    dir.write("resources/Things/Triple.json",
+              R"({"name": "Triple", "children": [{"template": "Things/Triple"},
+                  {"template": "Things/Triple"}, {"template": "Things/Triple"}]})");
+    dir.write("scenes/Plain.json", R"({"objects": [{"name": "Before"}]})");
+    Resources::setAssetsRoot(dir.root);
+
+    struct Case {
+        const char* scene;
+        const char* says;
+        bool loads;
+    };
+    for (Case c : {Case{"Deep", "nested deeper than 512", false},
+                   Case{"DeepTemplates", "objects nest deeper than 256 levels", false},
+                   Case{"Chain", "at most 50000 objects", false},
+                   Case{"Triple", "template Things/Triple includes itself", true}}) {
+        SCOPED_TRACE(c.scene);
+        Engine::reset();
+        ASSERT_TRUE(SceneManager::loadNow("Plain"));
+        const size_t objects = Engine::get().objectCount();
+        errors.clear();
+        Scene* s = SceneManager::loadNow(c.scene);
+        EXPECT_EQ(s != nullptr, c.loads);
+        bool said = false;
+        for (const auto& e : errors) said = said || e.find(c.says) != std::string::npos;
+        EXPECT_TRUE(said) << (errors.empty() ? "no error" : errors.front());
+        if (c.loads) {
+            // The three inner copies are refused; the one outer object is all there is.
+            EXPECT_EQ(Engine::get().objectCount(), 1u);
+            EXPECT_NE(GameObject::find("Triple"), nullptr);
+            EXPECT_EQ(errors.size(), 3u);
+        } else {
+            EXPECT_EQ(Engine::get().objectCount(), objects) << "a refused load left objects";
+            EXPECT_EQ(SceneManager::getActiveScene()->name(), "Plain");
+            EXPECT_NE(GameObject::find("Before"), nullptr);
+        }
+    }
+    // The same bounds hold for copies made in play.
+    Engine::reset();
+    const size_t objects = Engine::get().objectCount();
+    EXPECT_EQ(instantiate(Resources::loadTemplate("Chain/C0")), nullptr);
+    EXPECT_EQ(Engine::get().objectCount(), objects);
+    GameObject* triple = instantiate(Resources::loadTemplate("Things/Triple"));
+    ASSERT_NE(triple, nullptr);
+    EXPECT_EQ(triple->transform()->childCount(), 0);
 }
 
 TEST_F(SceneTest, ResourcePathsStayInsideTheResourceFolder) {
