@@ -5,7 +5,14 @@ namespace engine {
 void NullAudioBackend::note(Kind kind, VoiceId id, float value) {
     auto it = voices_.find(id);
     std::string clip = it != voices_.end() && it->second.clip ? it->second.clip->name() : "";
+    ++counts_[{kind, clip}];
+    if (calls_.size() == kRecordLimit) calls_.pop_front();
     calls_.push_back({kind, id, std::move(clip), value});
+}
+
+void NullAudioBackend::clearCalls() {
+    calls_.clear();
+    counts_.clear();
 }
 
 VoiceId NullAudioBackend::startVoice(const VoiceDesc& voice) {
@@ -70,7 +77,9 @@ void NullAudioBackend::stopAll() {
 
 int NullAudioBackend::count(Kind kind, std::string_view clip) const {
     int n = 0;
-    for (const auto& c : calls_) n += c.kind == kind && (clip.empty() || c.clip == clip);
+    for (const auto& [key, times] : counts_) {
+        if (key.first == kind && (clip.empty() || key.second == clip)) n += times;
+    }
     return n;
 }
 

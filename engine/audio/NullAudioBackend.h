@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,9 +9,12 @@
 
 namespace engine {
 
-// The headless backend: no sound, a record of every call for tests and the debug console.
+// The headless backend: no sound. It keeps a record of the latest calls (kRecordLimit at most,
+// so hours of headless play stay in bounds) and a count of every call by kind and clip.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr std::size_t kRecordLimit = 4096;
+
     enum class Kind { Start, Stop, Pause, Resume, Volume, Pitch, Loop, Position, Master, Paused,
                       StopAll };
     struct Call {
@@ -31,8 +35,11 @@ public:
     void setPaused(bool paused) override;
     void stopAll() override;
 
-    const std::vector<Call>& calls() const { return calls_; }
-    void clearCalls() { calls_.clear(); }
+    // The latest calls, oldest first.
+    const std::deque<Call>& calls() const { return calls_; }
+    // Forgets the record and the counts.
+    void clearCalls();
+    // Calls of the kind (with the clip, when given) since the start or clearCalls().
     int count(Kind kind, std::string_view clip = {}) const;
     size_t liveVoices() const { return voices_.size(); }
     // The voice as it stands now (null once stopped).
@@ -44,7 +51,8 @@ private:
     void note(Kind kind, VoiceId id, float value = 0);
 
     std::map<VoiceId, VoiceDesc> voices_;
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
+    std::map<std::pair<Kind, std::string>, int, std::less<>> counts_;
     VoiceId next_ = 1;
     float master_ = 1;
     bool paused_ = false;

@@ -203,3 +203,26 @@ TEST_F(AudioTest, ClipWithoutLengthOrSourceWithoutClip) {
     none->playOneShot(nullptr);
     EXPECT_FALSE(none->isPlaying());
 }
+
+// Hours of headless play must not grow the null backend: it keeps only the latest calls, while
+// the counts tests read stay exact.
+TEST_F(AudioTest, TheHeadlessRecordStaysBoundedOverLongPlayAndCountsStayExact) {
+    auto* src = makeSource("engine", 1.f);
+    src->setLoop(true);
+    src->setSpatialBlend(1);
+    src->play();
+    auto shot = AudioClip::create("shot", 0.1f);
+    const int frameCount = 20 * 60 * 60;  // twenty minutes at 60 frames a second
+    for (int i = 0; i < frameCount; ++i) {
+        src->transform()->setPosition(Vec3(float(i % 100), 0, 0));  // a moving engine hum
+        if (i % 60 == 0) src->playOneShot(shot);
+        frames(1);
+    }
+    EXPECT_LE(backend->calls().size(), 5000u) << "calls recorded for ever";
+    EXPECT_EQ(backend->count(NullAudioBackend::Kind::Start, "shot"), frameCount / 60);
+    EXPECT_GE(backend->count(NullAudioBackend::Kind::Position), frameCount - 1);
+    EXPECT_EQ(backend->calls().back().kind, NullAudioBackend::Kind::Position) << "the latest kept";
+    backend->clearCalls();
+    EXPECT_EQ(backend->count(NullAudioBackend::Kind::Start), 0);
+    EXPECT_TRUE(backend->calls().empty());
+}
