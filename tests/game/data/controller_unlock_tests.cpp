@@ -1,4 +1,7 @@
 // The unlock state and the objective status kept by GameController.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "DataTestSupport.h"
@@ -46,7 +49,8 @@ TEST_F(UnlockTest, StoredStateIsReadWithoutWriting) {
 // A store damaged outside the game must not stop it: such a state reads as the first stage and
 // is left as it was until the next unlock rewrites it.
 TEST_F(UnlockTest, UnreadableStoredStateReadsAsFirstStage) {
-    for (const char* text : {"", "abc", "5", "_3", "2_", "70000_1", "1_x", "+-2_1", "3.5_1"}) {
+    for (const char* text : {"", "abc", "5", "_3", "2_", "70000_1", "1_x", "+-2_1", "3.5_1", "0_0",
+                             "0_4", "3_0", "-1_-1", "2_-1", "-32768_5"}) {
         SCOPED_TRACE(text);
         Prefs::setString("unlockedMissions", text);
         datatest::LogLines log;
@@ -60,7 +64,7 @@ TEST_F(UnlockTest, UnreadableStoredStateReadsAsFirstStage) {
 
 TEST_F(UnlockTest, StoredStateAcceptsSignAndWhiteSpaceAndExtraParts) {
     GameController* gc = GameController::Instance();
-    for (auto [text, m, s] : {std::tuple{" 3_ 4 ", 3, 4}, {"+2_-1", 2, -1}, {"5_6_7", 5, 6}}) {
+    for (auto [text, m, s] : {std::tuple{" 3_ 4 ", 3, 4}, {"+2_+1", 2, 1}, {"5_6_7", 5, 6}}) {
         Prefs::setString("unlockedMissions", text);
         EXPECT_EQ(gc->getUnlockedMissions(), m) << text;
         EXPECT_EQ(gc->getUnlockedLevels(), s) << text;
@@ -129,6 +133,97 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"EntryWithoutColonCountsMissed", "1_5", 1, 3, {"0", "1:1"}, "0:1_x", 0, "1_5",
                 "0_1:1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The stored objectives prove which stages were won, so a damaged unlock state reads as the
+// stage after the furthest of them; a win then neither lowers the unlock nor a better record.
+TEST_F(UnlockTest, ADamagedUnlockStateFollowedByAWinLowersNothing) {
+    struct Case {
+        const char* name;
+        const char* damaged;
+        int mission, stage;  // the stage won
+        int result;
+        const char* unlockAfter;  // as stored
+        const char* record11;     // the 1_1 record after the win
+    };
+    const Case cases[] = {
+        {"replay of a stage with a better record", "1_5x", 1, 1, 0, "1_5x", "0:1_1:1_2:1"},
+        {"the stage after the furthest won", "abc", 1, 5, 1, "1_6", "0:1_1:1_2:1"},
+        {"below 1", "0_0", 1, 5, 1, "1_6", "0:1_1:1_2:1"},
+        {"a stage still locked", "-1_3", 2, 1, 0, "-1_3", "0:1_1:1_2:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::reset();
+        Prefs::openInMemory();
+        for (int s = 1; s <= 4; ++s) Prefs::setString(GameController::completionKey(1, s), "0:1");
+        Prefs::setString(GameController::completionKey(1, 1), "0:1_1:1_2:1");
+        Prefs::setString(GameController::completionKey(1, 6), "undefined");  // only looked at
+        Prefs::setString("unlockedMissions", c.damaged);
+        datatest::LogLines log;
+        GameController* gc = started();
+        EXPECT_EQ(gc->unlockedMissions, 1);
+        EXPECT_EQ(gc->unlockedLevels, 5);
+        EXPECT_TRUE(log.contains("read as 1_5"));
+        gc->SelectedMission = c.mission;
+        gc->SelectedLevel = c.stage;
+        EXPECT_EQ(gc->UnlockNextStage({"0:1", "1:0", "2:0"}), c.result);
+        EXPECT_EQ(Prefs::getString("unlockedMissions"), c.unlockAfter);
+        EXPECT_EQ(Prefs::getString(GameController::completionKey(1, 1)), c.record11);
+    }
+}
+
+// The furthest stage's own record may be better than this win (the state was read too low).
+TEST_F(UnlockTest, WinningTheFurthestStageKeepsABetterRecordOfIt) {
+    Prefs::setString("unlockedMissions", "1_3");
+    Prefs::setString(GameController::completionKey(1, 3), "0:1_1:1_2:1");
+    GameController* gc = started();
+    gc->SelectedLevel = 3;
+    EXPECT_EQ(gc->UnlockNextStage({"0:1", "1:0", "2:0"}), 1);
+    EXPECT_EQ(Prefs::getString("unlockedMissions"), "1_4");
+    EXPECT_EQ(Prefs::getString(GameController::completionKey(1, 3)), "0:1_1:1_2:1");
+}
+
+// A second game on the same data folder plays on while this one still holds what it read at
+// its start; this one's later win must not move the stored progress back.
+TEST_F(UnlockTest, TwoGamesOnOneDataFolderNeverMoveProgressBack) {
+    const std::filesystem::path file = storeFile();
+    ASSERT_TRUE(Prefs::open(file));
+    GameController* gc = started();  // this game reads 1_1
+    ASSERT_EQ(gc->unlockedLevels, 1);
+    Prefs::close();  // no store may cross the fork
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // The other game: the same code on its own connection wins 1_1 and 1_2 well.
+        int code = 1;
+        if (Prefs::open(file)) {
+            GameController* g = GameController::Instance();
+            g->unlockedMissions = g->getUnlockedMissions();
+            g->unlockedLevels = g->getUnlockedLevels();
+            g->SelectedLevel = 1;
+            bool ok = g->UnlockNextStage({"0:1", "1:1", "2:1"}) == 1;
+            g->SelectedLevel = 2;
+            ok = ok && g->UnlockNextStage({"0:1", "1:1", "2:1"}) == 1;
+            Prefs::close();
+            code = ok ? 0 : 2;
+        }
+        ::_exit(code);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(Prefs::open(file));  // the same file as before the other game ran
+    EXPECT_EQ(gc->unlockedLevels, 1) << "this game still holds what it read";
+
+    gc->SelectedLevel = 1;
+    EXPECT_EQ(gc->UnlockNextStage({"0:1", "1:0", "2:0"}), 0) << "1_1 is a replay now";
+    EXPECT_EQ(Prefs::getString("unlockedMissions"), "1_3");
+    EXPECT_EQ(Prefs::getString(GameController::completionKey(1, 1)), "0:1_1:1_2:1");
+    EXPECT_EQ(gc->unlockedLevels, 3);
+    gc->SelectedLevel = 3;
+    EXPECT_EQ(gc->UnlockNextStage({"0:1"}), 1);
+    EXPECT_EQ(Prefs::getString("unlockedMissions"), "1_4");
+}
 
 TEST_F(UnlockTest, ReplayKeepsStoredWhenItReachedMore) {
     Prefs::setString("unlockedMissions", "1_5");
