@@ -42,7 +42,13 @@ bool DataFiles::writeAtomically(const std::filesystem::path& file, std::string_v
                                 std::string& error) {
     std::filesystem::path temp = file;
     temp += ".part";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A part file left behind (or planted: a link to somewhere else) is removed, never followed;
+    // the new one must be a fresh file of our own.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        error = "cannot remove the stale " + temp.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot create " + temp.string() + ": " + std::strerror(errno);
         return false;

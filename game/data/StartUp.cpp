@@ -106,7 +106,15 @@ engine::Routine StartUp::downloadUpdate() {
         co_return showFailure(" Check your internet connection!", request->error());
     }
     std::optional<UpdateFile> file = readBody(*request);
-    if (!file || !install(request->text(), file->version)) co_return;
+    if (!file) co_return;
+    // The check and the download may meet different server states; never go back a version.
+    const int installed = engine::Prefs::getInt(fileName + "_version", 0);
+    if (file->version <= installed) {
+        co_return showFailure(" Update file is damaged!",
+                              "the download is version " + std::to_string(file->version) +
+                                  ", not above the installed " + std::to_string(installed));
+    }
+    if (!install(request->text(), file->version)) co_return;
     progress = prefix() + " Successfully Updated ... 100%";
     chkFile();
 }
@@ -123,7 +131,7 @@ engine::Routine StartUp::downloadFirst() {
     if (!install(request->text(), file->version)) co_return;
     if (file->missions) {
         try {
-            Singleton<MissionReader>::Instance()->ReadFromResources(*file->missions);
+            Singleton<MissionReader>::Instance()->ReadFromResources(*file->missions, fileURL);
         } catch (const MissionFileError&) {
             // Checked before install; the reader has logged what it found.
         }
@@ -169,7 +177,7 @@ void StartUp::readBundledMissions() {
     std::optional<std::string> text = engine::Resources::loadText("MissionsMeta/Missions");
     if (!text) return;
     try {
-        Singleton<MissionReader>::Instance()->ReadFromResources(*text);
+        Singleton<MissionReader>::Instance()->ReadFromResources(*text, "resource MissionsMeta/Missions");
     } catch (const MissionFileError&) {
         // Logged by the reader.
     }

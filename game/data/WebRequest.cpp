@@ -1,7 +1,11 @@
 #include "game/data/WebRequest.h"
 
+#include <cmath>
+#include <string>
+
 #include <curl/curl.h>
 
+#include "engine/core/Log.h"
 #include "game/data/GameSettings.h"
 
 namespace {
@@ -39,15 +43,36 @@ struct WebRequest::Callbacks {
     }
 };
 
+namespace {
+
+// A setting in [low, high], else the fallback with a warning: a negative, huge or non-finite
+// number would switch a limit off or convert with undefined results.
+double limitSetting(const char* key, double fallback, double low, double high) {
+    engine::Json value = GameSettings::get("dataUpdate", key);
+    if (value.is_null()) return fallback;
+    if (value.is_number()) {
+        double v = value.get<double>();
+        if (std::isfinite(v) && v >= low && v <= high) return v;
+    }
+    engine::Log::warning("WebRequest :: settings : dataUpdate." + std::string(key) + " = " +
+                         value.dump().substr(0, 40) + " is not a number from " +
+                         engine::Json(low).dump() + " to " + engine::Json(high).dump() +
+                         "; using " + engine::Json(fallback).dump());
+    return fallback;
+}
+
+}  // namespace
+
 WebRequest::Limits WebRequest::Limits::fromSettings() {
     Limits l;
-    const char* s = "dataUpdate";
-    l.maxBytes =
-        static_cast<std::size_t>(GameSettings::getNumber(s, "maxBytes", double(l.maxBytes)));
-    l.timeoutMs = static_cast<long>(GameSettings::getNumber(s, "timeoutSeconds", 20) * 1000);
-    l.connectTimeoutMs =
-        static_cast<long>(GameSettings::getNumber(s, "connectTimeoutSeconds", 10) * 1000);
-    l.allowPlainHttp = GameSettings::getBool(s, "allowPlainHttp", false);
+    l.maxBytes = static_cast<std::size_t>(
+        limitSetting("maxBytes", double(l.maxBytes), 1, double(kMaxBytesCeiling)));
+    l.timeoutMs = static_cast<long>(
+        limitSetting("timeoutSeconds", l.timeoutMs / 1000.0, 0.001, kMaxSeconds) * 1000);
+    l.connectTimeoutMs = static_cast<long>(
+        limitSetting("connectTimeoutSeconds", l.connectTimeoutMs / 1000.0, 0.001, kMaxSeconds) *
+        1000);
+    l.allowPlainHttp = GameSettings::getBool("dataUpdate", "allowPlainHttp", false);
     return l;
 }
 
@@ -81,18 +106,29 @@ bool WebRequest::configure(const std::string& url) {
         fail("address refused: " + url);
         return false;
     }
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_limits.timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_limits.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.maxBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Callbacks::onData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Callbacks::onProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    // Every limit must hold: a transfer that could not be bounded does not start.
+    const char* failed = nullptr;
+    auto set = [&](const char* name, CURLcode code) {
+        if (code != CURLE_OK && !failed) failed = name;
+    };
+    set("NOSIGNAL", curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
+    set("FOLLOWLOCATION", curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
+    set("MAXREDIRS", curl_easy_setopt(e, CURLOPT_MAXREDIRS, 3L));
+    set("FAILONERROR", curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L));
+    set("TIMEOUT_MS", curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_limits.timeoutMs));
+    set("CONNECTTIMEOUT_MS",
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_limits.connectTimeoutMs));
+    set("MAXFILESIZE_LARGE", curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                                              static_cast<curl_off_t>(m_limits.maxBytes)));
+    set("WRITEFUNCTION", curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Callbacks::onData));
+    set("WRITEDATA", curl_easy_setopt(e, CURLOPT_WRITEDATA, this));
+    set("XFERINFOFUNCTION", curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Callbacks::onProgress));
+    set("XFERINFODATA", curl_easy_setopt(e, CURLOPT_XFERINFODATA, this));
+    set("NOPROGRESS", curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L));
+    if (failed) {
+        fail(std::string("cannot set up the transfer (") + failed + ")");
+        return false;
+    }
     return true;
 }
 

@@ -14,7 +14,13 @@ public:
         long connectTimeoutMs = 10000;
         bool allowPlainHttp = false;  // https only unless set
 
-        // From the settings file's "dataUpdate" section.
+        // The settings' ceilings: a limit is never switched off by a huge value.
+        static constexpr std::size_t kMaxBytesCeiling = std::size_t(256) << 20;
+        static constexpr double kMaxSeconds = 3600;
+
+        // From the settings file's "dataUpdate" section: maxBytes (1 to 256 MiB),
+        // timeoutSeconds and connectTimeoutSeconds (above 0, up to an hour), allowPlainHttp.
+        // A value out of range or not a finite number gives the default and a warning.
         static Limits fromSettings();
     };
 

@@ -15,7 +15,10 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Resources.h"
+#include "game/data/GameSettings.h"
 #include "game/data/StartUp.h"
+#include "game/data/WebRequest.h"
 #include "missions_test_support.h"
 #include "updater_test_server.h"
 
@@ -255,6 +258,115 @@ TEST_F(UpdaterScreen, HostileFileNamesAreRefusedWithoutARequest) {
         refused += line.message.find("refused file name") != std::string::npos;
     }
     EXPECT_EQ(refused, static_cast<int>(names.size()));
+}
+
+// The version check and the download may meet two states of the server (a rollback between
+// them, a cache): what the download brings is installed only when it is above the stored one.
+TEST_F(UpdaterScreen, ADownloadThatIsNotNewerThanTheInstalledCopyIsNeverInstalled) {
+    struct Row {
+        const char* name;
+        int checked, downloaded;
+        bool installs;
+    };
+    const Row rows[] = {
+        {"older", 3, 1, false},
+        {"the installed one", 3, 2, false},
+        {"newer, as checked", 3, 3, true},
+        {"newer still", 3, 4, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        spit(dir / "Missions.xml", updateXml(2));
+        engine::Prefs::setInt("Missions_version", 2);
+        TestHttpServer server;
+        server.routeInTurn("/m.xml", {{200, updateXml(row.checked), std::nullopt},
+                                      {200, updateXml(row.downloaded), std::nullopt}});
+        auto s = screen({"Missions"}, {server.url("/m.xml")});
+        ASSERT_TRUE(runUntil([&] { return finished(s); }));
+        EXPECT_EQ(server.hits("/m.xml"), 2);
+        const int version = row.installs ? row.downloaded : 2;
+        EXPECT_EQ(slurp(dir / "Missions.xml"), updateXml(version));
+        EXPECT_EQ(engine::Prefs::getInt("Missions_version", 0), version);
+        EXPECT_EQ(s->action, row.installs ? "next" : "refresh");
+        EXPECT_FALSE(fs::exists(dir / "Missions.xml.part"));
+    }
+}
+
+// A part file planted as a link to a file outside the data folder: the install replaces the
+// link, never writes through it.
+TEST_F(UpdaterScreen, APlantedPartFileLinkIsNeverFollowed) {
+    for (bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "update" : "fresh install");
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path outside = dir.parent_path() / "outside.txt";
+        spit(outside, "keep me");
+        fs::create_symlink(outside, dir / "Missions.xml.part");
+        if (installed) {
+            spit(dir / "Missions.xml", updateXml(1));
+            engine::Prefs::setInt("Missions_version", 1);
+        }
+        server.route("/m.xml", {200, updateXml(2), std::nullopt});
+        auto s = screen({"Missions"}, {server.url("/m.xml")});
+        ASSERT_TRUE(runUntil([&] { return finished(s); }));
+        EXPECT_EQ(s->action, "next");
+        EXPECT_EQ(slurp(outside), "keep me");
+        EXPECT_EQ(slurp(dir / "Missions.xml"), updateXml(2));
+        EXPECT_FALSE(fs::is_symlink(dir / "Missions.xml"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "Missions.xml.part")));
+        EXPECT_EQ(engine::Prefs::getInt("Missions_version", 0), 2);
+    }
+}
+
+// Limits from a settings file that would switch them off (negative, huge, not finite, not a
+// number) give the defaults with a warning: a body over the default 4 MiB is still refused.
+TEST_F(UpdaterScreen, UnusableLimitSettingsFallBackToTheDefaults) {
+    const fs::path assets = dir.parent_path() / "assets";
+    fs::create_directories(assets);
+    const fs::path before = engine::Resources::assetsRoot();
+    struct Row {
+        const char* settings;
+        int warnings;
+    };
+    const Row rows[] = {
+        {R"("maxBytes": -1, "timeoutSeconds": -5, "connectTimeoutSeconds": 0)", 3},
+        {R"("maxBytes": 1e300, "timeoutSeconds": 1e300, "connectTimeoutSeconds": 1e19)", 3},
+        {R"("maxBytes": "lots", "timeoutSeconds": true, "connectTimeoutSeconds": [1])", 3},
+        {R"("maxBytes": 18446744073709551615)", 1},
+    };
+    const std::string big = updateXml(5) + std::string((4u << 20) + 10, ' ');
+    server.route("/big.xml", {200, big, std::nullopt});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.settings);
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        spit(assets / "settings.json", std::string(R"({"dataUpdate": {"allowPlainHttp": true, )") +
+                                           row.settings + "}}");
+        engine::Resources::setAssetsRoot(assets);
+        GameSettings::reload();
+        LogLines log;
+        WebRequest::Limits limits = WebRequest::Limits::fromSettings();
+        EXPECT_EQ(limits.maxBytes, 4u << 20);
+        EXPECT_EQ(limits.timeoutMs, 20000);
+        EXPECT_EQ(limits.connectTimeoutMs, 10000);
+        EXPECT_EQ(log.count(engine::LogType::Warning), row.warnings);
+
+        StartUp* s = engine::GameObject::create("Updater")->addComponent<StartUp>();
+        engine::Ref<StartUp> screen(s);  // its limits come from the settings file
+        s->files = {"Missions"};
+        s->url = {server.url("/big.xml")};
+        ASSERT_TRUE(runUntil([&] { return finished(screen); }));
+        EXPECT_EQ(s->progress, "1/1 Check your internet connection!");
+        EXPECT_FALSE(fs::exists(dir / "Missions.xml"));
+    }
+    engine::Resources::setAssetsRoot(before);
+    GameSettings::reload();
 }
 
 TEST_F(UpdaterScreen, PlainHttpIsRefusedUnlessTheSettingsAllowIt) {

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace updatertest {
 
@@ -56,6 +58,11 @@ public:
     void route(const std::string& path, Response response) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_routes[path] = std::move(response);
+    }
+    // The nth request for the path gets the nth response; the last one answers the rest.
+    void routeInTurn(const std::string& path, std::vector<Response> responses) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_turns[path] = std::move(responses);
     }
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
@@ -99,8 +106,11 @@ private:
         Response response{404, "not found", std::nullopt};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_hits[path];
+            int hit = m_hits[path]++;
             if (auto it = m_routes.find(path); it != m_routes.end()) response = it->second;
+            if (auto it = m_turns.find(path); it != m_turns.end() && !it->second.empty()) {
+                response = it->second[std::min<std::size_t>(std::size_t(hit), it->second.size() - 1)];
+            }
         }
         std::size_t length = response.declaredLength.value_or(response.body.size());
         std::string out =
@@ -121,6 +131,7 @@ private:
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::map<std::string, Response> m_routes;
+    std::map<std::string, std::vector<Response>> m_turns;
     std::map<std::string, int> m_hits;
 };
 
