@@ -6,8 +6,14 @@
 #include "game/data/JsonSerializer.h"
 #include "game/data/MissionFields.h"
 
-void MissionReader::ReadFromResources(std::string_view t) {
+void MissionReader::ReadFromResources(std::string_view t, std::string_view source) {
     Utils::JsonValue root = Utils::JsonSerializer::Decode(t);
+    if (!root.table()) {
+        // Without this the only trace is a count of 0 at info level.
+        engine::Log::error("MissionReader :: ReadFromResources : " + std::string(source) +
+                           " does not decode as a JSON object (" + std::to_string(t.size()) +
+                           " bytes); no missions read");
+    }
     allMissions = std::make_shared<VxMap>(root.table());
     engine::Log::info(":: Missions count " + std::to_string(allMissions->count()));
     std::size_t before = missionsList.size();

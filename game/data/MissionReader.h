@@ -22,8 +22,9 @@ public:
     // Reads "Mission1", "Mission2", ... (numbers up to the count of root keys) and "Ads".
     // Missions are appended, never replaced. A malformed entry stops the read: the missions
     // read before it stay, the rest and the ad settings are skipped, the error is logged and
-    // thrown as MissionFileError.
-    void ReadFromResources(std::string_view t);
+    // thrown as MissionFileError. Text that is no JSON object at all is logged as an error
+    // naming `source` (where the text came from) and reads as no missions.
+    void ReadFromResources(std::string_view t, std::string_view source = "the mission file");
 
     // Null outside 1..count.
     std::shared_ptr<Mission> getMissionWithIndex(int missionNumb) const;

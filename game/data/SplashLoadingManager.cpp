@@ -45,7 +45,7 @@ void SplashLoadingManager::callToCheckLocally() {
         return;
     }
     try {
-        Singleton<MissionReader>::Instance()->ReadFromResources(*text);
+        Singleton<MissionReader>::Instance()->ReadFromResources(*text, "resource MissionsMeta/Missions");
     } catch (const MissionFileError&) {
         // The reader has logged where it stopped; the game goes on with what was read.
     }

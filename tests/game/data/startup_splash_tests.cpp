@@ -115,32 +115,52 @@ TEST_F(Splash, TheSplashSceneRunsItsTimelineIntoTheMenu) {
     EXPECT_EQ(log.count(engine::LogType::Warning), 0);
 }
 
-// A mission file that stops the read part-way: the error names the entry, what was read stays,
-// and the game still reaches the menu.
+// A damaged mission file: one that stops the read part-way (the error names the entry and what
+// was read stays) or one that does not decode at all (the error names the file). Either way the
+// game still reaches the menu.
 TEST_F(Splash, ABrokenMissionFileIsLoggedAndTheMenuStillLoads) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("splash-assets-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    for (const char* scene : {"Splash.json", "MainMenuNew.json"}) {
-        fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / scene, root / "scenes" / scene);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t missions;
+        const char* errorNames;
+    };
+    const Case cases[] = {
+        {"a malformed entry",
+         R"({"Mission1": {"Stages": [{}]}, "Mission2": {"MissionBriefings": null},
+               "Mission3": {}, "Ads": {"Home": 3}})",
+         1, "Mission2/MissionBriefings"},
+        {"cut short", R"({"Mission1": {"Stages": [{"stageBriefings": "Go)", 0,
+         "MissionsMeta/Missions does not decode"},
+        {"not text", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 0,
+         "MissionsMeta/Missions does not decode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::reset();
+        fs::path root = fs::temp_directory_path() / ("splash-assets-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        for (const char* scene : {"Splash.json", "MainMenuNew.json"}) {
+            fs::copy_file(fs::path(GAME_ASSETS_DIR) / "scenes" / scene, root / "scenes" / scene);
+        }
+        // The menu's templates, sprites and sounds; the mission file is replaced below.
+        fs::copy(fs::path(GAME_ASSETS_DIR) / "resources", root / "resources",
+                 fs::copy_options::recursive);
+        std::ofstream(root / "resources" / "MissionsMeta" / "Missions.json", std::ios::binary)
+            << c.text;
+        engine::Resources::setAssetsRoot(root);
+        engine::Resources::clearCache();
+        LogLines log;
+        ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
+        frames(2.f);
+        EXPECT_EQ(activeScene(), "MainMenuNew");
+        EXPECT_EQ(reader()->missionsList.size(), c.missions);
+        EXPECT_EQ(reader()->adsParser.Home, 0);
+        EXPECT_EQ(log.count(engine::LogType::Error), 1);
+        EXPECT_TRUE(log.has(engine::LogType::Error, c.errorNames));
+        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+        fs::remove_all(root);
     }
-    // The menu's templates, sprites and sounds; the mission file is replaced below.
-    fs::copy(fs::path(GAME_ASSETS_DIR) / "resources", root / "resources",
-             fs::copy_options::recursive);
-    std::ofstream(root / "resources" / "MissionsMeta" / "Missions.json")
-        << R"({"Mission1": {"Stages": [{}]}, "Mission2": {"MissionBriefings": null},
-               "Mission3": {}, "Ads": {"Home": 3}})";
-    engine::Resources::setAssetsRoot(root);
-    engine::Resources::clearCache();
-    LogLines log;
-    ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
-    frames(2.f);
-    EXPECT_EQ(activeScene(), "MainMenuNew");
-    EXPECT_EQ(reader()->missionsList.size(), 1u);
-    EXPECT_EQ(reader()->adsParser.Home, 0);
-    EXPECT_EQ(log.count(engine::LogType::Error), 1);
-    EXPECT_TRUE(log.contains("Mission2/MissionBriefings"));
-    engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-    fs::remove_all(root);
 }
