@@ -1,5 +1,8 @@
 #include "game/hud/UIController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -230,7 +233,7 @@ void UIController::RocketFiredFormLimited() {
     if (!w || !r) return;
     int n = w->GetMissileCount();
     int a = r->initialMissileCount();
-    if (n + a <= 0) {
+    if (static_cast<long long>(n) + a <= 0) {
         ShowStorePopUp(0);
     } else if (!r->canFire(0)) {
         // Refused by the launcher (reloading, or too soon after the last): nothing is spent.
@@ -673,8 +676,12 @@ void UIController::setMediPackLabel() {
 void UIController::setMissileLabel() {
     if (!limitedMissilesCountText || !wallet()) return;
     HudPlayerRegistry* r = registry();
-    int free = r ? r->initialMissileCount() : 0;
-    limitedMissilesCountText->setText(std::to_string(wallet()->GetMissileCount() + free));
+    // Both counts come from the store and the stage data; their sum must not wrap.
+    long long free = r ? r->initialMissileCount() : 0;
+    long long total = std::clamp<long long>(wallet()->GetMissileCount() + free,
+                                            std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max());
+    limitedMissilesCountText->setText(std::to_string(total));
 }
 
 void UIController::setGernadeLabel() {

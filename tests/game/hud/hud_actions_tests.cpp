@@ -1,6 +1,7 @@
 // The HUD's commands on the manual clock: the router's actions, the missile, grenade and
 // ammunition rules, the drag-look gate, controller switching and the pauses the HUD makes.
 #include <functional>
+#include <limits>
 
 #include "HudWorld.h"
 #include "engine/core/Time.h"
@@ -168,6 +169,17 @@ TEST_F(HudWorld, FreeMissilesGoFirstThenTheWalletThenTheStore) {
     EXPECT_EQ(wallet->GetMissileCount(), 1);
     EXPECT_EQ(players->missiles[2], 4);
     EXPECT_EQ(label("Status/Missiles"), "5");
+}
+
+// A store holding the largest count (bought up, or edited) must not wrap the label or the spend.
+TEST_F(HudWorld, MissileCountsAtTheTopOfTheRangeNeitherWrapNorFail) {
+    players->current = 2;
+    players->missiles[2] = 3;
+    wallet->GiveMissile(std::numeric_limits<int>::max());
+    hud->RocketFiredFormLimited();  // the stage allowance goes first
+    EXPECT_EQ(players->missiles[2], 2);
+    EXPECT_EQ(label("Status/Missiles"), "2147483647");
+    EXPECT_EQ(players->count(0), 1);
 }
 
 TEST_F(HudWorld, GrenadesWaitTwoSecondsAndRunOut) {
