@@ -18,6 +18,7 @@
 #include "game/enemies/PartDetector.h"
 #include "game/stage/DummypooledObject.h"
 #include "game/weapons/Damage_Tps.h"
+#include "game/weapons/HitEffectPooling.h"
 
 namespace {
 
@@ -106,8 +107,12 @@ void checkPooled(const engine::GameObject* copy, const std::string& path, const 
     r.expect(copy->name() == kind + "(Clone)", where,
              "the pool finds its kind by the template's name " + kind);
     const auto* round = copy->getComponent<Damage_Tps>();
-    r.expect(copy->getComponent<DummypooledObject>() != nullptr || (round && round->isPooling),
-             where, "never goes back to its pool");
+    // A copy must go back after every use; the once-only return lets copies pile up.
+    const bool returns = copy->getComponent<HitEffectPooling>() != nullptr ||
+                         (round && round->isPooling);
+    const bool once = copy->getComponent<DummypooledObject>() != nullptr;
+    r.expect(returns || once, where, "never goes back to its pool");
+    r.expect(returns || !once, where, "goes back to its pool after its first use only");
     if (round) {
         r.expect(round->TargetTag.size() >= 3, where, "a round needs its three target tags");
         r.expect(!copy->compareTag("Untagged"), where,

@@ -223,8 +223,10 @@ Object armouredCar(const std::string& root) {
         .json();
 }
 
+// Hit effects and impact marks go back to their pool every time they are done, after the
+// same 4 s they have always shown for.
 Object pooled(Obj o) {
-    return o.comp("DummypooledObject").json();
+    return o.comp("HitEffectPooling", Object{{"lifeTime", 4}}).json();
 }
 
 }  // namespace

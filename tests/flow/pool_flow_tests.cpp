@@ -1,0 +1,61 @@
+// The shipped stage's pooled impact marks and hit effects under fire: every copy goes back to
+// its pool each time it is done, so copies are reused and never pile up.
+#include <map>
+
+#include "tests/flow/StageFlowKit.h"
+
+namespace {
+
+struct MarkWatch {
+    std::map<engine::GameObject*, std::pair<engine::Ref<engine::GameObject>, float>> out;
+    int uses = 0;
+    float longestOut = 0;
+
+    // Called once a frame: the marks shown now, since when.
+    void look() {
+        const float now = engine::Time::time();
+        std::map<engine::GameObject*, bool> seen;
+        engine::Engine::get().forEachActive([&](engine::GameObject* go) {
+            if (go->name() == "MetalDecalPool" || go->name() == "EnemyHitEffect_Pool") {
+                seen[go] = true;
+            }
+            return true;
+        });
+        for (auto it = out.begin(); it != out.end();) {
+            if (!it->second.first || !seen.count(it->first)) it = out.erase(it);
+            else ++it;
+        }
+        for (auto& [go, _] : seen) {
+            if (!out.count(go)) {
+                out[go] = {engine::Ref<engine::GameObject>(go), now};
+                ++uses;
+            }
+            longestOut = std::max(longestOut, now - out[go].second);
+        }
+    }
+};
+
+TEST_F(StageFlow, ImpactMarksGoBackToTheirPoolAfterEveryUse) {
+    playStage();
+    run(1);
+    auto seen = targets();
+    ASSERT_FALSE(seen.empty());
+    aimAt(seen.front());
+    engine::UiDriver::click(kFire);  // one shot alerts the wave: their rounds start to land
+    engine::UiDriver::runUntilIdle(kDt);
+    MarkWatch marks;
+    for (int i = 0; i < 90 * 60; ++i) {
+        if (stage()->isGameOver) {
+            run(0.3f);  // a paid continue, as a player would
+            gc()->storeManager->addCash(1000);
+            engine::UiDriver::click("GameplayHUD/Retry/Box/Cash");
+            engine::UiDriver::runUntilIdle(kDt);
+        }
+        frame();
+        marks.look();
+    }
+    EXPECT_GT(marks.uses, 35) << "too few marks to reuse the pools' 35 copies";
+    EXPECT_LT(marks.longestOut, 4.5f) << "a mark stayed out of its pool";
+}
+
+}  // namespace
