@@ -1,7 +1,10 @@
 #include "app/GameApp.h"
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlay.h"
 #include "app/ScriptedTaps.h"
@@ -13,9 +16,12 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/GameController.h"
 #include "game/setup/GameSetup.h"
+#include "game/stage/GameSceneController.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/render/Window.h"
 #include "engine/ui/UiModule.h"
@@ -26,12 +32,82 @@ namespace {
 constexpr const char* kFirstScene = "Splash";
 constexpr float kHeadlessStep = 1.f / 60.f;
 
-// Frames until the time is up or the game asks to quit.
-int runHeadless(const Options& o) {
-    double end = engine::Time::unscaledTime() + o.seconds.value_or(10.f);
-    while (!engine::Platform::quitRequested() && engine::Time::unscaledTime() + kHeadlessStep * 0.5 < end)
+// What a headless run played, for its closing lines: the scenes in load order and each stage
+// the gameplay scene ran, with how it stood when it was left.
+struct RunRecord {
+    std::vector<std::string> scenes;
+    std::vector<std::string> stages;
+
+    static std::string stageNow() {
+        GameController* gc = GameController::Instance();
+        GameSceneController* stage = gc->gameSceneController.get();
+        if (!stage) return "";
+        std::string outcome = stage->isGameCompleted ? "won"
+                              : stage->isGameOver    ? "lost"
+                              : stage->isGameStarted ? "left in play"
+                                                     : "left before it started";
+        return std::to_string(gc->SelectedMission) + "-" + std::to_string(gc->SelectedLevel) +
+               " " + outcome;
+    }
+    RunRecord() {
+        loaded = engine::SceneManager::sceneLoaded().subscribe(
+            [this](engine::Scene* s) { scenes.push_back(s->name()); });
+        unloading = engine::SceneManager::sceneUnloading().subscribe([this](engine::Scene*) {
+            if (std::string st = stageNow(); !st.empty()) stages.push_back(st);
+        });
+    }
+    ~RunRecord() {
+        engine::SceneManager::sceneLoaded().unsubscribe(loaded);
+        engine::SceneManager::sceneUnloading().unsubscribe(unloading);
+    }
+    RunRecord(const RunRecord&) = delete;
+    RunRecord& operator=(const RunRecord&) = delete;
+
+private:
+    int loaded = 0, unloading = 0;
+};
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& i : items) out += (out.empty() ? "" : ", ") + i;
+    return out.empty() ? "none" : out;
+}
+
+// Frames until the time is up or the game asks to quit; then what was played, on stdout.
+int runHeadless(const Options& o, RunRecord& record) {
+    const double seconds = o.seconds.value_or(10.f);
+    double end = engine::Time::unscaledTime() + seconds;
+    long frames = 0;
+    while (!engine::Platform::quitRequested() && engine::Time::unscaledTime() + kHeadlessStep * 0.5 < end) {
         engine::Engine::get().frame(kHeadlessStep);
+        ++frames;
+    }
+    std::vector<std::string> stages = record.stages;
+    if (std::string st = RunRecord::stageNow(); !st.empty()) stages.push_back(st);
+    std::printf("game: headless run of %.1f s of game time (%ld frames)%s\n", frames * kHeadlessStep,
+                frames, o.autoplay ? ", autoplay" : "");
+    std::printf("game: scenes: %s\n", joined(record.scenes).c_str());
+    std::printf("game: stages: %s\n", joined(stages).c_str());
+    std::printf("game: ended: %s\n", engine::Platform::quitRequested() ? "the game quit"
+                                                                        : "the time was up");
+    std::fflush(stdout);
     return 0;
+}
+
+// The preferences are opened before play so that a data folder that cannot be used is said
+// on the terminal, not only in the log: progress would be lost when the game ends.
+void openPreferences() {
+    std::vector<std::string> problems;
+    int id = engine::Log::addListener([&problems](const engine::LogEntry& e) {
+        if (e.type != engine::LogType::Log && e.message.rfind("Prefs:", 0) == 0)
+            problems.push_back(e.message);
+    });
+    const bool onDisk = engine::Prefs::open({});
+    engine::Log::removeListener(id);
+    if (onDisk || engine::Log::echo()) return;  // an echoing log has said it already
+    for (const auto& p : problems) std::fprintf(stderr, "game: %s\n", p.c_str());
+    if (problems.empty()) std::fprintf(stderr, "game: the data folder cannot be used; "
+                                               "progress is kept in memory only\n");
 }
 
 #ifdef GAME_HAS_WINDOW
@@ -65,7 +141,18 @@ int runGame(const Options& o) {
     engine::Log::setEcho(o.verbose || engine::Log::echo());
     if (o.seed) engine::Random::seed(*o.seed);
     if (!o.assetsDir.empty()) engine::Resources::setAssetsRoot(o.assetsDir);
+    {
+        std::error_code ec;
+        const std::filesystem::path scenes = engine::Resources::scenesRoot();
+        if (!std::filesystem::is_directory(scenes, ec)) {
+            std::fprintf(stderr, "game: no assets at %s (%s is not a folder)%s\n",
+                         engine::Resources::assetsRoot().string().c_str(), scenes.string().c_str(),
+                         o.assetsDir.empty() ? "; --assets DIR names the assets folder" : "");
+            return 1;
+        }
+    }
     if (!o.dataDir.empty()) engine::DataFolder::set(o.dataDir);
+    openPreferences();
 
     engine::Graphics::install();
     if (o.width && o.height) engine::Screen::setSize(*o.width, *o.height);
@@ -81,9 +168,10 @@ int runGame(const Options& o) {
     if (wantWindow(o)) return runWindowed(o, scene);
 #endif
     if (!o.screenshot.empty()) std::fprintf(stderr, "game: --screenshot needs the window\n");
+    RunRecord record;
     if (!engine::SceneManager::loadNow(scene)) {
         std::fprintf(stderr, "game: cannot load scene %s\n", scene.c_str());
         return 1;
     }
-    return runHeadless(o);
+    return runHeadless(o, record);
 }

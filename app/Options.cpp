@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "game/data/GameController.h"
@@ -42,8 +43,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seconds") {
+            // from_chars takes "nan" and "inf": a run must end, so only finite counts.
             float s = 0;
-            if (value(v) && (!number(v, s) || s < 0)) o.error = "--seconds takes a number >= 0";
+            if (value(v) && (!number(v, s) || !std::isfinite(s) || s < 0))
+                o.error = "--seconds takes a finite number >= 0";
             o.seconds = s;
         } else if (a == "--mission" || a == "--stage") {
             const bool mission = a == "--mission";
