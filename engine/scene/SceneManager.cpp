@@ -1,6 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 #include <vector>
 
@@ -35,6 +38,14 @@ std::filesystem::path sceneFile(std::string_view name) {
 
 bool validName(std::string_view name) { return Resources::isSafePath(name); }
 
+void unloadAllButKept() {
+    Engine& e = Engine::get();
+    for (Scene* s : e.scenes()) {
+        SceneManager::sceneUnloading().raise(s);
+        e.unloadScene(s);
+    }
+}
+
 Scene* build(std::string_view name, LoadSceneMode mode) {
     std::ifstream in(sceneFile(name), std::ios::binary);
     std::stringstream ss;
@@ -47,10 +58,13 @@ Scene* build(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     Engine& e = Engine::get();
-    // Built asleep beside the loaded scenes first, so a file that fails half-way leaves the
-    // game where it was.
+    if (mode == LoadSceneMode::Single) unloadAllButKept();
     Scene* scene = e.createScene(std::string(name));
     if (auto it = doc->find("settings"); it != doc->end()) scene->setSettings(*it);
+    if (mode == LoadSceneMode::Single) {
+        e.setActiveScene(scene);
+        Time::s().levelLoadTime = Time::s().time;
+    }
     std::shared_ptr<const Json> cdoc = doc;
     ObjectBuilder b(std::string(name), scene);
     if (auto it = cdoc->find("objects"); it != cdoc->end() && it->is_array()) {
@@ -60,24 +74,18 @@ Scene* build(std::string_view name, LoadSceneMode mode) {
         }
     }
     if (b.failed()) {
+        // Half a scene is worse than none: what was built goes, nothing wakes.
         e.unloadScene(scene);
-        Log::error("SceneManager :: load : " + std::string(name) + " refused; the scene stays " +
-                   "as it was");
+        Log::error("SceneManager :: load : " + std::string(name) + " refused");
         return nullptr;
-    }
-    if (mode == LoadSceneMode::Single) {
-        for (Scene* s : e.scenes()) {
-            if (s == scene) continue;
-            SceneManager::sceneUnloading().raise(s);
-            e.unloadScene(s);
-        }
-    }
-    if (mode == LoadSceneMode::Single) {
-        e.setActiveScene(scene);
-        Time::s().levelLoadTime = Time::s().time;
     }
     b.resolve();
     e.finishLoad(b.roots());
+#ifdef __GLIBC__
+    // The old scene's memory goes back to the system instead of staying with the allocator, so
+    // hours of stage after stage hold the footprint of one.
+    if (mode == LoadSceneMode::Single) malloc_trim(0);
+#endif
     SceneManager::sceneLoaded().raise(scene);
     return scene;
 }

@@ -271,8 +271,9 @@ TEST_F(SceneTest, BadDataIsReportedNotFatal) {
 
 // Hostile scene files end their load with a log line instead of a crash, a hang or gigabytes:
 // nesting as deep as the stack, a template that includes itself three times, and a chain of
-// templates that would make millions of objects. The scene loaded before stays.
-TEST_F(SceneTest, HostileScenesFailTheirLoadAndLeaveTheSceneAsItWas) {
+// templates that would make millions of objects. A file refused as it is read leaves the scene
+// loaded before; one refused while it is built leaves nothing of itself.
+TEST_F(SceneTest, HostileScenesFailTheirLoadWithAnError) {
     ScratchAssets dir;
     auto nested = [](int depth, const std::string& leaf) {
         std::string s;
@@ -309,11 +310,12 @@ TEST_F(SceneTest, HostileScenesFailTheirLoadAndLeaveTheSceneAsItWas) {
         const char* scene;
         const char* says;
         bool loads;
+        bool keepsBefore;
     };
-    for (Case c : {Case{"Deep", "nested deeper than 512", false},
-                   Case{"DeepTemplates", "objects nest deeper than 256 levels", false},
-                   Case{"Chain", "at most 50000 objects", false},
-                   Case{"Triple", "template Things/Triple includes itself", true}}) {
+    for (Case c : {Case{"Deep", "nested deeper than 512", false, true},
+                   Case{"DeepTemplates", "objects nest deeper than 256 levels", false, false},
+                   Case{"Chain", "at most 50000 objects", false, false},
+                   Case{"Triple", "template Things/Triple includes itself", true, false}}) {
         SCOPED_TRACE(c.scene);
         Engine::reset();
         ASSERT_TRUE(SceneManager::loadNow("Plain"));
@@ -329,10 +331,13 @@ TEST_F(SceneTest, HostileScenesFailTheirLoadAndLeaveTheSceneAsItWas) {
             EXPECT_EQ(Engine::get().objectCount(), 1u);
             EXPECT_NE(GameObject::find("Triple"), nullptr);
             EXPECT_EQ(errors.size(), 3u);
-        } else {
-            EXPECT_EQ(Engine::get().objectCount(), objects) << "a refused load left objects";
+        } else if (c.keepsBefore) {
+            EXPECT_EQ(Engine::get().objectCount(), objects);
             EXPECT_EQ(SceneManager::getActiveScene()->name(), "Plain");
             EXPECT_NE(GameObject::find("Before"), nullptr);
+        } else {
+            EXPECT_EQ(Engine::get().objectCount(), 0u) << "a refused load left objects";
+            EXPECT_EQ(SceneManager::getSceneByName(c.scene), nullptr);
         }
     }
     // The same bounds hold for copies made in play.
