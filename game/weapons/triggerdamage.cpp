@@ -15,7 +15,8 @@ void triggerdamage::bind(engine::ClassInfo<triggerdamage>& c) {
         .field("bloodparticles", &triggerdamage::bloodparticles)
         .field("impactsound", &triggerdamage::impactsound)
         .field("myAudioSource", &triggerdamage::myAudioSource)
-        .field("setOn", &triggerdamage::setOn);
+        .field("setOn", &triggerdamage::setOn)
+        .field("sparesPlayer", &triggerdamage::sparesPlayer);
 }
 
 void triggerdamage::start() {
@@ -33,6 +34,7 @@ void triggerdamage::onTriggerStay(engine::Collider* other) {
     }
     if (!other) return;
     engine::GameObject* go = other->gameObject();
+    if (sparesPlayer && underPlayer(go->transform())) return;
     emit(go->compareTag("flesh") ? bloodparticles : particles, 10);
     if (myAudioSource && !myAudioSource->isPlaying()) {
         myAudioSource->setClip(impactsound);
@@ -52,6 +54,14 @@ void triggerdamage::onTriggerExit(engine::Collider*) {
     emit(particles, 0);
     emit(bloodparticles, 0);
     if (myAudioSource) myAudioSource->stop();
+}
+
+bool triggerdamage::underPlayer(engine::Transform* t) {
+    // Every player controller is tagged "Player"; his hit boxes hang under it.
+    for (; t; t = t->parent()) {
+        if (t->gameObject()->compareTag("Player")) return true;
+    }
+    return false;
 }
 
 void triggerdamage::quiet() {

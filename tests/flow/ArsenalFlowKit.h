@@ -1,6 +1,8 @@
 #pragma once
 // The soldier's weapons on the shipped gameplay scene: taken up through the HUD's weapon-change
 // button and fired through its fire button, at an enemy the look is turned to.
+#include "engine/core/Math.h"
+#include "engine/tween/PathFollower.h"
 #include "tests/flow/StageFlowKit.h"
 
 constexpr const char* kSwitch = "GameplayHUD/Controls/Controller1/SwitchWeapon";
@@ -21,6 +23,35 @@ protected:
         run(1.2f);  // the old one away, this one readied
         engine::GameObject* w = selector()->Weapons[size_t(gunId)].get();
         ASSERT_TRUE(w && w->activeInHierarchy()) << "gun " << gunId << " is not shown";
+    }
+
+    // The first wave soldier in sight, held where he stands.
+    engine::GameObject* stillEnemy() {
+        auto seen = targets();
+        if (seen.empty()) return nullptr;
+        if (auto* path = seen.front()->getComponent<engine::PathFollower>()) path->pause();
+        return seen.front();
+    }
+
+    // A finger on the button for a few frames, as a tap is.
+    void tap(const char* path) {
+        ASSERT_TRUE(engine::UiDriver::press(path));
+        run(0.1f);
+        engine::UiDriver::release();
+        frame();
+    }
+
+    // The soldier steps to `distance` from the enemy, on the line from him to the enemy, and
+    // faces him.
+    void standOff(engine::GameObject* enemy, float distance) {
+        engine::Vec3 at = enemy->transform()->position();
+        engine::Vec3 away = soldier()->transform()->position() - at;
+        away.y = 0;
+        engine::Vec3 to = at + engine::math::normalizeSafe(away) * distance;
+        to.y = soldier()->transform()->position().y;
+        soldier()->transform()->setPosition(to);
+        aimAtBody(enemy);
+        frame();
     }
 
     // Aims at the enemy's chest as the look pad would.

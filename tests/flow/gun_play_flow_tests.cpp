@@ -39,18 +39,6 @@ protected:
         for (const GunCase& c : kGuns) engine::Prefs::setInt("GunUnlocked" + std::to_string(c.gun), 1);
     }
 
-    // The soldier steps to `distance` from the enemy, on the line from him to the enemy.
-    void standOff(engine::GameObject* enemy, float distance) {
-        engine::Vec3 at = enemy->transform()->position();
-        engine::Vec3 away = soldier()->transform()->position() - at;
-        away.y = 0;
-        engine::Vec3 to = at + engine::math::normalizeSafe(away) * distance;
-        to.y = soldier()->transform()->position().y;
-        soldier()->transform()->setPosition(to);
-        aimAtBody(enemy);
-        frame();
-    }
-
     // The clip count's drops while fire is held for `seconds` (a reload's refill is not counted).
     int shotsWhileHeld(engine::GameObject* enemy, const int& clip, float seconds) {
         int shots = 0, last = clip;

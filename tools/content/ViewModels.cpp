@@ -657,12 +657,13 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates() {
 
 Object airStrikeObject() {
     // Over the whole stage for 5 s after a strike: 40 a second to every enemy collider inside
-    // (a soldier's body and head take 400 in all, a vehicle's body and hit zone 400).
+    // (a soldier's body and head take 400 in all, a vehicle's body and hit zone 400); it
+    // spares the soldier himself.
     Obj zone("AirStrikeZone");
     zone.active(false).pos({0, 20, 0});
     zone.comp("BoxCollider", Object{{"isTrigger", true}, {"size", vec({1200, 80, 1200})}});
     zone.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
-    zone.comp("triggerdamage", Object{{"damage", 40}, {"setOn", true}});
+    zone.comp("triggerdamage", Object{{"damage", 40}, {"setOn", true}, {"sparesPlayer", true}});
     Obj bridge("WeaponAmmoManager");
     bridge.comp("WeaponAmmoManagerCS", Object{{"poison", refTo("WeaponAmmoManager/AirStrikeZone")}});
     bridge.child(zone);

@@ -112,6 +112,45 @@ TEST(DamageZone, SendsDamageUpwardOnlyWhileSwitchedOn) {
     EXPECT_NEAR(probe->total, 60 * engine::Time::deltaTime(), 1e-4f);
 }
 
+// The strike's zone covers the soldier too: when it spares the player, nothing under a
+// controller tagged "Player" is sent damage, while other zones still reach him.
+TEST(DamageZone, ASparingZoneLeavesThePlayersControllersAlone) {
+    struct Case {
+        const char* what;
+        bool spares;
+        bool tagged;      // the struck object's root is tagged "Player"
+        bool hitBox;      // the collider hangs under that root rather than on it
+        bool hurt;
+    };
+    const Case cases[] = {
+        {"the soldier, sparing", true, true, false, false},
+        {"a mounted gun's hit box, sparing", true, true, true, false},
+        {"a crate, sparing", true, false, false, true},
+        {"the soldier, a plain zone", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine::reset();
+        auto* zone = engine::GameObject::create("Zone")->addComponent<triggerdamage>();
+        zone->damage = 60;
+        zone->setOn = true;
+        zone->sparesPlayer = c.spares;
+        auto* root = engine::GameObject::create("Root");
+        if (c.tagged) root->setTag("Player");
+        auto* probe = root->addComponent<DamageProbe>();
+        engine::GameObject* struck = root;
+        if (c.hitBox) {
+            struck = engine::GameObject::create("HitBox");
+            struck->setTag("MachineGunPlayer");
+            struck->transform()->setParent(root->transform(), false);
+        }
+        auto* col = struck->addComponent<engine::BoxCollider>();
+        engine::Engine::get().frame(0.5f);
+        zone->onTriggerStay(col);
+        EXPECT_EQ(probe->calls, c.hurt ? 1 : 0);
+    }
+}
+
 TEST(AmmoBridge, TheStrikeZoneStaysOnFiveSecondsAfterTheLastStrike) {
     engine::Engine::reset();
     auto* bridge = engine::GameObject::create("Bridge")->addComponent<WeaponAmmoManagerCS>();

@@ -31,6 +31,29 @@ engine::TemplateRef charge() {
     return std::make_shared<const engine::Template>(engine::Template{"Things/Charge", "Charge", data});
 }
 
+// A charge unlike the shipped one: a bulky body whose casing (a child) stands out in front of
+// it across the placing ray, with a trigger fuse further out, so the ray must pass its own
+// colliders to find the wall.
+engine::TemplateRef bulkyCharge() {
+    using engine::Json;
+    auto box = [](Json center, Json size, bool trigger) {
+        return Json{{"type", "BoxCollider"},
+                    {"fields", Json{{"center", center}, {"size", size}, {"isTrigger", trigger}}}};
+    };
+    Json casing{{"name", "Casing"},
+                {"position", Json::array({0, 0, 0.5})},
+                {"components", Json::array({box(Json::array({0, 0, 0.3}), Json::array({0.6, 0.6, 0.6}), false)})}};
+    Json fuse{{"name", "Fuse"},
+              {"position", Json::array({0, 0, 1.2})},
+              {"components", Json::array({box(Json::array({0, 0, 0}), Json::array({0.3, 0.3, 0.3}), true)})}};
+    Json json{{"name", "Charge"},
+              {"components", Json::array({box(Json::array({0, 0, 0}), Json::array({0.5, 0.5, 0.5}), false),
+                                          Json{{"type", "Rigidbody"}}, Json{{"type", "ChargeProbe"}}})},
+              {"children", Json::array({casing, fuse})}};
+    auto data = std::make_shared<const Json>(json);
+    return std::make_shared<const engine::Template>(engine::Template{"Things/BulkyCharge", "Charge", data});
+}
+
 struct RemoteRig : rig::Rig {
     engine::GameObject* go = nullptr;
     remoter* placer = nullptr;
@@ -99,6 +122,33 @@ TEST(Remoter, NothingWithinReachLeavesTheChargeToFall) {
     ASSERT_NE(r.placed(), nullptr);
     EXPECT_NE(r.placed()->getComponent<engine::Rigidbody>(), nullptr);
     EXPECT_EQ(r.placed()->transform()->parent(), nullptr);
+}
+
+TEST(Remoter, ABulkyChargeLooksPastItsOwnCollidersForTheWall) {
+    struct Case {
+        float wallAt;  // metres ahead of the hand
+        bool stuck;
+    };
+    for (const Case& c : {Case{2, true}, Case{2.9f, true}, Case{3.5f, false}}) {
+        SCOPED_TRACE(c.wallAt);
+        RemoteRig r(2, 1);
+        r.placer->bombprefab = bulkyCharge();
+        engine::GameObject* w = r.wall(c.wallAt);
+        r.press();
+        seconds(kPlace / 2 + 0.05f);
+        engine::GameObject* placed = r.placed();
+        ASSERT_NE(placed, nullptr);
+        ASSERT_NE(placed->transform()->find("Casing"), nullptr);
+        if (c.stuck) {
+            EXPECT_EQ(placed->transform()->parent(), w->transform());
+            EXPECT_NEAR(placed->transform()->position().z, c.wallAt - 0.1f, 1e-3f);
+            EXPECT_NEAR(placed->transform()->forward().z, -1, 1e-3f);
+            EXPECT_EQ(placed->getComponent<engine::Rigidbody>(), nullptr);
+        } else {
+            EXPECT_EQ(placed->transform()->parent(), nullptr);
+            EXPECT_NE(placed->getComponent<engine::Rigidbody>(), nullptr);
+        }
+    }
 }
 
 TEST(Remoter, HeldFirePlacesThenDetonatesAndTakesTheNextCharge) {

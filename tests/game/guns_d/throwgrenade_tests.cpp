@@ -66,6 +66,32 @@ TEST(Thrower, HiddenBeforeTheReleaseGivesTheGrenadeBack) {
     EXPECT_EQ(engine::GameObject::find("Grenade(Clone)"), nullptr);
 }
 
+// The hand put away during a throw: before the grenade leaves it (1 s) the grenade goes back
+// to the count and nothing flies; after it, the grenade is gone from the count and flying.
+TEST(Thrower, AThrowCutBeforeTheReleaseIsRefundedAndOneCutAfterItIsNot) {
+    struct Case {
+        float hiddenAt;  // seconds after "throwstuff"
+        int grenadesLeft;
+        int thrown;
+    };
+    const Case cases[] = {{0.05f, 2, 0}, {0.5f, 2, 0}, {0.95f, 2, 0}, {1.05f, 1, 1}, {1.15f, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hiddenAt);
+        ThrowerRig r;
+        r.thrower->throwstuff();
+        ASSERT_EQ(r.selector->grenade, 1);
+        seconds(c.hiddenAt);
+        r.hand->setActive(false);
+        EXPECT_EQ(r.selector->grenade, c.grenadesLeft);
+        // Shown and hidden again later: a throw is never refunded twice.
+        r.hand->setActive(true);
+        r.hand->setActive(false);
+        EXPECT_EQ(r.selector->grenade, c.grenadesLeft);
+        seconds(1.2f);
+        EXPECT_EQ(countNamed("Grenade(Clone)"), c.thrown);
+    }
+}
+
 TEST(Thrower, APlayerWithoutSelectorThrowsNothing) {
     ThrowerRig r;
     engine::GameObject* turret = engine::GameObject::create("Turret");
