@@ -38,23 +38,32 @@ struct RunRecord {
     std::vector<std::string> scenes;
     std::vector<std::string> stages;
 
-    static std::string stageNow() {
-        GameController* gc = GameController::Instance();
-        GameSceneController* stage = gc->gameSceneController.get();
-        if (!stage) return "";
+    // The stage being played is named when its scene loads (a win's Next changes the selection
+    // before the scene goes) and counted once, when it goes or when the run ends.
+    void noteStageEnd() {
+        GameSceneController* stage = current.get();
+        if (!stage) return;
         std::string outcome = stage->isGameCompleted ? "won"
                               : stage->isGameOver    ? "lost"
                               : stage->isGameStarted ? "left in play"
                                                      : "left before it started";
-        return std::to_string(gc->SelectedMission) + "-" + std::to_string(gc->SelectedLevel) +
-               " " + outcome;
+        stages.push_back(currentId + " " + outcome);
+        current = nullptr;
     }
     RunRecord() {
-        loaded = engine::SceneManager::sceneLoaded().subscribe(
-            [this](engine::Scene* s) { scenes.push_back(s->name()); });
-        unloading = engine::SceneManager::sceneUnloading().subscribe([this](engine::Scene*) {
-            if (std::string st = stageNow(); !st.empty()) stages.push_back(st);
+        loaded = engine::SceneManager::sceneLoaded().subscribe([this](engine::Scene* s) {
+            scenes.push_back(s->name());
+            GameController* gc = GameController::Instance();
+            GameSceneController* stage = gc->gameSceneController.get();
+            if (stage && stage != current.get()) {
+                noteStageEnd();
+                current = stage;
+                currentId = std::to_string(gc->SelectedMission) + "-" +
+                            std::to_string(gc->SelectedLevel);
+            }
         });
+        unloading = engine::SceneManager::sceneUnloading().subscribe(
+            [this](engine::Scene*) { noteStageEnd(); });
     }
     ~RunRecord() {
         engine::SceneManager::sceneLoaded().unsubscribe(loaded);
@@ -64,6 +73,8 @@ struct RunRecord {
     RunRecord& operator=(const RunRecord&) = delete;
 
 private:
+    engine::Ref<GameSceneController> current;
+    std::string currentId;
     int loaded = 0, unloading = 0;
 };
 
@@ -82,8 +93,8 @@ int runHeadless(const Options& o, RunRecord& record) {
         engine::Engine::get().frame(kHeadlessStep);
         ++frames;
     }
-    std::vector<std::string> stages = record.stages;
-    if (std::string st = RunRecord::stageNow(); !st.empty()) stages.push_back(st);
+    record.noteStageEnd();
+    const std::vector<std::string>& stages = record.stages;
     std::printf("game: headless run of %.1f s of game time (%ld frames)%s\n", frames * kHeadlessStep,
                 frames, o.autoplay ? ", autoplay" : "");
     std::printf("game: scenes: %s\n", joined(record.scenes).c_str());

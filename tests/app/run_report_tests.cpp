@@ -74,6 +74,20 @@ TEST_F(GameRun, AHeadlessStageRunNamesTheStageAndItsState) {
     EXPECT_NE(p.out.find("game: stages: 1-2 left before it started"), std::string::npos) << p.out;
 }
 
+// The bot plays from the splash into stage 1-1 and on: each stage is named as it was played,
+// even once a win's Next has chosen the following one.
+TEST_F(GameRun, AnAutoplayRunNamesEachStageItPlayed) {
+    const std::string data = (scratch.path() / "data").string();
+    Printed p = run({"--headless", "--autoplay", "--seconds", "90", "--seed", "3", "--data-dir",
+                     data});
+    EXPECT_EQ(p.code, 0);
+    EXPECT_NE(p.out.find("game: scenes: Splash, MainMenuNew, GamePlayNewFPS"), std::string::npos)
+        << p.out;
+    EXPECT_NE(p.out.find("game: stages: 1-1 "), std::string::npos) << p.out;
+    const bool won = p.out.find("1-1 won") != std::string::npos;
+    EXPECT_EQ(p.out.find("1-2 ") != std::string::npos, won) << p.out;
+}
+
 TEST_F(GameRun, AMissingAssetsFolderIsNamed) {
     const std::string missing = (scratch.path() / "no-such-assets").string();
     Printed p = run({"--headless", "--seconds", "0", "--assets", missing});
