@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RefField.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -163,10 +163,23 @@ void EnemySoldier::changeWalkTorunning() {
             enemyState = State::idle;
             checkToFire();
             onceAlerted = true;
-            break;
+            return;
         default:
             break;
     }
+    // A walker that passed his stop points before the alert would meet no fire position: he
+    // takes one where he stands.
+    GameSceneController* sc = scene();
+    if (isMovingKind() && passedLastStop() && !tookFirePosition && sc && sc->canAlert &&
+        sc->isGameStarted && enemyState != State::dead) {
+        onceAlerted = true;  // the alert is taken: the frame step must not set him running again
+        takeFirePosition();
+    }
+}
+
+bool EnemySoldier::passedLastStop() const {
+    if (stopPoint.empty()) return false;
+    return lastPoint >= *std::max_element(stopPoint.begin(), stopPoint.end());
 }
 
 // ---- every frame ----
@@ -202,6 +215,13 @@ void EnemySoldier::reachedAtPoint(int point) {
     if (!sc || isIdleKind() || enemyBehaviour == Kind::stopAndFireOnAlert) return;
     bool isStop = std::find(stopPoint.begin(), stopPoint.end(), point) != stopPoint.end();
     if (!isStop || !sc->canAlert || !sc->isGameStarted) return;
+    takeFirePosition();
+}
+
+// At a stop point of his path, or where he stands when the alert found him past the last one.
+void EnemySoldier::takeFirePosition() {
+    GameSceneController* sc = scene();
+    if (!sc) return;
     pathPause();
     if (sc->isGameOver && !gameOver) {
         gameOver = true;
@@ -219,6 +239,7 @@ void EnemySoldier::reachedAtPoint(int point) {
         anim()->StopRunning();
     }
     enemyState = State::firing;
+    tookFirePosition = true;
     if (enemyBehaviour == Kind::stopAndFireContinuous) isFirstReached = true;
     if (typeId >= 1 && typeId <= 3) {
         scheduleFire(0.5f, true);
@@ -262,8 +283,10 @@ void EnemySoldier::checkToFire() {
 void EnemySoldier::scheduleFire(float firstDelay, bool repeat) {
     // A new fire cycle replaces the last one's volley: stacked repeats would multiply the rate.
     cancelInvoke("fire");
-    if (repeat) invokeRepeating("fire", firstDelay, fireRate);
-    else invoke("fire", firstDelay);
+    if (repeat)
+        invokeRepeating("fire", firstDelay, fireRate);
+    else
+        invoke("fire", firstDelay);
 }
 
 void EnemySoldier::HideOrRun() {

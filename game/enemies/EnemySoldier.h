@@ -39,6 +39,7 @@ public:
     float alertTime = 0;
     float randAlertTime = 0;
     bool onceAlerted = false;
+    bool tookFirePosition = false;  // he has stopped to fire at least once
 
     static void bind(engine::ClassInfo<EnemySoldier>& c);
 
@@ -68,6 +69,8 @@ public:
 
     void checkToFire();
     void changeWalkTorunning();
+    // Whether the soldier has walked past his last stop point (he would meet no fire position).
+    bool passedLastStop() const;
 
     void awake() override;
     void onEnable() override;
@@ -96,6 +99,7 @@ private:
     void pathSpeed(float s);
     void playFireSound();
     void scheduleFire(float firstDelay, bool repeat);
+    void takeFirePosition();
     engine::GameObject* takeBullet();
     EnemyAnimationController* anim() const;
 };

@@ -69,7 +69,10 @@ bool SoldierTarget::clearLine(engine::GameObject* shooter, const engine::Vec3& f
     float length = glm::length(d);
     if (length < 1e-5f) return true;
     engine::Transform* own = shooter->transform()->root();
-    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(from, d / length, length)) {
+    // Zones (alert triggers and the like) are no obstacle to a round.
+    for (const engine::RaycastHit& hit :
+         engine::Physics::raycastAll(from, d / length, length, engine::Physics::kAllLayers,
+                                     engine::QueryTriggers::Ignore)) {
         if (!hit.gameObject || isInside(hit.gameObject->transform(), own)) continue;
         return hit.gameObject->tag() == "Player";
     }
@@ -80,7 +83,8 @@ void SoldierTarget::setBulletDamage(engine::GameObject* bullet, float damage) {
     if (auto* d = bullet->getComponent<Damage_Tps>()) d->Damage = damage;
 }
 
-void SoldierTarget::armGrenade(engine::GameObject* grenade, const engine::Vec3& target, float damage) {
+void SoldierTarget::armGrenade(engine::GameObject* grenade, const engine::Vec3& target,
+                               float damage) {
     grenade->sendMessage("setTarget", engine::Value(target));
     setFloatField(grenade, "GernadeAI", "damage", damage);
 }

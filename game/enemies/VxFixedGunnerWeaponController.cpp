@@ -32,7 +32,8 @@ void VxFixedGunnerWeaponController::start() {
 
 void VxFixedGunnerWeaponController::DoAttack() {
     invokeRepeating("shootViaMachine", delayTime, attackTime);
-    invokeRepeating("shootViaRocket", delayTime + 3, static_cast<float>(engine::Random::range(7, 9)));
+    invokeRepeating("shootViaRocket", delayTime + 3,
+                    static_cast<float>(engine::Random::range(7, 9)));
 }
 
 void VxFixedGunnerWeaponController::shootViaMachine() {
@@ -40,10 +41,19 @@ void VxFixedGunnerWeaponController::shootViaMachine() {
         cancelInvoke("shootViaMachine");
         cancelInvoke("shootViaRocket");
     }
-    machineFire();
+    if (inPlay()) machineFire();
 }
 
-void VxFixedGunnerWeaponController::shootViaRocket() { tankRocket(); }
+void VxFixedGunnerWeaponController::shootViaRocket() {
+    if (inPlay()) tankRocket();
+}
+
+// Its timers start when the stage's organiser wakes, seconds before the briefing is tapped:
+// it holds fire until play runs, and after the stage has ended.
+bool VxFixedGunnerWeaponController::inPlay() const {
+    GameSceneController* sc = scene();
+    return sc && sc->isGameStarted && !sc->isGameCompleted && !sc->isGameOver;
+}
 
 void VxFixedGunnerWeaponController::machineFire() {
     if (WeaponLists.empty()) return;
@@ -72,7 +82,8 @@ void VxFixedGunnerWeaponController::update() {
         cancelInvoke("shootViaMachine");
         cancelInvoke("shootViaRocket");
     }
-    if (sc->canAlert && sc->isGameStarted && !sc->isGameCompleted && !sc->isGameOver) turnToPlayer();
+    if (sc->canAlert && sc->isGameStarted && !sc->isGameCompleted && !sc->isGameOver)
+        turnToPlayer();
 }
 
 void VxFixedGunnerWeaponController::turnToPlayer() {
@@ -96,7 +107,8 @@ void VxFixedGunnerWeaponController::turnToPlayer() {
 // ---- death ----
 
 void VxFixedGunnerWeaponController::DiedAtBase() {
-    if (GameSceneController* sc = scene()) sc->IncrementEnemiesCountWithTypeNew(GameSceneController::kSpecialKill, 0);
+    if (GameSceneController* sc = scene())
+        sc->IncrementEnemiesCountWithTypeNew(GameSceneController::kSpecialKill, 0);
     // A hit inside the first 3 s would otherwise have its timers start after it was destroyed.
     cancelInvoke("DoAttack");
     cancelInvoke("shootViaMachine");

@@ -37,6 +37,7 @@ public:
     void update() override;
 
 private:
+    bool inPlay() const;
     GameSceneController* scene() const;
     void turnToPlayer();
 };

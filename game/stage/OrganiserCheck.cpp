@@ -15,6 +15,8 @@
 #include "game/stage/LevelCameraAnimationController.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/SpecialTaskObject.h"
+// The enemies' side lives in a later area; its library comes with the game's setup.
+#include "game/enemies/VxFixedGunnerWeaponController.h"
 
 namespace {
 
@@ -136,8 +138,11 @@ void OrganiserCheck::checkLocation(const LevelOrganiser& o, const SingleLocation
              "totalCount must be the kinds summed (" + std::to_string(sum) + ")");
     r.expect(loc.generatedCount == 0 && !loc.isLocationCleared, where,
              "run-time state set in the data");
-    auto targets = o.gameObject()->getComponentsInChildren<SpecialTaskObject>(true);
-    r.expect(loc.objectiveTaskCount >= 0 && loc.objectiveTaskCount <= int(targets.size()), where,
+    // Special targets and gun emplacements both count as the location's objective.
+    const int targets =
+        int(o.gameObject()->getComponentsInChildren<SpecialTaskObject>(true).size() +
+            o.gameObject()->getComponentsInChildren<VxFixedGunnerWeaponController>(true).size());
+    r.expect(loc.objectiveTaskCount >= 0 && loc.objectiveTaskCount <= targets, where,
              "more special targets asked for than the stage holds");
     checkAnimals(o, loc, where, r);
     checkPlayerPlaces(loc, where, r);

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/PathFollower.h"
-#include "engine/anim/Animator.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/enemies/EnemySoldier.h"
-#include "game/enemies/TankWeaponController.h"
-#include "game/player/WeaponLauncher.h"
 #include "game/enemies/PartDetector.h"
+#include "game/enemies/TankWeaponController.h"
+#include "game/enemies/VxFixedGunnerWeaponController.h"
+#include "game/player/WeaponLauncher.h"
 #include "game/stage/DummypooledObject.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/HitEffectPooling.h"
@@ -66,7 +67,8 @@ void checkVehicleGun(const engine::GameObject* gun, size_t slot, const std::stri
     const std::string at = where + " launcher " + std::to_string(slot);
     const auto* l = gun ? gun->getComponent<WeaponLauncher>() : nullptr;
     if (!r.expect(l != nullptr, at, "no WeaponLauncher")) return;
-    r.expect(l->isDestructionWeapon, at, "a vehicle's gun aims at the player (isDestructionWeapon)");
+    r.expect(l->isDestructionWeapon, at,
+             "a vehicle's gun aims at the player (isDestructionWeapon)");
     r.expect(bool(l->Missile), at, "no Missile");
     r.expect(!l->bulletName.empty() && engine::Resources::loadTemplate("Pools/" + l->bulletName),
              at, "shoots from no pool: " + l->bulletName);
@@ -120,13 +122,29 @@ void checkPooled(const engine::GameObject* copy, const std::string& path, const 
     }
 }
 
+// A gun emplacement: two launchers (the second its heavy gun) and a wreck to show.
+void checkEmplacement(const engine::GameObject* copy, const std::string& where, ContentReport& r) {
+    const auto* gun = copy->getComponent<VxFixedGunnerWeaponController>();
+    if (!r.expect(gun != nullptr, where, "an emplacement has no VxFixedGunnerWeaponController"))
+        return;
+    r.counted("emplacement templates");
+    r.expect(copy->compareTag("Enemy"), where, "an enemy is tagged \"Enemy\"");
+    r.expect(copy->getComponentInChildren<engine::Collider>(true) != nullptr, where,
+             "no collider to be hit");
+    r.expect(gun->WeaponLists.size() >= 2 && gun->WeaponLists[0] && gun->WeaponLists[1], where,
+             "an emplacement needs two launchers");
+    r.expect(!gun->particles.empty() && gun->particles[0], where, "no wreck to show");
+    r.expect(gun->health > 0 && gun->attackTime > 0, where, "health and attackTime above 0");
+}
+
 }  // namespace
 
 std::vector<std::string> TemplateCheck::templatePaths() {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
     const fs::path root = engine::Resources::resourcesRoot();
-    for (const char* folder : {"EnemyModels", "Pools", "Managers", "Weapons", "Effects"}) {
+    for (const char* folder :
+         {"EnemyModels", "Emplacements", "Pools", "Managers", "Weapons", "Effects"}) {
         if (!fs::is_directory(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -147,8 +165,11 @@ void TemplateCheck::check(const std::string& path, ContentReport& r) {
     engine::Ref<engine::GameObject> copy(engine::instantiate(t));
     if (!r.expect(bool(copy), where, "makes no copy")) return;
     if (path.rfind("EnemyModels/", 0) == 0) checkEnemy(copy.get(), where, r);
-    if (path.find("_WexmoorEnemy") != std::string::npos) checkSoldier(copy.get(), where, r);
-    else if (path.rfind("EnemyModels/", 0) == 0) checkVehicle(copy.get(), where, r);
+    if (path.find("_WexmoorEnemy") != std::string::npos)
+        checkSoldier(copy.get(), where, r);
+    else if (path.rfind("EnemyModels/", 0) == 0)
+        checkVehicle(copy.get(), where, r);
     if (path.rfind("Pools/", 0) == 0) checkPooled(copy.get(), path, where, r);
+    if (path.rfind("Emplacements/", 0) == 0) checkEmplacement(copy.get(), where, r);
     if (copy) engine::destroyImmediate(copy.get());
 }

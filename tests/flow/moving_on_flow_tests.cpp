@@ -112,24 +112,30 @@ TEST_P(MovingOn, EachLaterLocationIsReachedByTheStagesRideAndItsEnemiesAreInReac
                 << e->gameObject()->name() << " stands beyond reach";
         }
     }
-    // On foot he fights the last location's waves himself: his shots through the HUD reach one.
+    // On foot he fights the last location's waves himself: his shots through the HUD reach
+    // them (a soldier he aims at may step behind cover: he takes the next in sight).
     if (std::string(k.controller) != "playerController") return;
-    std::vector<engine::GameObject*> seen;
-    for (int i = 0; i < 40 && (seen = targets()).empty(); ++i) run(0.5f);
-    ASSERT_FALSE(seen.empty()) << "no enemy of the last location in sight of its start";
-    engine::Ref<engine::GameObject> target(seen.front());
-    auto* enemy = target->getComponent<EnemySoldier>();
-    const float before = enemy->health;
-    aimAt(target.get());
-    frame();
-    ASSERT_TRUE(engine::UiDriver::press(kFire));
-    for (int i = 0; i < 3 * 60 && target && enemy->health >= before; ++i) {
+    bool hurt = false;
+    for (int tries = 0; tries < 4 && !hurt; ++tries) {
+        stage()->PlayerHealth = 100;
+        std::vector<engine::GameObject*> seen;
+        for (int i = 0; i < 40 && (seen = targets()).empty(); ++i) run(0.5f);
+        ASSERT_FALSE(seen.empty()) << "no enemy of the last location in sight of its start";
+        engine::Ref<engine::GameObject> target(seen.front());
+        auto* enemy = target->getComponent<EnemySoldier>();
+        const float before = enemy->health;
         aimAt(target.get());
         frame();
+        ASSERT_TRUE(engine::UiDriver::press(kFire));
+        for (int i = 0; i < 3 * 60 && target && inSight(target.get()) && !hurt; ++i) {
+            aimAt(target.get());
+            frame();
+            hurt = enemy->health < before;
+        }
+        engine::UiDriver::release();
+        run(0.5f);
     }
-    engine::UiDriver::release();
-    ASSERT_TRUE(target);
-    EXPECT_LT(enemy->health, before) << "his shots fell short";
+    EXPECT_TRUE(hurt) << "his shots fell short";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 // One stage's level organiser: its settings, the wave tables of its locations and the spawn
 // slots they draw from, plus the intro and cut-scene objects where the stage has them.
+#include <algorithm>
 #include <stdexcept>
 
 #include "GameplayScene.h"
@@ -91,6 +92,32 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
         vehicleSlots.push_back(here + "/" + slot);
         vehicleWaves.push_back({here + "/" + slot});
     }
+    // A player who waits at the start is found: the zone round it raises the alert.
+    Obj zoneBox("AlertZone");
+    zoneBox.pos(zone.playerPath.front() + V3{0, 1, 0});
+    zoneBox.comp("BoxCollider", Object{{"size", vec({6, 2, 6})}, {"isTrigger", true}});
+    zoneBox.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
+    zoneBox.comp("AlertScript");
+    out.object.child(zoneBox);
+    // Gun emplacements behind the cover: a group switched on with the stage, each a target the
+    // location needs destroyed.
+    if (loc.emplacements > 0) {
+        Obj group("EnemyGroup");
+        Object members = Object::array();
+        const V3 spots[] = {{-8, 0, 24}, {8, 0, 24}};
+        for (int e = 0; e < loc.emplacements && e < 2; ++e) {
+            const std::string name = "Emplacement" + std::to_string(e + 1);
+            group.child(Object{{"template", "Emplacements/GunEmplacement"},
+                               {"name", name},
+                               {"position", vec(zone.origin + spots[e])},
+                               {"rotation", vec({0, 180, 0})},
+                               {"active", false}});
+            members.push_back(refTo(here + "/EnemyGroup/" + name));
+        }
+        // Group 1 is the first two entries.
+        group.comp("EnemiesController", Object{{"enemies", members}, {"value", 1}});
+        out.object.child(group);
+    }
     const Object none{{"enemiesCount", 0}};
     out.record =
         Object{{"locName", zone.name},
@@ -101,7 +128,7 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
                {"HumveeParams", none},
                {"playerLevelMeta", playerPlaces(zoneRef, nextZoneRef)},
                {"locationClearedAction", loc.cutScene ? 1 : 0},
-               {"objectiveTaskCount", 0},
+               {"objectiveTaskCount", std::min(loc.emplacements, 2)},
                {"animalTaskCount", loc.huntTarget}};
     return out;
 }
@@ -146,6 +173,17 @@ Object loadout(const StagePlan& plan) {
     return Object{{"gunItems", items}};
 }
 
+// Rounds per burst by the model's firing type (its middle number): rifle, long and short
+// bursts, one heavy round, one grenade.
+int burstOf(const std::string& modelId) {
+    const size_t a = modelId.find('_'), b = modelId.find('_', a + 1);
+    const std::string type = a == std::string::npos ? "" : modelId.substr(a + 1, b - a - 1);
+    if (type == "2") return 5;
+    if (type == "3") return 2;
+    if (type == "4" || type == "5") return 1;
+    return 3;
+}
+
 }  // namespace
 
 Object spawnSlot(const std::string& name, const V3& at, const EnemyModel& m,
@@ -160,7 +198,7 @@ Object spawnSlot(const std::string& name, const V3& at, const EnemyModel& m,
                                   {"damageToPlayer", m.damage},
                                   {"modelId", m.id},
                                   {"health", m.health},
-                                  {"bulletBurst", 3},
+                                  {"bulletBurst", vehicle ? 3 : burstOf(m.id)},
                                   {"damage", m.damage},
                                   {"hitFactor", m.hitFactor},
                                   {"fireRate", m.fireRate},

@@ -14,6 +14,13 @@ int locationCount(int stage) {
     return stage <= 2 ? 1 : stage <= 5 ? 2 : 3;
 }
 
+// Gun emplacements dug in at the first location: the sweep, the officers' post and the last
+// stand, two from the second mission on.
+int emplacementsAt(int mission, int stage) {
+    if (stage != 3 && stage != 5 && stage != 8) return 0;
+    return mission == 1 ? 1 : 2;
+}
+
 bool mountedGun(int stage) {
     return stage == 4 || stage == 7;  // the armour and gunship stages
 }
@@ -89,6 +96,7 @@ StagePlan planStage(const StageRecord& record) {
         int soldiers = record.soldiers / n + (l < record.soldiers % n ? 1 : 0);
         loc.soldiers = splitWaves(soldiers, record.perWave);
         loc.cutScene = n > 1 && l == 0 && record.stage % 3 == 1;
+        if (l == 0) loc.emplacements = emplacementsAt(record.mission, record.stage);
         p.locations.push_back(loc);
     }
     // Animals roam the first location: a hunt's prize stags (and a boar that charges the

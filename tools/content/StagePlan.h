@@ -36,6 +36,7 @@ struct LocationPlan {
     bool cutScene = false;
     std::vector<AnimalPlan> animals;
     int huntTarget = 0;  // prize animals to bring down here
+    int emplacements = 0;  // gun emplacements the location needs destroyed (up to 2)
 };
 
 struct GunPlan {

@@ -31,10 +31,20 @@ Object part(const std::string& name, const V3& at, const V3& scale, const std::s
         .json();
 }
 
+// Rounds per burst of each firing type: rifle, long and short bursts, one heavy round, one
+// grenade.
+int burstOf(const std::string& type) {
+    static const std::map<std::string, int> bursts = {
+        {"1", 3}, {"2", 5}, {"3", 2}, {"4", 1}, {"5", 1}};
+    auto it = bursts.find(type);
+    return it != bursts.end() ? it->second : 3;
+}
+
 Object soldier(const Ids& ids) {
     static const std::map<std::string, Object> uniforms = {{"1", material(0.35f, 0.4f, 0.25f)},
                                                            {"2", material(0.28f, 0.28f, 0.3f)},
                                                            {"3", material(0.62f, 0.55f, 0.4f)}};
+    const bool grenadier = ids.type == "5", marksman = ids.type == "4";
     auto it = uniforms.find(ids.model);
     Object uniform = it != uniforms.end() ? it->second : material(0.4f, 0.4f, 0.4f);
     const std::string root = "Soldier_" + ids.model + "_" + ids.type;
@@ -67,13 +77,19 @@ Object soldier(const Ids& ids) {
                   {"hitSound", soundRef("EnemyHurt")},
                   {"coinsDropSound", soundRef("CoinsDrop")},
                   {"canShowSlider", false},
+                  {"bulletBurst", burstOf(ids.type)},
                   {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}};
+    // The heavy round is a shell of its own; the grenade leaves the hand on the throw event of
+    // the grenadier's own animator.
+    if (marksman) fields["bullet"] = Object{{"template", "Weapons/EnemyShell"}};
+    if (grenadier) fields["bullet"] = Object{{"template", "Weapons/EnemyGrenade"}};
     return Obj(root)
         .tag("Enemy")
         .comp("BoxCollider",
               Object{{"center", vec({0, 0.78f, 0})}, {"size", vec({0.7f, 1.56f, 0.5f})}})
         .comp("AudioSource", Object{{"playOnAwake", false}})
-        .comp("Animator", Object{{"controller", "Animators/EnemySoldier"}})
+        .comp("Animator", Object{{"controller", grenadier ? "Animators/EnemyGrenadier"
+                                                          : "Animators/EnemySoldier"}})
         .comp("EnemyAnimationController", Object{{"animator", refTo(root)}})
         .comp("PathFollower", Object{{"speed", 1.2f}, {"orient", "yaw"}, {"moveToPath", true}})
         .comp("EnemySoldier", fields)
@@ -81,6 +97,39 @@ Object soldier(const Ids& ids) {
         .child(head)
         .child(rifle)
         .json();
+}
+
+// The grenadier's grenade: flown to the player's aim point, it bursts after its fuse.
+Object enemyGrenade() {
+    Obj g("EnemyGrenade");
+    g.tag("Particle").scale({0.18f, 0.18f, 0.18f});
+    g.comp("MeshRenderer", Object{{"mesh", "Sphere"}, {"material", material(0.2f, 0.25f, 0.15f)}});
+    g.comp("CapsuleCollider", Object{{"radius", 0.5f}, {"height", 1}});
+    g.comp("Rigidbody", Object{{"mass", 0.4f}, {"useGravity", false}});
+    g.comp("GernadeAI", Object{{"lifeTime", 2.5f},
+                               {"range", 4},
+                               {"effect", Object{{"template", "Weapons/Explosion"}}}});
+    return g.json();
+}
+
+// The marksman's heavy round: slower than a rifle's, it hurts more and goes when it lands.
+Object enemyShell() {
+    Obj o("EnemyShell");
+    const Object c = color(1, 0.5f, 0.2f);
+    o.tag("EnemyBullet").scale({0.2f, 0.2f, 0.2f});
+    o.comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                  {"material", Object{{"color", c}, {"emission", c}}}});
+    o.comp("SphereCollider");
+    o.comp("Rigidbody", Object{{"mass", 0.1f}, {"useGravity", false}});
+    o.comp("MoverBullet", Object{{"Speed", 20}, {"SpeedMax", 20}, {"Lifetime", 4}});
+    o.comp("Damage_Tps", Object{{"TargetTag", Object::array({"Player"})},
+                                {"HitedActive", true},
+                                {"isPooling", false},
+                                {"isDecalsNeeded", false},
+                                {"isEnemyBullet", true},
+                                {"bulletType", 1},
+                                {"Damage", 12}});
+    return o.json();
 }
 
 enum class VehicleKind { tank = 0, heli = 1, armouredCar = 2 };
@@ -223,6 +272,39 @@ Object armouredCar(const std::string& root) {
         .json();
 }
 
+// A gun emplacement behind sandbags: a machine gun and a heavy gun on a turning mount, the wreck
+// smoke shown when it is destroyed. Its numbers are its own (no wave sets it up).
+Object emplacement() {
+    const std::string root = "GunEmplacement";
+    const Object bags = material(0.6f, 0.53f, 0.38f), dark = material(0.12f, 0.12f, 0.12f);
+    Obj o(root);
+    o.tag("Enemy");
+    o.comp("BoxCollider", Object{{"center", vec({0, 0.8f, 0})}, {"size", vec({1.8f, 1.6f, 1.4f})}});
+    o.comp("AudioSource", Object{{"playOnAwake", false}});
+    o.comp("VxFixedGunnerWeaponController",
+           Object{{"health", 250},
+                  {"damage", 4},
+                  {"attackTime", 0.6f},
+                  {"delayTime", 2},
+                  {"WeaponLists", Object::array({refTo(root + "/Mount/MachineGun"),
+                                                 refTo(root + "/Mount/HeavyGun")})},
+                  {"particles", Object::array({refTo(root + "/Wreck")})},
+                  {"deadSound", soundRef("Blast")},
+                  {"hitSound", soundRef("EnemyHurt")},
+                  {"coinsDropSound", soundRef("CoinsDrop")},
+                  {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}});
+    o.child(part("Sandbags", {0, 0.5f, 0.2f}, {1.8f, 1, 0.8f}, "Cube", bags));
+    Obj mount("Mount");
+    mount.pos({0, 1.25f, 0});
+    mount.child(part("Barrel", {0, 0, 0.5f}, {0.12f, 0.12f, 1.1f}, "Cube", dark));
+    // Its rounds leave ahead of its own colliders.
+    mount.child(vehicleGun("MachineGun", root, "Mount", {0, 0, 1.3f}, {0, 0, 0}));
+    mount.child(vehicleGun("HeavyGun", root, "Mount", {0.2f, 0, 1.3f}, {0, 0, 0}));
+    o.child(mount);
+    o.child(smokeAt("Wreck", {0, 1.2f, 0}, 1.2f));
+    return o.json();
+}
+
 // Hit effects and impact marks go back to their pool every time they are done, after the
 // same 4 s they have always shown for.
 Object pooled(Obj o) {
@@ -247,17 +329,26 @@ std::vector<std::pair<std::string, Object>> enemyTemplates(
         Ids ids = split(id);
         out["EnemyModels/" + ids.model + "/" + ids.type + "_WexmoorEnemy"] = soldier(ids);
     }
-    // Vehicles of every kind ride in the helicopter kind ("Helicopter<type>"); a tank model is
-    // also written at the tank kind's own path "<type>".
-    for (const auto& [id, tankModel] : isTank) {
+    // Vehicles of every kind ride in the helicopter kind ("Helicopter<type>"); a ground model is
+    // also written at the tank kind's own path "<type>". Model 6 is the armoured car.
+    for (const auto& [id, ground] : isTank) {
         Ids ids = split(id);
         const std::string heliPath = "EnemyModels/" + ids.model + "/Helicopter" + ids.type;
         const std::string name = ids.model + "_" + ids.type;
-        out[heliPath] = tankModel ? tank("Tank_" + name) : helicopter("Helicopter_" + name);
-        if (tankModel) out["EnemyModels/" + ids.model + "/" + ids.type] = tank("Tank_" + name);
+        const bool car = ids.model == kArmouredCarModel;
+        Object body = !ground ? helicopter("Helicopter_" + name)
+                      : car   ? armouredCar("ArmouredCar_" + name)
+                              : tank("Tank_" + name);
+        out[heliPath] = body;
+        if (ground) out["EnemyModels/" + ids.model + "/" + ids.type] = body;
     }
-    // No wave spawns the armoured car yet; its model number is the next free one.
-    out["EnemyModels/" + kArmouredCarModel + "/1"] = armouredCar("ArmouredCar_" + kArmouredCarModel + "_1");
+    if (!out.count("EnemyModels/" + kArmouredCarModel + "/1")) {
+        out["EnemyModels/" + kArmouredCarModel + "/1"] =
+            armouredCar("ArmouredCar_" + kArmouredCarModel + "_1");
+    }
+    out["Emplacements/GunEmplacement"] = emplacement();
+    out["Weapons/EnemyGrenade"] = enemyGrenade();
+    out["Weapons/EnemyShell"] = enemyShell();
     return {out.begin(), out.end()};
 }
 
@@ -323,7 +414,7 @@ std::vector<std::pair<std::string, Object>> poolTemplates() {
 
 // The soldiers' state machine: idle (with its random idles), walk, run, hide, and the one-shot
 // fire, hit, reload, roll and attack clips; either death from anywhere.
-Object soldierAnimator() {
+Object soldierAnimator(bool grenadier) {
     auto param = [](const char* name, const char* type) {
         return Object{{"name", name}, {"type", type}};
     };
@@ -339,6 +430,12 @@ Object soldierAnimator() {
                       {"clip", Object{{"name", name}, {"length", length}}},
                       {"transitions", back}};
     };
+    Object fire = shot("Fire", 0.4f);
+    // The grenade leaves the hand halfway through the throw.
+    if (grenadier) {
+        fire["clip"]["events"] =
+            Object::array({Object{{"time", 0.2f}, {"function", "ThrowGernade"}}});
+    }
     Object idle{{"name", "Idle"},
                 {"clip", loopClip("idle", 2)},
                 {"behaviours", Object::array({"RandomStateAnimationBehaviour"})},
@@ -362,7 +459,7 @@ Object soldierAnimator() {
                 {"transitions", Object::array({Object{{"to", "Idle"}, {"conditions", when("canHide", "ifNot")}},
                                                Object{{"to", "Fire"}, {"conditions", when("Fire")}}})}};
     Object dead{{"name", "Dead"}, {"clip", Object{{"name", "die"}, {"length", 1.2f}, {"wrapMode", "clampForever"}}}};
-    return Object{{"name", "EnemySoldier"},
+    return Object{{"name", grenadier ? "EnemyGrenadier" : "EnemySoldier"},
                   {"parameters", Object::array({param("Walk", "bool"), param("canRun", "bool"),
                                                 param("canHide", "bool"), param("Fire", "trigger"),
                                                 param("Hit", "trigger"), param("Reload", "trigger"),
@@ -370,7 +467,7 @@ Object soldierAnimator() {
                                                 param("forwardRole", "trigger"),
                                                 param("AttackP", "trigger"), param("IdleAnimId", "int")})},
                   {"defaultState", "Idle"},
-                  {"states", Object::array({idle, walk, run, hide, shot("Fire", 0.4f), shot("Hit", 0.3f),
+                  {"states", Object::array({idle, walk, run, hide, fire, shot("Hit", 0.3f),
                                             shot("Reload", 1.2f), shot("Roll", 0.8f),
                                             shot("Attack", 0.6f), dead})},
                   {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die1")}},

@@ -15,7 +15,7 @@ std::vector<std::pair<std::string, Object>> enemyTemplates(
     const std::vector<MissionRecord>& missions);
 std::vector<std::pair<std::string, Object>> poolTemplates();
 // "Animators/EnemySoldier": the soldiers' animator controller.
-Object soldierAnimator();
+Object soldierAnimator(bool grenadier);
 // "Effects/CoinsEffect": the coins a dying enemy leaves.
 Object coinsEffect();
 

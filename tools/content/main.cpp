@@ -63,7 +63,8 @@ int run(const fs::path& root) {
         write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::weaponTemplates())
         write(assets / "resources" / (path + ".json"), t);
-    write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator());
+    write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator(false));
+    write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
     write(assets / "resources/Animators/Animal.json", gen::animalAnimator());
     write(assets / "resources/Effects/CoinsEffect.json", gen::coinsEffect());
     gen::writeSounds(assets / "resources");

@@ -51,10 +51,35 @@ ANIMAL_STAGES = {
 
 FAILED_TEXTS = ["You were overrun.", "Time ran out.", "Regroup and try again."]
 
-SOLDIER_MODELS = [("Soldier_Rifle", "1_1_1"), ("Soldier_Rifle", "1_1_2"),
-                  ("Soldier_Heavy", "2_2_3"), ("Soldier_Sniper", "3_3_4")]
-TANK_MODEL = ("Tank_Light", "4_1_1")
-HELI_MODEL = ("Heli_Gunship", "5_2_2")
+# Soldier kinds, by model id "uniform_firing_behaviour". Firing: 1 rifle bursts, 2 long bursts,
+# 3 short bursts, 4 single heavy rounds, 5 grenades. Behaviour: 1 holds and fires, 2 holds and
+# fires without cover, 3 runs to a stop and takes cover, 4 runs from stop to stop, 5 runs to a
+# stop and fires from there on, 6 walks and fires at its stops, 7 and 8 fire and duck aside,
+# 9 holds until the alert, then fires without cover.
+SOLDIERS = {
+    "1_1_1": "Soldier_Rifle", "1_1_6": "Soldier_Rifle", "1_2_2": "Soldier_Rifle",
+    "1_3_5": "Soldier_Rifle", "2_2_3": "Soldier_Heavy", "2_3_4": "Soldier_Heavy",
+    "2_5_9": "Soldier_Grenadier", "3_4_7": "Soldier_Marksman", "3_4_8": "Soldier_Marksman",
+    "3_5_4": "Soldier_Grenadier",
+}
+# The kinds each stage of a mission fields; each mission adds one more, so no two stages match.
+STAGE_SOLDIERS = [
+    ["1_1_1", "1_1_6"],
+    ["1_1_6", "1_2_2", "2_2_3"],
+    ["1_1_1", "2_2_3", "2_3_4", "3_4_7"],
+    ["1_2_2", "1_3_5", "2_5_9"],
+    ["1_1_1", "3_4_7", "3_4_8"],
+    ["2_2_3", "2_3_4", "1_3_5", "2_5_9"],
+    ["1_2_2", "3_4_8", "3_5_4"],
+    ["1_1_6", "2_3_4", "1_3_5", "3_4_7", "2_5_9", "3_5_4"],
+]
+MISSION_EXTRA = ["1_3_5", "2_5_9", "3_4_8", "3_5_4", "2_3_4"]
+# Vehicles drive to their first stop once the stage is alerted (behaviour 5) or take cover
+# there (3); the armoured car replaces the tank where the stage calls for fast armour.
+TANK_MODEL = ("Tank_Light", "4_1_5")
+ARMOURED_CAR_MODEL = ("Armoured_Car", "6_1_3")
+HELI_MODEL = ("Heli_Gunship", "5_2_5")
+ARMOURED_CAR_STAGES = {6, 8}  # counter-attack and last stand, from mission 2 on
 
 
 def model(prefab, model_id, mission, stage, health, damage):
@@ -103,6 +128,17 @@ def enemy_kind(count, per_wave, models):
     }
 
 
+def third_task(mission, number, stage_time):
+    """Head shots on most stages; a race against the clock on the entrance and gunship stages."""
+    if number in (2, 7):
+        seconds = int(stage_time * (0.2 + 0.03 * mission))
+        return {"objectives": "Finish with {} seconds left".format(seconds),
+                "name": "Quick", "type": 3, "count": seconds}
+    shots = 1 + number // 2 + mission // 2
+    return {"objectives": "Get {} head shots".format(shots), "name": "HeadShots", "type": 2,
+            "count": shots}
+
+
 def stage(mission, number, theme):
     text, mode, tanks, helis = STAGE_PLAN[number - 1]
     mode, text = ANIMAL_STAGES.get((mission, number), (mode, text))
@@ -113,16 +149,23 @@ def stage(mission, number, theme):
     total = soldiers + tanks + helis
     # Roughly 12 s per enemy plus a margin, tightening a little through the campaign.
     stage_time = int(round((total * 12 + 60) * (1.0 - 0.03 * (mission - 1)), -1))
-    soldier_models = [model(p, i, mission, number, 100, 5) for p, i in
-                      SOLDIER_MODELS[:2 + min(2, number // 3)]]
+    kinds = STAGE_SOLDIERS[number - 1] + [MISSION_EXTRA[mission - 1]]
+    kinds = list(dict.fromkeys(kinds))  # once each, in order
+    if mission > 1 and len(kinds) < 3 + mission // 2:
+        kinds.append(MISSION_EXTRA[(mission + number) % len(MISSION_EXTRA)])
+        kinds = list(dict.fromkeys(kinds))
+    soldier_models = [model(SOLDIERS[i], i, mission, number, 100, 5) for i in kinds]
     organiser = {
         "shouldReadMeta": False,
         "totalEnemies": total,
         "soldierEnemies": enemy_kind(soldiers, 2 + number // 2, soldier_models),
     }
     if tanks:
+        armour = ARMOURED_CAR_MODEL if (mission > 1 and number in ARMOURED_CAR_STAGES) \
+            else TANK_MODEL
+        health = 300 if armour is ARMOURED_CAR_MODEL else 400
         organiser["tankEnemies"] = enemy_kind(
-            tanks, 1, [model(*TANK_MODEL, mission, number, 400, 20)])
+            tanks, 1, [model(*armour, mission, number, health, 20)])
     if helis:
         organiser["heliEnemies"] = enemy_kind(
             helis, 1, [model(*HELI_MODEL, mission, number, 300, 15)])
@@ -152,8 +195,7 @@ def stage(mission, number, theme):
             {"objectives": "Complete the stage", "name": "Finish", "type": 0, "count": 1},
             {"objectives": "Finish with at least {} health".format(40 + 5 * mission),
              "name": "Health", "type": 1, "count": 40 + 5 * mission},
-            {"objectives": "Get {} head shots".format(1 + number // 2 + mission // 2),
-             "name": "HeadShots", "type": 2, "count": 1 + number // 2 + mission // 2},
+            third_task(mission, number, stage_time),
         ],
         "levelOrganiserMeta": organiser,
     }

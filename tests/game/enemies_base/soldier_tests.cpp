@@ -162,7 +162,8 @@ TEST_F(SoldierTest, SingleProjectileSoldierCopiesItsTemplate) {
     EXPECT_EQ(BulletRecorder::shown.size(), 2u);
     EXPECT_EQ(ObjectPool::instance()->Pool.at(0).size(), 0u);  // nothing taken from the pool
     int copies = 0;
-    for (auto* d : engine::findObjectsOfType<Damage_Tps>()) copies += d->gameObject()->name() == "Enemy_bullet_Pool(Clone)";
+    for (auto* d : engine::findObjectsOfType<Damage_Tps>())
+        copies += d->gameObject()->name() == "Enemy_bullet_Pool(Clone)";
     EXPECT_EQ(copies, 2);
 }
 
@@ -352,7 +353,8 @@ TEST_F(SoldierTest, StopPointsByBehaviour) {
         GameSceneController* sc = makeStage();
         sc->canAlert = false;
         makePlayer({0, 0, 20});
-        EnemySoldier* s = makeSoldier({.modelId = c.id, .fireRate = 0.5f, .attackTime = 2, .speed = 4});
+        EnemySoldier* s =
+            makeSoldier({.modelId = c.id, .fireRate = 0.5f, .attackTime = 2, .speed = 4});
         frame();
         s->StartWalking();
         EXPECT_EQ(s->enemyState, State::walking);
@@ -388,6 +390,51 @@ TEST_F(SoldierTest, StopPointsByBehaviour) {
         }
     }
     SUCCEED();
+}
+
+// A walker that went past his last stop before the stage was alerted would meet no fire
+// position again: the alert sets him firing where he stands. One alerted before his stops keeps
+// to them, and one that has fired once is not set off again by a later alert.
+TEST_F(SoldierTest, WalkerAlertedPastHisStopsFiresWhereHeStands) {
+    struct Case {
+        const char* what;
+        const char* id;
+        float walkBeforeAlert;  // seconds at speed 1 from z 0: the stops are at z 2 and 4
+        bool firesAtOnce;
+    };
+    const Case cases[] = {
+        {"walker at his path's end", "1_1_6", 6, true},
+        {"runner at his path's end", "1_1_4", 6, true},
+        {"walker between his stops", "1_1_6", 3, false},
+        {"walker before his stops", "1_1_6", 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine::reset();
+        BulletRecorder::shown.clear();
+        GameSceneController* sc = makeStage();
+        sc->canAlert = false;
+        makePool();
+        makePlayer({0, 0, 20});
+        EnemySoldier* s = makeSoldier({.modelId = c.id, .fireRate = 0.5f, .attackTime = 3});
+        frame();
+        s->StartWalking();
+        runFor(c.walkBeforeAlert);
+        EXPECT_NE(s->enemyState, State::firing);
+        alert(sc);
+        frame();
+        EXPECT_EQ(s->enemyState == State::firing, c.firesAtOnce);
+        if (c.firesAtOnce) {
+            const float z = s->transform()->position().z;
+            runFor(2);
+            EXPECT_GE(BulletRecorder::shown.size(), 3u);  // a burst went out
+            EXPECT_NEAR(s->transform()->position().z, z, 1e-3f);
+            while (s->enemyState == State::firing && now() < 30) frame();
+            alert(sc);  // a second alert
+            frame();
+            EXPECT_NE(s->enemyState, State::firing);
+        }
+    }
 }
 
 TEST_F(SoldierTest, MoveAndHideBecomesAnIdleSoldier) {

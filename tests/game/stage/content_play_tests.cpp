@@ -27,7 +27,10 @@ protected:
             n += e->getComponent("AnimalController") ? 0 : 1;
         return n;
     }
+    // The stage's enemies are alerted and fire from the start: the player outlasts them here,
+    // where only the waves are looked at.
     void kill(int type) {
+        stage()->PlayerHealth = 100;
         stage()->IncrementEnemiesCountWithTypeNew(type, 0);
         runFor(0.1f);
     }
@@ -46,7 +49,10 @@ TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
     ASSERT_TRUE(stage()->isGameStarted);
     const LocationWavesMeta& waves = stage()->currentLevelMeta->locationWavesMeta;
     const int total = waves.totalLevelEnemies;
-    int released = 0, hunted = 0;
+    // Gun emplacements stand from the start, placed with the stage.
+    int placed = 0;
+    for (const SingleLocationWaveMeta& loc : waves.locationsMeta) placed += loc.objectiveTaskCount;
+    int released = placed, hunted = 0;
     for (size_t l = 0; l < waves.locationsMeta.size(); ++l) {
         SCOPED_TRACE("location " + std::to_string(l + 1));
         const SingleLocationWaveMeta& loc = waves.locationsMeta[l];
@@ -54,14 +60,18 @@ TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
         for (int i = 0; i < loc.HeliParams.enemiesCount; ++i) kill(2);
         for (int i = 0; i < loc.animalTaskCount; ++i) kill(3);  // the hunt's prize animals
         hunted += loc.animalTaskCount;
+        for (int i = 0; i < loc.objectiveTaskCount; ++i) kill(5);  // its gun emplacements
         released += loc.totalCount;
         EXPECT_EQ(spawned(), released);  // all of this location's waves came
         if (l + 1 < waves.locationsMeta.size()) {
             EXPECT_FALSE(stage()->isGameCompleted);
-            runFor(3.2f);  // the location-cleared sequence moves on
+            for (int i = 0; i < 32; ++i) {  // the location-cleared sequence moves on
+                stage()->PlayerHealth = 100;
+                runFor(0.1f);
+            }
         }
     }
-    EXPECT_EQ(spawned() + hunted, total);  // every wave of every kind was released
+    EXPECT_EQ(spawned() + hunted, total + placed);  // every wave of every kind was released
     EXPECT_TRUE(stage()->isGameCompleted);
     EXPECT_EQ(lines.errors(), 0);
 }
@@ -99,7 +109,11 @@ TEST_P(ContentLossTest, LostStageGoesThroughTheContinueWindowToTheFailureScreen)
             runFor(0.05f);
         }
     } else {
-        runFor(stage()->totalTime + 0.5f, 0.05f);
+        // The clock runs out on a player who outlasts the enemies' fire.
+        for (float t = 0; t < stage()->totalTime + 0.5f && !stage()->isGameOver; t += 0.5f) {
+            stage()->PlayerHealth = 100;
+            runFor(0.5f, 0.05f);
+        }
     }
     ASSERT_TRUE(stage()->isGameOver);
     EXPECT_EQ(stage()->gameOverMode, mode);

@@ -43,8 +43,21 @@ protected:
     }
 };
 
+// Its timers run from its first frame, but it shoots only while play runs: placed with its
+// stage it would otherwise open fire during the loading and the briefing.
+TEST_F(EmplacementTest, HoldsFireUntilPlayStarts) {
+    GameSceneController* sc = makeStage(false);
+    makePlayer({0, 0, 30});
+    makeEmplacement(0, 1);
+    runWatching(8);
+    EXPECT_EQ(shotCount(0) + shotCount(1), 0);
+    sc->isGameStarted = true;
+    runWatching(1.5f);
+    EXPECT_GT(shotCount(0) + shotCount(1), 0);
+}
+
 TEST_F(EmplacementTest, FiresOnItsTimersFromThreeSecondsPlusTheDelay) {
-    makeStage(false);  // the timers do not wait for play
+    makeStage();  // the timers do not wait for the alert
     makePlayer({0, 0, 30});
     VxFixedGunnerWeaponController* gun = makeEmplacement(2, 1.5f);
     frame();  // first enabled
