@@ -283,9 +283,9 @@ Object emplacement() {
     o.comp("AudioSource", Object{{"playOnAwake", false}});
     o.comp("VxFixedGunnerWeaponController",
            Object{{"health", 250},
-                  {"damage", 4},
-                  {"attackTime", 0.6f},
-                  {"delayTime", 2},
+                  {"damage", 2},
+                  {"attackTime", 1.5f},
+                  {"delayTime", 4},
                   {"WeaponLists", Object::array({refTo(root + "/Mount/MachineGun"),
                                                  refTo(root + "/Mount/HeavyGun")})},
                   {"particles", Object::array({refTo(root + "/Wreck")})},
