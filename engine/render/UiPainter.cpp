@@ -96,24 +96,40 @@ void UiPainter::paint(ImDrawList* list, float ptsPerPx) {
         if (!g || item.color.a <= 0) continue;
         auto q = toImGui(item, ptsPerPx);
         if (!q) continue;
+        if (item.clip) {  // a row of a scrolled list shows only inside the list's window
+            const float h = float(Screen::height());
+            const Rect& c = *item.clip;
+            if (c.width <= 0 || c.height <= 0) continue;
+            list->PushClipRect(ImVec2(c.x * ptsPerPx, (h - c.y - c.height) * ptsPerPx),
+                               ImVec2((c.x + c.width) * ptsPerPx, (h - c.y) * ptsPerPx), true);
+        }
+        const bool drew = draw(list, g, item, *q, ptsPerPx);
+        if (item.clip) list->PopClipRect();
+        if (drew) ++drawn_;
+    }
+    blend(list, false);
+}
+
+bool UiPainter::draw(ImDrawList* list, Graphic* g, const UiTree::DrawItem& item, const Quad& q,
+                     float ptsPerPx) {
+    {
         if (auto* img = dynamic_cast<Image*>(g)) {
             blend(list, true);
-            image(list, *img, *q, packPremultiplied(item.color));
+            image(list, *img, q, packPremultiplied(item.color));
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
             blend(list, true);
-            rawImage(list, *raw, *q, packPremultiplied(item.color));
+            rawImage(list, *raw, q, packPremultiplied(item.color));
         } else if (auto* t = dynamic_cast<Text*>(g)) {
             RectTransform* rt = t->rectTransform();
             float w = rt ? rt->rect().width : 0;
-            float scale = w > 0 ? glm::distance((*q)[0], (*q)[3]) / w : ptsPerPx;
+            float scale = w > 0 ? glm::distance(q[0], q[3]) / w : ptsPerPx;
             blend(list, false);
-            text(list, *t, *q, packColor(item.color), scale);
+            text(list, *t, q, packColor(item.color), scale);
         } else {
-            continue;
+            return false;
         }
-        ++drawn_;
     }
-    blend(list, false);
+    return true;
 }
 
 void UiPainter::image(ImDrawList* list, Image& img, const Quad& q, unsigned color) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/UiTree.h"
 
 struct ImDrawList;
 using ImTextureID = void*;
@@ -12,6 +13,7 @@ using ImTextureID = void*;
 namespace engine {
 
 class FontSet;
+class Graphic;
 class Image;
 class RawImage;
 class Text;
@@ -22,7 +24,7 @@ class Texture2D;
 // images as quads of their colour (textured, premultiplied, when their sprite has an image
 // file; sliced ones keep their frame unstretched), filled images cut to their fill amount
 // (horizontal, vertical and radial sweeps), texts in DejaVu Sans wrapped to their rectangle and
-// placed by their alignment. World-space canvases are projected through the main camera.
+// placed by their alignment; rows of a scrolled list only inside its window. World-space canvases are projected through the main camera.
 class UiPainter {
 public:
     UiPainter(TextureCache& textures, const FontSet& fonts) : textures_(textures), fonts_(fonts) {}
@@ -33,6 +35,8 @@ public:
 private:
     // Corners in ImGui units: lower-left, upper-left, upper-right, lower-right.
     using Quad = std::array<Vec2, 4>;
+    bool draw(ImDrawList* list, Graphic* g, const UiTree::DrawItem& item, const Quad& q,
+              float ptsPerPx);
     void image(ImDrawList* list, Image& img, const Quad& q, unsigned color);
     void rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color);
     void text(ImDrawList* list, const Text& t, const Quad& q, unsigned color, float scale);

@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventDispatch.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/PointerProcessor.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -75,6 +78,22 @@ void processMouse() {
     PointerProcessor::step(p, f, st().dragThreshold);
 }
 
+// The wheel goes to the nearest scroll handler above what is under the mouse, whatever the
+// buttons and fingers do; a captured cursor points at nothing.
+void processWheel() {
+    const Vec2 wheel = Input::mouseScrollDelta();
+    if (wheel == Vec2(0) || !Input::mousePresent() || Cursor::lockState() == CursorLockMode::Locked)
+        return;
+    PointerEventData d;
+    d.position = Input::mousePosition();
+    d.scrollDelta = wheel;
+    auto hits = UiRaycaster::raycastAll(d.position);
+    if (hits.empty()) return;
+    d.pointerCurrentRaycast = hits.front();
+    GameObject* target = ui_dispatch::handlerObject<IScrollHandler>(hits.front().gameObject.get());
+    ui_dispatch::execute<IScrollHandler>(target, [&](auto* h) { h->onScroll(d); });
+}
+
 }  // namespace
 
 void EventSystem::install() {
@@ -109,6 +128,7 @@ void EventSystem::process() {
     if (!st().enabled) return;
     processTouches();
     if (Input::touchCount() == 0) processMouse();
+    processWheel();
 }
 
 bool EventSystem::isPointerOverGameObject(int pointerId) {

@@ -47,5 +47,11 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void onEndDrag(PointerEventData& e) = 0;
 };
+// The mouse wheel over it (PointerEventData::scrollDelta, in notches; y > 0 away from the user).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void onScroll(PointerEventData& e) = 0;
+};
 
 }  // namespace engine

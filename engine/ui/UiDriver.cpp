@@ -15,6 +15,7 @@
 #include "engine/ui/PointerProcessor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectUtility.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRaycaster.h"
@@ -131,6 +132,13 @@ UiDriver::Reach reachOf(std::string_view path, bool drag) {
     if (CanvasGroup::groupAlpha(go) <= 0) return refuse("is hidden: faded out by a canvas group");
     auto p = UiDriver::screenPointOf(go);
     if (!p) return refuse("cannot be seen (a world-space canvas without a camera)");
+    for (GameObject* g = go->parentObject(); g; g = g->parentObject()) {
+        auto* view = g->getComponent<ScrollView>();
+        if (!view || !view->enabled()) continue;
+        if (auto w = view->screenWindow(); w && !w->contains(*p))
+            return refuse("is scrolled out of " + quoted(g) + ": its centre " + point(*p) +
+                          " is outside the list's window (drag or scroll the list first)");
+    }
     if (!onScreen(*p)) {
         const Vec2 size = Screen::size();
         return refuse("is off screen: its centre " + point(*p) + " is outside the " +
@@ -240,6 +248,18 @@ void UiDriver::dragAt(Vec2 from, Vec2 to, int steps, int finger) {
 bool UiDriver::drag(std::string_view path, Vec2 delta, int steps, int finger) {
     const Vec2 p = reachOrThrow(path, true);
     dragAt(p, p + delta, steps, finger);
+    return true;
+}
+
+void UiDriver::scrollAt(Vec2 screen, float notches) {
+    checkOnScreen(screen, "the wheel");
+    UiDriver::install();
+    Input::setMousePosition(screen);
+    Input::addMouseScroll(Vec2(0, notches));
+}
+
+bool UiDriver::scroll(std::string_view path, float notches) {
+    scrollAt(reachOrThrow(path, true), notches);
     return true;
 }
 

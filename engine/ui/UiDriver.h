@@ -48,6 +48,10 @@ public:
     // Press at the start, move in `steps` equal steps (one per frame), release at the end.
     static bool drag(std::string_view path, Vec2 delta, int steps = 5, int finger = 0);
     static void dragAt(Vec2 from, Vec2 to, int steps = 5, int finger = 0);
+    // The mouse wheel over a list (`notches` > 0 turns it away from the player: the list shows
+    // what is above), fed for the next frame. The path must be reachable as for a drag.
+    static bool scroll(std::string_view path, float notches);
+    static void scrollAt(Vec2 screen, float notches);
 
     // Whether every queued step has been fed.
     static bool idle();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -46,6 +47,7 @@ void UiModule::install() {
     registerClass<TouchButton>();
     registerClass<VirtualJoystick>();
     registerClass<TouchPad>();
+    registerClass<ScrollView>();
     registerClass<UiInputModule>();
     Localization::install();
     EventSystem::install();

@@ -20,6 +20,7 @@ std::vector<RaycastResult> hits(Canvas* only, Vec2 screen) {
         if (only && e.root != only) continue;
         Graphic* g = e.graphic;
         if (!g->raycastTarget() || !CanvasGroup::allowsRaycasts(g->gameObject())) continue;
+        if (e.clip && !e.clip->contains(screen)) continue;  // scrolled out of its window
         auto camera = e.root->eventCamera();
         if (e.root->renderMode() == RenderMode::WorldSpace && !camera) continue;
         RectTransform* rt = g->rectTransform();

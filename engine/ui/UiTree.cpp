@@ -7,24 +7,36 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 namespace {
 
+std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const Vec2 lo = glm::max(a->min(), b.min()), hi = glm::max(lo, glm::min(a->max(), b.max()));
+    return Rect::fromMinMax(lo, hi);
+}
+
 void collect(GameObject* go, Canvas* root, std::vector<UiTree::Entry>& out,
-             std::vector<Selectable*>* selectables) {
+             std::vector<Selectable*>* selectables, std::optional<Rect> clip = std::nullopt) {
     if (!go->activeInHierarchy()) return;
     if (Canvas* c = go->getComponent<Canvas>(); c && c != root && !c->enabled()) return;
     for (Graphic* g : go->getComponents<Graphic>()) {
-        if (g->enabled()) out.push_back({g, root});
+        if (g->enabled()) out.push_back({g, root, clip});
+    }
+    // A scroll view's own graphic (what takes the drag) is its window, not clipped by it.
+    for (ScrollView* v : go->getComponents<ScrollView>()) {
+        if (!v->enabled()) continue;
+        if (auto w = v->screenWindow()) clip = intersect(clip, *w);
     }
     if (selectables) {
         for (Selectable* s : go->getComponents<Selectable>()) selectables->push_back(s);
     }
     for (Transform* t : go->transform()->children()) {
-        collect(t->gameObject(), root, out, selectables);
+        collect(t->gameObject(), root, out, selectables, clip);
     }
 }
 
@@ -68,7 +80,7 @@ std::vector<UiTree::DrawItem> UiTree::drawList() {
         if (auto it = tints.find(e.graphic); it != tints.end()) {
             c = {c.r * it->second.r, c.g * it->second.g, c.b * it->second.b, c.a * it->second.a};
         }
-        out.push_back({Ref<Graphic>(e.graphic), Ref<Canvas>(e.root), rt->worldCorners(), c});
+        out.push_back({Ref<Graphic>(e.graphic), Ref<Canvas>(e.root), rt->worldCorners(), c, e.clip});
     }
     return out;
 }

@@ -206,7 +206,7 @@ TEST_F(MenuFlow, AFingerGoesThroughSettingsSpinTasksExitAndTheFreeCashVideo) {
     // The completed task is claimed and paid, through the reward popup.
     tap(std::string(kMenu) + "DailyTask");
     ASSERT_EQ(switcher->screenId, 10);
-    const std::string row = screens + "DailyTasksScreen/TasksPanel/Rows/Rows item at (0)/";
+    const std::string row = screens + "DailyTasksScreen/TasksPanel/View/Rows/Rows item at (0)/";
     EXPECT_EQ(label(screens + "DailyTasksScreen/TasksPanel/DayCount"), "DAY 1");
     EXPECT_EQ(label(row + "Heading"), "Gunsmith");
     EXPECT_EQ(label(row + "Steps"), "1 / 1");
@@ -222,7 +222,7 @@ TEST_F(MenuFlow, AFingerGoesThroughSettingsSpinTasksExitAndTheFreeCashVideo) {
     // The free spin counted for its achievement.
     tap(screens + "DailyTasksScreen/AchievementsTab");
     const std::string spinner =
-        screens + "DailyTasksScreen/AchievementsPanel/Rows/Rows item at (5)/";
+        screens + "DailyTasksScreen/AchievementsPanel/View/Rows/Rows item at (5)/";
     EXPECT_EQ(label(spinner + "Heading"), "Lucky spinner");
     EXPECT_EQ(label(spinner + "Steps"), "1 / 3");
     tap(screens + "DailyTasksScreen/Exit");

@@ -24,9 +24,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/frontend/UIScreensHandler.h"
+#include "game/services/AchievementsManager.h"
 #include "tests/game/menu_extras/MenuSlides.h"
 
 namespace fs = std::filesystem;
@@ -133,8 +135,20 @@ TEST(ContentLabels, EveryTableHoldsTheSameKeysWithTheSameRunTimePlaces) {
 }
 
 // The menu's screens as the switcher shows them; 5 (loading) starts the stage, 7 and 13 are
-// empty.
-const int kScreens[] = {0, 1, 2, 3, 4, 6, 8, 9, 10};
+// empty. A tab is tapped after the screen shows (the tasks screen's second tab).
+const struct {
+    int id;
+    const char* tab;
+} kScreens[] = {{0, nullptr}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {6, nullptr},
+                {8, nullptr}, {9, nullptr}, {10, nullptr},
+                {10, "MainMenuCanvas/Screens/DailyTasksScreen/AchievementsTab"}};
+
+engine::ScrollView* listAround(engine::GameObject* go) {
+    for (engine::GameObject* g = go->parentObject(); g; g = g->parentObject()) {
+        if (auto* v = g->getComponent<engine::ScrollView>(); v && v->isActiveAndEnabled()) return v;
+    }
+    return nullptr;
+}
 
 class MenuContent : public menuflow::MenuFlowWorld {
 protected:
@@ -147,14 +161,65 @@ protected:
         menuslides::settle();
         for (int i = 0; i < 30; ++i) frame();  // the fader has gone
     }
-    // Buttons of the shown screen (and the top bar) that are on, seen and should take a tap.
-    static std::vector<engine::GameObject*> shownButtons() {
+    // Buttons of the shown screen (and the top bar) that are on, seen and should take a tap;
+    // `inLists`: those in the rows of a scrolled list, else the others.
+    static std::vector<engine::GameObject*> shownButtons(bool inLists = false) {
         std::vector<engine::GameObject*> out;
         for (engine::Button* b : engine::findObjectsOfType<engine::Button>()) {
             if (!b->isActiveAndEnabled()) continue;
             std::string path = pathOf(b->gameObject());
             if (path.rfind("DebugConsole", 0) == 0) continue;
-            out.push_back(b->gameObject());
+            if ((listAround(b->gameObject()) != nullptr) == inLists) out.push_back(b->gameObject());
+        }
+        return out;
+    }
+    // Every row of every shown list can be brought wholly into the list's window with the
+    // wheel, as a player would, and then its buttons take a tap. Returns the faults.
+    static std::vector<std::string> listFaults() {
+        std::vector<std::string> out;
+        for (engine::ScrollView* v : engine::findObjectsOfType<engine::ScrollView>()) {
+            if (!v->isActiveAndEnabled()) continue;
+            const std::string list = pathOf(v->gameObject());
+            auto grip = engine::UiDriver::reach(list, true);
+            if (!grip.ok) {
+                out.push_back("the list cannot be dragged: " + grip.why);
+                continue;
+            }
+            engine::RectTransform* content = v->contentRect();
+            if (!content) {
+                out.push_back(list + " has no content");
+                continue;
+            }
+            std::vector<engine::GameObject*> rows;
+            for (engine::Transform* t : content->transform()->children())
+                if (t->gameObject()->activeSelf()) rows.push_back(t->gameObject());
+            if (rows.empty()) out.push_back(list + " shows no rows");
+            for (engine::GameObject* row : rows) {
+                engine::UiDriver::scroll(list, 100);  // back to its start
+                frame();
+                auto inside = [&] {
+                    auto w = v->screenWindow();
+                    if (!w) return false;
+                    for (const engine::Vec3& c : row->getComponent<engine::RectTransform>()->worldCorners())
+                        if (!w->contains(engine::Vec2(c)) ) return false;
+                    return true;
+                };
+                for (int notch = 0; notch < 60 && !inside(); ++notch) {
+                    engine::UiDriver::scroll(list, -1);
+                    frame();
+                }
+                if (!inside()) {
+                    out.push_back(pathOf(row) + " cannot be scrolled wholly into " + list);
+                    continue;
+                }
+                for (engine::Button* b : row->getComponentsInChildren<engine::Button>(false)) {
+                    if (!b->isActiveAndEnabled()) continue;
+                    auto r = engine::UiDriver::reach(pathOf(b->gameObject()));
+                    if (!r.ok) out.push_back(r.why);
+                }
+            }
+            engine::UiDriver::scroll(list, 100);
+            frame();
         }
         return out;
     }
@@ -198,17 +263,27 @@ TEST_P(MenuLayout, EveryButtonOfEveryScreenIsOnScreenAndUncovered) {
         auto [w, h] = GetParam();
         engine::Screen::setSize(w, h);
         loadMenu();
-        for (int id : kScreens) {
-            show(id);
+        int lists = 0;
+        for (const auto& s : kScreens) {
+            show(s.id);
+            std::string where = std::to_string(w) + "x" + std::to_string(h) + " screen " +
+                                std::to_string(s.id) + (s.tab ? std::string(" ") + s.tab : "");
+            if (s.tab) {
+                ASSERT_TRUE(engine::UiDriver::click(s.tab)) << where;
+                engine::UiDriver::runUntilIdle(kFrame);
+            }
             auto buttons = shownButtons();
-            EXPECT_FALSE(buttons.empty()) << "screen " << id;
+            EXPECT_FALSE(buttons.empty()) << where;
             for (engine::GameObject* b : buttons) {
                 std::string f = fault(b);
-                EXPECT_EQ(f, "") << w << "x" << h << " screen " << id;
+                EXPECT_EQ(f, "") << where;
             }
-            for (const std::string& l : unkeyedLabels())
-                ADD_FAILURE() << w << "x" << h << " screen " << id << ": " << l;
+            for (const std::string& l : unkeyedLabels()) ADD_FAILURE() << where << ": " << l;
+            for (const std::string& f : listFaults()) ADD_FAILURE() << where << ": " << f;
+            for (engine::ScrollView* v : engine::findObjectsOfType<engine::ScrollView>())
+                lists += v->isActiveAndEnabled();
         }
+        EXPECT_GE(lists, 2) << "the tasks and the achievements are lists";
     }
 }
 
@@ -257,6 +332,68 @@ TEST_F(MenuContent, ChoosingALanguageInTheSettingsChangesTheShownLabelsAtOnce) {
         EXPECT_EQ(label(top + "CashLabel"), c.cash);
         EXPECT_TRUE(unkeyedLabels().empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The achievements, nine rows in a window of four: the player brings the last one in with a
+// drag or the wheel; a drag that starts on its Claim button claims nothing,
+// a tap then claims it.
+TEST_F(MenuContent, TheAchievementsListScrollsToItsLastRowAndADragOnClaimIsNoClaim) {
+    loadMenu();
+    engine::findObjectOfType<AchievementsManager>()->updateAchievement(7);  // thirty minutes
+    menuslides::settle();
+    ASSERT_TRUE(engine::UiDriver::click(std::string(menuflow::kMenu) + "DailyTask"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    for (int i = 0; i < 30; ++i) frame();
+    const std::string screen = std::string(kCanvas) + "Screens/DailyTasksScreen/";
+    ASSERT_TRUE(engine::UiDriver::click(screen + "AchievementsTab"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    const std::string list = screen + "AchievementsPanel/View";
+    const std::string last = list + "/Rows/Rows item at (8)/";
+    const std::string claim = last + "Claim";
+    auto shown = [](const std::string& path) {
+        auto* go = engine::GameObject::find(path);
+        return go && go->activeInHierarchy();
+    };
+    ASSERT_TRUE(shown(claim)) << "the completed achievement offers its claim";
+    auto before = engine::UiDriver::reach(claim);
+    EXPECT_FALSE(before.ok);
+    EXPECT_NE(before.why.find("scrolled out"), std::string::npos) << before.why;
+
+    for (const char* way : {"drag", "wheel"}) {
+        SCOPED_TRACE(way);
+        engine::UiDriver::scroll(list, 100);  // back to the first row
+        frame();
+        ASSERT_FALSE(engine::UiDriver::reach(claim).ok);
+        for (int i = 0; i < 8 && !engine::UiDriver::reach(claim).ok; ++i) {
+            if (std::string(way) == "drag")
+                ASSERT_TRUE(engine::UiDriver::drag(list, {0, 200}, 8));
+            else
+                engine::UiDriver::scroll(list, -2);
+            engine::UiDriver::runUntilIdle(kFrame);
+        }
+        EXPECT_TRUE(engine::UiDriver::reach(claim).ok) << engine::UiDriver::reach(claim).why;
+        EXPECT_FALSE(engine::UiDriver::reach(list + "/Rows/Rows item at (0)/Heading").ok)
+            << "the first row has gone up out of the window";
+    }
+    // A drag from the Claim button claims nothing.
+    auto at = engine::UiDriver::reach(claim);
+    ASSERT_TRUE(at.ok);
+    engine::UiDriver::dragAt(at.point, at.point + engine::Vec2(0, 120), 6);
+    engine::UiDriver::runUntilIdle(kFrame);
+    EXPECT_TRUE(shown(claim)) << "the drag claimed the achievement";
+    EXPECT_FALSE(shown(last + "Claimed"));
+    for (int i = 0; i < 8 && !engine::UiDriver::reach(claim).ok; ++i) {
+        engine::UiDriver::scroll(list, -1);
+        engine::UiDriver::runUntilIdle(kFrame);
+    }
+    ASSERT_TRUE(engine::UiDriver::click(claim));
+    engine::UiDriver::runUntilIdle(kFrame);
+    EXPECT_FALSE(shown(claim));
+    EXPECT_TRUE(shown(last + "Claimed"));
 }
 
 }  // namespace
