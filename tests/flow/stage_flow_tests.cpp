@@ -1,7 +1,8 @@
 // Stages of the shipped gameplay scene played for real, on the manual clock: the briefing is
 // tapped, the soldier aims (his look set as the look pad would leave it) and fires through the
 // HUD's fire button, his rays kill the wave's soldiers, who pay cash and report their kills, and
-// their rounds cost the stage health.
+// their rounds cost the stage health; the alert zone at his start alerts the stage once.
+#include "game/stage/EventManager.h"
 #include "tests/flow/StageFlowKit.h"
 
 namespace {
@@ -78,6 +79,28 @@ TEST_F(StageFlow, AStageIsWonByShooting) {
     EXPECT_EQ(kills, stage()->currentLevelMeta->locationWavesMeta.totalLevelEnemies);
     run(5.5f);
     EXPECT_TRUE(shown("GameplayHUD/LevelComplete"));
+}
+
+
+// The zone round his start alerts the stage when he comes into play, without a shot; walking
+// out of it and back in never raises the alert again (each alert restarts the battle voices).
+TEST_F(StageFlow, TheZoneAtHisStartAlertsTheStageOnceHoweverOftenHeComesBack) {
+    int alerts = 0;
+    const int token = EventManager::bulletFiredAlert.subscribe([&] { ++alerts; });
+    playStage();
+    run(0.5f);
+    EXPECT_TRUE(stage()->canAlert) << "the zone raised no alert";
+    EXPECT_EQ(alerts, 1);
+    stage()->PlayerHealth = 100000;
+    const engine::Vec3 start = soldier()->transform()->position();
+    for (int round = 0; round < 3; ++round) {
+        soldier()->transform()->setPosition(start + engine::Vec3(12, 0, 0));
+        run(0.5f);
+        soldier()->transform()->setPosition(start);
+        run(0.5f);
+    }
+    EXPECT_EQ(alerts, 1) << "coming back alerted the stage again";
+    EventManager::bulletFiredAlert.unsubscribe(token);
 }
 
 }  // namespace

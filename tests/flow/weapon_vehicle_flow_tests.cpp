@@ -5,6 +5,7 @@
 #include "engine/tween/PathFollower.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/stage/KillTally.h"
+#include "engine/ui/Text.h"
 #include "tests/flow/ArsenalFlowKit.h"
 
 namespace {
@@ -109,14 +110,109 @@ TEST_F(VehicleFlow, AStagesTankFiresAtTheSoldierAndFallsToHisShots) {
     ASSERT_TRUE(copy) << "removed before it died";
     EXPECT_LT(tank->health, before);
     ASSERT_TRUE(tank->isDead) << "health left " << tank->health;
+    const engine::Vec3 diedAt = copy->transform()->position();
     // Vehicles report at once, as kind 2.
     frame();
     EXPECT_EQ(vehicleKills(), killsBefore + 1);
     EXPECT_EQ(KillTally::count(*stage()->missionLocationProgress->getCurrentLocation(),
                                KillTally::kHelicopter),
               killsBefore + 1);
-    run(5.5f);
+    // The wreck is thrown: it flies up a good metre and comes down again within its 5 s.
+    float highest = diedAt.y;
+    for (int i = 0; i < 3 * 60 && copy; ++i) {
+        frame();
+        highest = std::max(highest, copy->transform()->position().y);
+    }
+    ASSERT_TRUE(copy);
+    EXPECT_GT(highest - diedAt.y, 1.0f) << "the wreck was never thrown";
+    EXPECT_LT(copy->transform()->position().y, highest - 0.5f) << "the wreck never fell back";
+    run(2.5f);
     EXPECT_FALSE(copy) << "the wreck stays";
+}
+
+// Mission 1 stage 4: the mounted gun's stage. Its Rocket button fires the stage's free missiles,
+// then the wallet's; a tap the launcher refuses (it reloads for 1.5 s after each) costs nothing.
+class MountedFlow : public ArsenalFlow {
+protected:
+    static engine::Transform* swivel() { return soldier()->transform()->find("Swivel"); }
+    // The nearest living wave soldier, held where he stands.
+    static EnemySoldier* nearestEnemy() {
+        EnemySoldier* best = nullptr;
+        float bestD = 1e9f;
+        for (EnemySoldier* e : engine::findObjectsOfType<EnemySoldier>()) {
+            if (e->isDead || !e->gameObject()->activeInHierarchy()) continue;
+            float d = glm::distance(e->transform()->position(), soldier()->transform()->position());
+            if (d < bestD) bestD = d, best = e;
+        }
+        if (best) {
+            if (auto* path = best->getComponent<engine::PathFollower>()) path->pause();
+        }
+        return best;
+    }
+    // The gun turned on his chest, as the look pad leaves it.
+    static void aimGunAt(engine::GameObject* enemy) {
+        engine::Vec3 d = enemy->transform()->position() + engine::Vec3(0, 1.1f, 0) - swivel()->position();
+        swivel()->setRotation(engine::math::lookRotation(engine::math::normalizeSafe(d), {0, 1, 0}));
+    }
+    static std::string missilesShown() {
+        engine::GameObject* go = engine::GameObject::find("GameplayHUD/Status/Missiles");
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    void tapRocket(engine::GameObject* enemy) {
+        aimGunAt(enemy);
+        ASSERT_TRUE(engine::UiDriver::click(kRocket));
+        engine::UiDriver::runUntilIdle(kDt);
+    }
+    static constexpr const char* kRocket = "GameplayHUD/Controls/Controller2/Rocket";
+};
+
+TEST_F(MountedFlow, TheRocketButtonSpendsTheFreeMissilesThenTheWalletsAndARefusedTapCostsNothing) {
+    engine::Prefs::setString("unlockedMissions", "1_4");
+    engine::Prefs::setInt("MissilesCount", 1);  // one bought besides the stage's free five
+    gc()->SelectedMission = 1;
+    gc()->SelectedLevel = 4;
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    frame();
+    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
+    engine::UiDriver::runUntilIdle(kDt);
+    run(1);
+    ASSERT_EQ(soldier()->name(), "MountedGun");
+    ASSERT_TRUE(shown(kRocket));
+    EnemySoldier* e = nullptr;
+    for (int i = 0; i < 20 * 60 && !(e = nearestEnemy()); ++i) frame();
+    ASSERT_NE(e, nullptr) << "no enemy came";
+    e->health = 5000;
+    stage()->PlayerHealth = 100000;
+    StoreManager* wallet = gc()->storeManager.get();
+    auto* registry = gc()->refAllController.get();
+    ASSERT_EQ(registry->initialMissileCount(), 5);
+    EXPECT_EQ(missilesShown(), "6");
+
+    tapRocket(e->gameObject());
+    EXPECT_EQ(registry->initialMissileCount(), 4);
+    EXPECT_EQ(missilesShown(), "5");
+    tapRocket(e->gameObject());  // the launcher reloads: refused, and free
+    EXPECT_EQ(registry->initialMissileCount(), 4);
+    EXPECT_EQ(wallet->GetMissileCount(), 1);
+    EXPECT_EQ(missilesShown(), "5");
+    // The free ones spent (a shot waits out the reload and twice the 1 s rate), the next comes
+    // out of the wallet, and then none is left: the store is offered and nothing fires.
+    for (int n = 4; n > 0; --n) {
+        run(2.1f);
+        tapRocket(e->gameObject());
+        ASSERT_EQ(registry->initialMissileCount(), n - 1);
+    }
+    EXPECT_EQ(wallet->GetMissileCount(), 1);
+    run(2.1f);
+    tapRocket(e->gameObject());
+    EXPECT_EQ(wallet->GetMissileCount(), 0);
+    EXPECT_EQ(missilesShown(), "0");
+    run(2.1f);
+    tapRocket(e->gameObject());
+    EXPECT_TRUE(shown("GameplayHUD/StorePopUp"));
+    EXPECT_EQ(wallet->GetMissileCount(), 0);
 }
 
 }  // namespace
