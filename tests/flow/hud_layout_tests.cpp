@@ -1,0 +1,193 @@
+// The HUD's layout check on the shipped gameplay scene, at a 16:9 desktop, a full-HD screen and
+// a 20:9 phone: in every state a player meets (briefing, play on foot and at the mounted gun,
+// pause, the in-level store, the continue window, the failure and complete screens, each
+// tutorial step) every control shown is wholly on the screen and a finger at its centre
+// reaches it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StageFlowKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchPad.h"
+#include "engine/ui/VirtualJoystick.h"
+#include "game/hud/TutorialUIController.h"
+
+namespace {
+
+using engine::UiDriver;
+
+class HudLayout : public StageFlow, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        StageFlow::SetUp();
+        engine::Prefs::setString("unlockedMissions", "1_4");
+        engine::Screen::setSize(GetParam().first, GetParam().second);
+    }
+    std::string size() const {
+        return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    }
+    static void tap(const std::string& path) {
+        ASSERT_TRUE(UiDriver::click(path)) << path;
+        UiDriver::runUntilIdle(kDt);
+    }
+    void brief(int stageNumber) {
+        gc()->SelectedLevel = stageNumber;
+        ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+        for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
+        ASSERT_TRUE(shown("GameplayHUD/Briefing"));
+        run(2.5f);  // its parts slide in
+    }
+
+    // Every control of the HUD a finger could use now.
+    static std::vector<engine::GameObject*> controls() {
+        std::vector<engine::GameObject*> out;
+        auto add = [&](engine::Component* c) {
+            auto* b = dynamic_cast<engine::Behaviour*>(c);
+            if (!b || !b->isActiveAndEnabled()) return;
+            engine::GameObject* go = c->gameObject();
+            if (go->transform()->root()->gameObject()->name() != "GameplayHUD") return;
+            for (auto* o : out)
+                if (o == go) return;
+            out.push_back(go);
+        };
+        for (auto* c : engine::findObjectsOfType<engine::Selectable>()) add(c);
+        for (auto* c : engine::findObjectsOfType<engine::TouchButton>()) add(c);
+        for (auto* c : engine::findObjectsOfType<engine::EventTrigger>()) add(c);
+        for (auto* c : engine::findObjectsOfType<engine::TouchPad>()) add(c);
+        for (auto* c : engine::findObjectsOfType<engine::VirtualJoystick>()) add(c);
+        return out;
+    }
+    // The HUD's part an object belongs to (Controls, Status, Pause, Retry, ...).
+    static engine::GameObject* partOf(engine::GameObject* go) {
+        for (engine::GameObject* g = go; g; g = g->parentObject()) {
+            engine::GameObject* up = g->parentObject();
+            if (up && !up->parentObject()) return g;
+        }
+        return nullptr;
+    }
+    // A screen over the whole HUD that takes every tap (pause, briefing, an end screen): what
+    // lies under it waits behind it.
+    static bool modal(engine::GameObject* part) {
+        auto* rt = part ? part->getComponent<engine::RectTransform>() : nullptr;
+        if (!rt) return false;
+        auto c = rt->worldCorners();
+        return c[0].x <= 0.5f && c[0].y <= 0.5f && c[2].x >= float(engine::Screen::width()) - 0.5f &&
+               c[2].y >= float(engine::Screen::height()) - 0.5f;
+    }
+    // Off the screen (any corner), or out of a finger's reach at its centre. Controls behind
+    // another part's full screen are not shown to the player; `under`: an object allowed to
+    // lie over the controls (a tutorial hint over the control it points at).
+    static std::string fault(engine::GameObject* go, engine::GameObject* under = nullptr) {
+        const std::string path = go->path();
+        auto* rt = go->getComponent<engine::RectTransform>();
+        if (!rt) return path + " has no rectangle";
+        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        for (const engine::Vec3& c : rt->worldCorners()) {
+            if (c.x < -0.5f || c.y < -0.5f || c.x > w + 0.5f || c.y > h + 0.5f)
+                return path + " reaches off the screen at (" + std::to_string(int(c.x)) + ", " +
+                       std::to_string(int(c.y)) + ")";
+        }
+        auto r = UiDriver::reach(path, go->getComponent<engine::TouchPad>() != nullptr ||
+                                           go->getComponent<engine::VirtualJoystick>() != nullptr);
+        if (r.ok) return {};
+        auto p = UiDriver::screenPointOf(go);
+        engine::GameObject* top = p ? UiDriver::topmostAt(*p) : nullptr;
+        if (under && top && (top == under || top->transform()->isChildOf(under->transform()))) return {};
+        if (top && partOf(top) != partOf(go) && modal(partOf(top))) return "behind";
+        return r.why;
+    }
+    void check(const std::string& state) {
+        int reachable = 0;
+        for (engine::GameObject* go : controls()) {
+            const std::string f = fault(go);
+            if (f == "behind") continue;
+            EXPECT_EQ(f, "") << size() << " " << state;
+            ++reachable;
+        }
+        EXPECT_GT(reachable, 0) << size() << " " << state << ": no control to tap";
+        ++states;
+    }
+    int states = 0;
+};
+
+TEST_P(HudLayout, EveryControlOfEveryStateIsOnScreenAndReachable) {
+    brief(2);
+    check("briefing");
+    tap("GameplayHUD/Briefing");
+    run(0.4f);
+    ASSERT_TRUE(stage()->isGameStarted);
+    check("play on foot");
+    tap("GameplayHUD/Status/Pause");
+    ASSERT_TRUE(shown("GameplayHUD/Pause"));
+    check("pause");
+    tap("GameplayHUD/Pause/Store");
+    ASSERT_TRUE(shown("GameplayHUD/Store"));
+    run(0.5f);
+    check("in-level store");
+    tap("GameplayHUD/Store/Back");
+    run(0.2f);
+    if (shown("GameplayHUD/Pause")) tap("GameplayHUD/Pause/Resume");
+    run(0.3f);
+    stage()->SetPlayersHealth(150);
+    for (int i = 0; i < 120 && !shown("GameplayHUD/Retry"); ++i) frame();
+    ASSERT_TRUE(shown("GameplayHUD/Retry"));
+    run(0.5f);
+    check("continue");
+    for (int i = 0; i < 900 && !shown("GameplayHUD/LevelFailed"); ++i) frame();
+    ASSERT_TRUE(shown("GameplayHUD/LevelFailed"));
+    run(1.5f);
+    check("failure");
+
+    brief(4);
+    tap("GameplayHUD/Briefing");
+    run(0.4f);
+    ASSERT_TRUE(stage()->isGameStarted);
+    check("play at the mounted gun");
+    stage()->GameComplete();
+    for (int i = 0; i < 900 && !shown("GameplayHUD/LevelComplete"); ++i) frame();
+    ASSERT_TRUE(shown("GameplayHUD/LevelComplete"));
+    // The stars and the rewards count up, then the buttons come.
+    for (int i = 0; i < 900 && !shown("GameplayHUD/LevelComplete/CompleteRoot"); ++i) frame();
+    ASSERT_TRUE(shown("GameplayHUD/LevelComplete/CompleteRoot"));
+    run(1.5f);
+    check("complete");
+    EXPECT_EQ(states, 8);
+}
+
+// The tutorial over play on foot: each step's hint and the control it points at are on the
+// screen; tapping through the eleven steps gives the controls back.
+TEST_P(HudLayout, EveryTutorialStepShowsItsControlOnScreen) {
+    brief(2);
+    tap("GameplayHUD/Briefing");
+    run(0.4f);
+    auto* tutorial = engine::findObjectOfType<TutorialUIController>();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->ShowTutorial();
+    frame();
+    for (int step = 1; step <= 11; ++step) {
+        const std::string hint = "GameplayHUD/Tutorial/Step" + std::to_string(step);
+        ASSERT_TRUE(shown(hint)) << "step " << step;
+        engine::GameObject* target = tutorial->stepsTarget[size_t(step - 1)].get();
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->activeInHierarchy()) << "step " << step << " points at a hidden control";
+        engine::GameObject* h = engine::GameObject::find(hint);
+        const std::string f = fault(target, h);
+        EXPECT_TRUE(f == "" || f == "behind") << size() << " tutorial step " << step << ": " << f;
+        EXPECT_EQ(fault(h->transform()->find("Text")->gameObject(), h).find("off the screen"),
+                  std::string::npos);
+        tap(hint);
+        run(0.5f);
+    }
+    EXPECT_TRUE(shown("GameplayHUD/Controls/Controller1/Fire"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudLayout,
+                         testing::Values(std::pair{1280, 720}, std::pair{1920, 1080},
+                                         std::pair{2400, 1080}));
+
+}  // namespace
