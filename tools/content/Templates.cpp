@@ -40,6 +40,31 @@ int burstOf(const std::string& type) {
     return it != bursts.end() ? it->second : 3;
 }
 
+// The health bar over an enemy: a small world-space bar, hidden until he is hit. Its fill runs
+// over a scale of 100 health, so a tougher enemy's bar only starts to drop below 100.
+Obj healthBar(const std::string& root, const V3& at, float width) {
+    const std::string bar = root + "/HealthBar";
+    Obj o("HealthBar");
+    o.pos(at).scale({width / 100, width / 100, width / 100}).active(false);
+    o.comp("RectTransform", Object{{"sizeDelta", Object::array({100, 12})}});
+    o.comp("Canvas", Object{{"renderMode", "WorldSpace"}});
+    o.comp("Image", Object{{"color", color(0.1f, 0.1f, 0.1f, 0.8f)}, {"raycastTarget", false}});
+    // A bar to read, not a control: nothing on it takes a touch.
+    o.comp("Slider", Object{{"interactable", false},
+                            {"minValue", 0},
+                            {"maxValue", 1},
+                            {"value", 1},
+                            {"fillRect", refTo(bar + "/Fill")}});
+    Obj fill("Fill");
+    fill.comp("RectTransform", Object{{"anchorMin", Object::array({0, 0})},
+                                      {"anchorMax", Object::array({1, 1})},
+                                      {"offsetMin", Object::array({0, 0})},
+                                      {"offsetMax", Object::array({0, 0})}});
+    fill.comp("Image", Object{{"color", color(0.85f, 0.15f, 0.1f)}, {"raycastTarget", false}});
+    o.child(fill);
+    return o;
+}
+
 Object soldier(const Ids& ids) {
     static const std::map<std::string, Object> uniforms = {{"1", material(0.35f, 0.4f, 0.25f)},
                                                            {"2", material(0.28f, 0.28f, 0.3f)},
@@ -76,7 +101,8 @@ Object soldier(const Ids& ids) {
                   {"deadClips", Object::array({soundRef("EnemyDeath")})},
                   {"hitSound", soundRef("EnemyHurt")},
                   {"coinsDropSound", soundRef("CoinsDrop")},
-                  {"canShowSlider", false},
+                  {"canShowSlider", true},
+                  {"healthSlider", refTo(root + "/HealthBar")},
                   {"bulletBurst", burstOf(ids.type)},
                   {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}};
     // The heavy round is a shell of its own; the grenade leaves the hand on the throw event of
@@ -96,6 +122,7 @@ Object soldier(const Ids& ids) {
         .child(part("Body", {0, 0.8f, 0}, {0.7f, 0.8f, 0.5f}, "Capsule", uniform))
         .child(head)
         .child(rifle)
+        .child(healthBar(root, {0, 2.15f, 0}, 0.8f))
         .json();
 }
 
@@ -190,7 +217,8 @@ Obj vehicleRoot(const std::string& root, VehicleKind kind, const V3& bodySize, c
                   {"deadClips", Object::array({soundRef("Blast")})},
                   {"hitSound", soundRef("EnemyHurt")},
                   {"coinsDropSound", soundRef("CoinsDrop")},
-                  {"canShowSlider", false},
+                  {"canShowSlider", true},
+                  {"healthSlider", refTo(root + "/HealthBar")},
                   {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}};
     Obj o(root);
     o.tag("Enemy")
@@ -226,6 +254,7 @@ Object tank(const std::string& root) {
         .child(part("Turret", {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}, "Cube", hull))
         .child(hitZone("TurretZone", root, {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}))
         .child(mount)
+        .child(healthBar(root, {0, 3.4f, 0}, 2.5f))
         .child(smokeAt("SmokeLeft", {-1, 1.6f, -2}, 0.8f))
         .child(smokeAt("SmokeRight", {1, 1.6f, -2}, 0.8f))
         .child(smokeAt("SmokeCentre", {0, 2.3f, -0.3f}, 1))
@@ -248,6 +277,7 @@ Object helicopter(const std::string& root) {
         .child(part("TailRotor", {0.3f, 0.6f, -5.3f}, {0.05f, 1.8f, 0.3f}, "Cube", dark))
         .child(hitZone("TailZone", root, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
         .child(gun)
+        .child(healthBar(root, {0, 2.4f, 0}, 3))
         .child(smokeAt("SmokeLeft", {-1, 0.8f, -1}, 0.8f))
         .child(smokeAt("SmokeRight", {1, 0.8f, -1}, 0.8f))
         .child(smokeAt("SmokeCentre", {0, 1.2f, 0}, 1))
@@ -266,6 +296,7 @@ Object armouredCar(const std::string& root) {
         .child(part("Wheels", {0, 0.4f, 0}, {2.4f, 0.8f, 3.8f}, "Cube", dark))
         .child(hitZone("CabinZone", root, {0, 1.9f, -0.5f}, {1.8f, 0.6f, 2}))
         .child(gun)
+        .child(healthBar(root, {0, 3.2f, 0}, 2))
         .child(smokeAt("SmokeLeft", {-0.8f, 1.8f, 1.5f}, 0.6f))
         .child(smokeAt("SmokeRight", {0.8f, 1.8f, 1.5f}, 0.6f))
         .child(smokeAt("SmokeCentre", {0, 2, 1.5f}, 0.8f))
