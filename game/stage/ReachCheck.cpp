@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/data/EnemyMeta.h"
+#include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/stage/LevelOrganiser.h"
 // The player's side lives in later areas; their libraries come with the game's setup.
 #include "game/player/AllGameControllers.h"
@@ -54,6 +55,12 @@ std::string metres(float d) {
     return std::to_string(int(std::lround(d))) + " m";
 }
 
+float farthestFrom(const std::vector<engine::Vec3>& starts, const engine::Vec3& p) {
+    float farthest = 0;
+    for (const engine::Vec3& start : starts) farthest = std::max(farthest, glm::length(p - start));
+    return farthest;
+}
+
 void checkKind(const EnemyLevelMeta& kind, const std::vector<engine::Vec3>& starts, float reach,
                const std::string& where, ContentReport& r) {
     std::vector<const EnemyMeta*> slots;
@@ -67,13 +74,32 @@ void checkKind(const EnemyLevelMeta& kind, const std::vector<engine::Vec3>& star
         std::vector<engine::Vec3> places = pointsOf(slot->path.get());
         places.push_back(slot->transform()->position());
         float farthest = 0;
-        for (const engine::Vec3& start : starts)
-            for (const engine::Vec3& p : places)
-                farthest = std::max(farthest, glm::length(p - start));
+        for (const engine::Vec3& p : places) farthest = std::max(farthest, farthestFrom(starts, p));
         r.counted("enemies in reach");
         r.expect(farthest <= reach, where + " slot " + slot->gameObject()->name(),
                  "stands " + metres(farthest) + " from the player's start, beyond the " +
                      metres(reach) + " his guns reach");
+    }
+}
+
+// A gun emplacement stays where it is dug in: it must fall before its location is cleared, so
+// it is measured from that location's start (one under no location from the first, where play
+// begins).
+void checkEmplacements(const LevelOrganiser& o, size_t location,
+                       const std::vector<engine::Vec3>& starts, float reach,
+                       const std::string& where, ContentReport& r) {
+    const std::string own = "Location" + std::to_string(location + 1);
+    for (const VxFixedGunnerWeaponController* gun :
+         o.gameObject()->getComponentsInChildren<VxFixedGunnerWeaponController>(true)) {
+        const engine::Transform* under = gun->transform();
+        while (under->parent() && under->parent() != o.transform()) under = under->parent();
+        const bool inLocation = under->parent() && under->gameObject()->name().rfind("Location", 0) == 0;
+        if (inLocation ? under->gameObject()->name() != own : location != 0) continue;
+        const float d = farthestFrom(starts, gun->transform()->position());
+        r.counted("enemies in reach");
+        r.expect(d <= reach, where + " emplacement " + gun->gameObject()->name(),
+                 "stands " + metres(d) + " from the player's start, beyond the " + metres(reach) +
+                     " his guns reach");
     }
 }
 
@@ -120,5 +146,6 @@ void ReachCheck::check(const LevelOrganiser& o, float reach, const std::string& 
         checkKind(loc.tankParams, starts, reach, at + " tanks", r);
         checkKind(loc.HeliParams, starts, reach, at + " vehicles", r);
         checkKind(loc.HumveeParams, starts, reach, at + " armoured cars", r);
+        checkEmplacements(o, i, starts, reach, at, r);
     }
 }

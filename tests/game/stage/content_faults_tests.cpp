@@ -15,6 +15,7 @@
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
 #include "game/stage/OrganiserCheck.h"
+#include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/stage/ReachCheck.h"
 #include "game/stage/WeaponSlotCheck.h"
 #include "game/weapons/genericShooter.h"
@@ -131,6 +132,14 @@ TEST_F(ContentFaultTest, EnemiesOutOfReachAndWaysOnThatMissTheNextStartAreNamed)
          "location 1: its way on does not end at the next location's start point"},
         {"no way on", [](LevelOrganiser* o) { location(o, 0).playerLevelMeta.path.clear(); },
          "location 1: no way on to the next location"},
+        {"emplacement dug in far off",
+         [](LevelOrganiser* o) {
+             auto guns = o->gameObject()->getComponentsInChildren<VxFixedGunnerWeaponController>(true);
+             ASSERT_FALSE(guns.empty());
+             engine::Transform* t = guns[0]->transform();
+             t->setPosition(t->position() + engine::Vec3(0, 0, 130));
+         },
+         "location 1 emplacement Emplacement1: stands "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
