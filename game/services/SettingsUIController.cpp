@@ -50,8 +50,12 @@ std::string SettingsUIController::sprite(bool on) const {
     return i < onOffSprite.size() ? onOffSprite[i] : std::string();
 }
 
+// The switch shows its state twice: by its picture and by the word on it.
 void SettingsUIController::showToggle(engine::Image* image, bool on) {
-    if (image) image->setSprite(sprite(on));
+    if (!image) return;
+    image->setSprite(sprite(on));
+    if (auto* word = image->gameObject()->getComponentInChildren<engine::Text>(true))
+        word->setLocalized(on ? "On" : "Off");
 }
 
 void SettingsUIController::setBtns() {

@@ -12,6 +12,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchPad.h"
 #include "engine/ui/VirtualJoystick.h"
@@ -184,6 +185,30 @@ TEST_P(HudLayout, EveryTutorialStepShowsItsControlOnScreen) {
         run(0.5f);
     }
     EXPECT_TRUE(shown("GameplayHUD/Controls/Controller1/Fire"));
+}
+
+// At the mounted gun the status strip's missile count, under its caption, drops with every
+// missile fired by the HUD's Rocket button.
+TEST_P(HudLayout, TheMissileCountHasItsCaptionAndFollowsEveryShot) {
+    if (GetParam().first != 1280) GTEST_SKIP() << "one size is enough";
+    brief(4);
+    tap("GameplayHUD/Briefing");
+    run(0.5f);
+    auto text = [](const std::string& path) {
+        auto* go = engine::GameObject::find(path);
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none at " + path + ">";
+    };
+    EXPECT_EQ(text("GameplayHUD/Status/MissilesCaption"), "MISSILES");
+    EXPECT_EQ(text("GameplayHUD/Status/GrenadesCaption"), "GRENADES");
+    int count = std::stoi(text("GameplayHUD/Status/Missiles"));
+    ASSERT_GE(count, 2);
+    for (int shot = 1; shot <= 2; ++shot) {
+        tap("GameplayHUD/Controls/Controller2/Rocket");
+        EXPECT_EQ(text("GameplayHUD/Status/Missiles"), std::to_string(count - 1)) << "shot " << shot;
+        count = std::stoi(text("GameplayHUD/Status/Missiles"));
+        run(3);  // the launcher reloads
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudLayout,

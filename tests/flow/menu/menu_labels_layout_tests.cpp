@@ -20,9 +20,13 @@
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/StringTable.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/setup/GameSetup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -394,6 +398,102 @@ TEST_F(MenuContent, TheAchievementsListScrollsToItsLastRowAndADragOnClaimIsNoCla
     engine::UiDriver::runUntilIdle(kFrame);
     EXPECT_FALSE(shown(claim));
     EXPECT_TRUE(shown(last + "Claimed"));
+}
+
+}  // namespace
+
+namespace {
+
+// A language chosen in the settings is the game's language at the next start: the splash
+// applies the stored choice before the menu shows, and the settings list shows it chosen.
+TEST_F(MenuContent, AStoredLanguageChoiceIsAppliedAtTheNextStart) {
+    loadMenu();
+    menuslides::settle();
+    ASSERT_TRUE(engine::UiDriver::click(std::string(menuflow::kMenu) + "Settings"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    for (int i = 0; i < 30; ++i) frame();
+    const std::string settings = std::string(kCanvas) + "Screens/SettingsScreen/";
+    ASSERT_TRUE(engine::UiDriver::click(settings + "Language"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    engine::GameObject* pick = nullptr;
+    for (engine::Text* t : engine::findObjectsOfType<engine::Text>())
+        if (t->text() == "German") pick = t->gameObject();
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(engine::UiDriver::click(pathOf(pick->transform()->parent()->gameObject())));
+    engine::UiDriver::runUntilIdle(kFrame);
+    ASSERT_EQ(engine::Localization::language(), "German");
+
+    // The game quits and starts again with the same stored data.
+    engine::Engine::reset();
+    ASSERT_EQ(engine::Localization::language(), "English");
+    engine::Screen::setSize(1280, 720);
+    setupGame();
+    engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+    ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
+    engine::GameObject* menu = nullptr;
+    for (int i = 0; i < 20 * 60 && !(menu = engine::GameObject::find(std::string(menuflow::kMenu) + "Play")); ++i)
+        frame();
+    ASSERT_NE(menu, nullptr) << "the splash never opened the menu";
+    frame();
+    EXPECT_EQ(engine::Localization::language(), "German");
+    auto label = [](const std::string& path) {
+        auto* go = engine::GameObject::find(path);
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none at " + path + ">";
+    };
+    EXPECT_EQ(label(std::string(menuflow::kMenu) + "Play/Label"), "Spielen");
+    EXPECT_EQ(label(std::string(kCanvas) + "TopBar/CashLabel"), "Bargeld");
+    EXPECT_TRUE(unkeyedLabels().empty());
+    menuslides::settle();
+    ASSERT_TRUE(engine::UiDriver::click(std::string(menuflow::kMenu) + "Settings"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(label(settings + "Language/Caption"), "German");
+    EXPECT_EQ(label(settings + "Title"), "EINSTELLUNGEN");
+}
+
+}  // namespace
+
+namespace {
+
+// The settings' Sound and Music switches say their state in words as well as by picture, in
+// the player's language, and each tap turns it over.
+TEST_F(MenuContent, TheSoundAndMusicSwitchesReadOnAndOffAsTheyAreTapped) {
+    loadMenu();
+    menuslides::settle();
+    ASSERT_TRUE(engine::UiDriver::click(std::string(menuflow::kMenu) + "Settings"));
+    engine::UiDriver::runUntilIdle(kFrame);
+    for (int i = 0; i < 30; ++i) frame();
+    const std::string settings = std::string(kCanvas) + "Screens/SettingsScreen/";
+    auto word = [&](const char* which) {
+        auto* t = engine::GameObject::find(settings + which + "/State")->getComponent<engine::Text>();
+        return t->text();
+    };
+    auto picture = [&](const char* which) {
+        return engine::GameObject::find(settings + which)->getComponent<engine::Image>()->sprite();
+    };
+    const struct {
+        const char* which;
+        const char* pref;
+    } switches[] = {{"Sound", "sound"}, {"Music", "music"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.which);
+        EXPECT_EQ(word(s.which), "On");
+        EXPECT_EQ(picture(s.which), "ui/toggleOn");
+        ASSERT_TRUE(engine::UiDriver::click(settings + s.which));
+        engine::UiDriver::runUntilIdle(kFrame);
+        EXPECT_EQ(word(s.which), "Off");
+        EXPECT_EQ(picture(s.which), "ui/toggleOff");
+        EXPECT_EQ(engine::Prefs::getInt(s.pref, 0), 1) << "stored as off";
+        engine::Localization::setLanguage("French");
+        EXPECT_EQ(word(s.which), "Désactivé");
+        engine::Localization::setLanguage("English");
+        ASSERT_TRUE(engine::UiDriver::click(settings + s.which));
+        engine::UiDriver::runUntilIdle(kFrame);
+        EXPECT_EQ(word(s.which), "On");
+        EXPECT_EQ(picture(s.which), "ui/toggleOn");
+        EXPECT_EQ(engine::Prefs::getInt(s.pref, 1), 0);
+    }
 }
 
 }  // namespace
