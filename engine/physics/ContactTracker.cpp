@@ -61,8 +61,10 @@ void ContactTracker::addPoint(std::map<Key, Touch>& out, const ColliderProxy& a,
 }
 
 std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::gather(
-    btDispatcher& dispatcher, const PairRules& rules) const {
+    btCollisionWorld& world, const PairRules& rules,
+    const std::vector<btCollisionObject*>& stopped) const {
     std::map<Key, Touch> out;
+    btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -75,11 +77,35 @@ std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::gather(
             addPoint(out, *a, *b, pt, true);
         }
     }
+    // A body stopped at a surface touches it now; by the next step's contact pass what it hit
+    // may have moved away again (a target running from a round), and it would never touch.
+    struct Stopped : btCollisionWorld::ContactResultCallback {
+        const PairRules& rules;
+        std::map<Key, Touch>& out;
+        Stopped(const PairRules& r, std::map<Key, Touch>& o) : rules(r), out(o) {
+            m_closestDistanceThreshold = kContactOffset;
+        }
+        btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper* w0, int,
+                                 int, const btCollisionObjectWrapper* w1, int, int) override {
+            ColliderProxy* a = proxyAt(w0->getCollisionObject(), pt.m_index0);
+            ColliderProxy* b = proxyAt(w1->getCollisionObject(), pt.m_index1);
+            if (!a || !b || a->trigger || b->trigger || !rules.allowed(*a, *b)) return 0;
+            if (pt.getDistance() <= kContactOffset) addPoint(out, *a, *b, pt, true);
+            return 0;
+        }
+    };
+    std::map<Key, Touch> late;
+    for (btCollisionObject* o : stopped) {
+        Stopped found(rules, late);
+        world.contactTest(o, found);
+    }
+    for (auto& [key, touch] : late) out.try_emplace(key, std::move(touch));  // the pass's first
     return out;
 }
 
-void ContactTracker::update(btDispatcher& dispatcher, const PairRules& rules) {
-    std::map<Key, Touch> now = gather(dispatcher, rules);
+void ContactTracker::update(btCollisionWorld& world, const PairRules& rules,
+                            const std::vector<btCollisionObject*>& stopped) {
+    std::map<Key, Touch> now = gather(world, rules, stopped);
     std::vector<Event> events;
     for (auto& [key, touch] : now) {
         events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, touch});

@@ -21,9 +21,12 @@ struct ColliderProxy;
 
 // Turns Bullet's contact manifolds into enter / stay / exit callbacks, once per pair of
 // colliders per step. A pair that ends because a collider left the world ends silently.
+// `stopped` are the bodies the step stopped short at something (motion clamping): their touches
+// are taken where the step left them, since the contact pass ran before they moved.
 class ContactTracker {
 public:
-    void update(btDispatcher& dispatcher, const PairRules& rules);
+    void update(btCollisionWorld& world, const PairRules& rules,
+                const std::vector<btCollisionObject*>& stopped = {});
     void forget(uint64_t colliderId);
     void clear() { pairs_.clear(); }
     size_t pairCount() const { return pairs_.size(); }
@@ -46,7 +49,8 @@ private:
         Touch touch;
     };
 
-    std::map<Key, Touch> gather(btDispatcher& dispatcher, const PairRules& rules) const;
+    std::map<Key, Touch> gather(btCollisionWorld& world, const PairRules& rules,
+                                const std::vector<btCollisionObject*>& stopped) const;
     static void addPoint(std::map<Key, Touch>& out, const ColliderProxy& a, const ColliderProxy& b,
                          const btManifoldPoint& pt, bool aIsBody0);
     static void dispatch(const Event& e);

@@ -449,7 +449,12 @@ void PhysicsWorld::step(float dt) {
     world_->stepSimulation(dt, 0);
     ++steps_;
     writeBack();
-    contacts_.update(*dispatcher_, rules_);
+    // Bullet leaves a hit fraction of 0 on a body it stopped short this step.
+    std::vector<btCollisionObject*> stopped;
+    for (auto& b : bodies_) {
+        if (!b->kinematic && b->body->getHitFraction() == 0.f) stopped.push_back(b->body.get());
+    }
+    contacts_.update(*world_, rules_, stopped);
 }
 
 }  // namespace engine::detail

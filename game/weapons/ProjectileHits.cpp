@@ -22,9 +22,10 @@ CommonEnemyBehaviour* ProjectileHits::enemyAtRoot(engine::GameObject* go) {
     return root ? root->getComponent<CommonEnemyBehaviour>() : nullptr;
 }
 
+// Animals stand under their stage's organiser, not at a scene root: the struck collider's own
+// animal is the nearest one up its parents.
 AnimalController* ProjectileHits::animalAtRoot(engine::GameObject* go) {
-    engine::GameObject* root = rootOf(go);
-    return root ? root->getComponent<AnimalController>() : nullptr;
+    return go ? go->getComponentInParent<AnimalController>() : nullptr;
 }
 
 PlayerHealth* ProjectileHits::playerHealth(engine::GameObject* go) {

@@ -26,7 +26,7 @@ Spec specOf(AnimalKind k) {
         return {"5_2_1", 30, 1.8f, 5, 6, 23, {0.8f, 0.7f, 1.1f}, material(0.9f, 0.88f, 0.82f),
                 material(0.2f, 0.2f, 0.2f)};
     case AnimalKind::Wolf:
-        return {"4_1_4", 50, 3, 7, 6, 23, {0.5f, 0.55f, 1.3f}, material(0.45f, 0.45f, 0.47f),
+        return {"4_1_4", 24, 3, 7, 6, 23, {0.5f, 0.55f, 1.3f}, material(0.45f, 0.45f, 0.47f),
                 material(0.38f, 0.38f, 0.4f)};
     }
     return {};

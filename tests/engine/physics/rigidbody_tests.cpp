@@ -260,4 +260,34 @@ TEST_F(PhysicsRigidbodyTest, AFastSmallBodyDoesNotPassThroughAThinWall) {
     EXPECT_EQ(countOf("Slug:collisionEnter:Wall"), 1);
 }
 
+// A round chasing something that moves away between steps (an animal running from the shot):
+// it is stopped at the target's surface at the end of a step, and the target has moved on by
+// the next step's contact pass, so the touch must be reported from where the step left it.
+TEST_F(PhysicsRigidbodyTest, AFastSmallBodyChasingAMovingTargetTouchesIt) {
+    struct Case {
+        const char* what;
+        float targetSpeed;  // units a step, away from the round
+        bool kinematicTarget;
+    };
+    const Case cases[] = {{"still", 0, false},
+                          {"walking away", 0.04f, false},
+                          {"running away", 0.1f, false},
+                          {"a kinematic body running away", 0.1f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        BoxCollider* target = box("Target", {0, 0, 6}, {0.8f, 0.7f, 1.1f});
+        if (c.kinematicTarget) target->gameObject()->addComponent<Rigidbody>()->setIsKinematic(true);
+        Rigidbody* slug = ball("Slug", {0, 0, 0}, 0.04f);
+        slug->setUseGravity(false);
+        for (int i = 0; i < 60 && countOf("Slug:collisionEnter:Target") == 0; ++i) {
+            slug->setVelocity({0, 0, 25});  // the round keeps its speed, as a launched one does
+            Vec3 p = target->transform()->position();
+            target->transform()->setPosition(p + Vec3(0, 0, c.targetSpeed));
+            steps(1);
+        }
+        EXPECT_EQ(countOf("Slug:collisionEnter:Target"), 1);
+    }
+}
+
 }  // namespace
