@@ -83,7 +83,7 @@ public:
     void showLoading() override;
     void HideLoading() override;
     void setLoadingSliderVal(float) override {}
-    void ShowIntroPanel();
+    void ShowIntroPanel() override;
     void ShowWithOutIntroPanel() override;
     void ShowDescriptionPanel(const std::string& text) override;
     void setTime(const std::string& t, bool alert) override;

@@ -199,6 +199,9 @@ engine::Routine GameSceneController::SetInitialParameters() {
     if (!introInProgress) {
         hud().ShowWithOutIntroPanel();
         showBriefing();
+    } else {
+        // The intro's skip button is offered once the loading panel is out of its way.
+        hud().ShowIntroPanel();
     }
     co_await engine::seconds(0.5f);
 }

@@ -7,6 +7,7 @@ public:
     void showLoading() override {}
     void HideLoading() override {}
     void setLoadingSliderVal(float) override {}
+    void ShowIntroPanel() override {}
     void ShowWithOutIntroPanel() override {}
     void ShowDescriptionPanel(const std::string&) override {}
     void ShowCurrentControllerJoystick(bool) override {}

@@ -10,6 +10,7 @@ public:
     virtual void showLoading() = 0;
     virtual void HideLoading() = 0;
     virtual void setLoadingSliderVal(float value) = 0;
+    virtual void ShowIntroPanel() = 0;
     virtual void ShowWithOutIntroPanel() = 0;
     virtual void ShowDescriptionPanel(const std::string& text) = 0;
     virtual void ShowCurrentControllerJoystick(bool show) = 0;

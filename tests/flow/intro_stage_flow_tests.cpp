@@ -41,4 +41,24 @@ TEST_F(IntroStageFlow, SoldierHoldsHisGunAfterTheIntroEndsByTimerOrSkip) {
     }
 }
 
+// The skip button shows over the intro flight and a tap on it ends the intro long before the
+// flight's own timer; it is gone with the intro and the briefing is up.
+TEST_F(IntroStageFlow, SkipButtonShowsDuringTheIntroAndATapSkipsIt) {
+    constexpr const char* kSkip = "GameplayHUD/IntroPanel/Skip";
+    gc()->SelectedLevel = 1;
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    for (int i = 0; i < 400 && !shown(kSkip); ++i) frame();
+    ASSERT_TRUE(shown(kSkip));
+    ASSERT_TRUE(stage()->introInProgress);
+    EXPECT_FALSE(shown("GameplayHUD/Briefing"));
+    frame();
+    ASSERT_TRUE(engine::UiDriver::click(kSkip));
+    engine::UiDriver::runUntilIdle(kDt);
+    EXPECT_FALSE(stage()->introInProgress);
+    EXPECT_FALSE(shown(kSkip));
+    for (int i = 0; i < 60 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    EXPECT_TRUE(shown("GameplayHUD/Briefing"));
+    EXPECT_LT(engine::Time::time(), 6.0f);  // well before the 11 s flight would have ended it
+}
+
 }  // namespace

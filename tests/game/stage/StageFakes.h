@@ -51,6 +51,7 @@ public:
     void showLoading() override { log.add("showLoading"); }
     void HideLoading() override { log.add("HideLoading"); }
     void setLoadingSliderVal(float v) override { log.add("setLoadingSliderVal", {}, v); }
+    void ShowIntroPanel() override { log.add("ShowIntroPanel"); }
     void ShowWithOutIntroPanel() override { log.add("ShowWithOutIntroPanel"); }
     void ShowDescriptionPanel(const std::string& t) override { log.add("ShowDescriptionPanel", t); }
     void ShowCurrentControllerJoystick(bool s) override {
