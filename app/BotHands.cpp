@@ -1,5 +1,8 @@
 #include "app/BotHands.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiDriver.h"
@@ -9,7 +12,8 @@ bool BotHands::ready(double now) const {
 }
 
 bool BotHands::tap(const std::string& path, double now) {
-    if (path.empty() || !ready(now) || !engine::UiDriver::isClickable(path)) return false;
+    if (path.empty() || !ready(now) || !engine::UiDriver::isClickable(path) || !still(path))
+        return false;
     if (!engine::UiDriver::click(path, kTapFinger)) return false;
     lastTapTime_ = now;
     lastTap_ = path;
@@ -17,6 +21,17 @@ bool BotHands::tap(const std::string& path, double now) {
     taps_.push_back(path);
     ++tapCount_;
     return true;
+}
+
+bool BotHands::still(const std::string& path) {
+    std::optional<engine::Vec2> at = engine::UiDriver::screenPointOf(path);
+    if (!at) return false;
+    const std::pair<float, float> now{at->x, at->y};
+    auto [seen, first] = seenAt_.try_emplace(path, now);
+    const bool moved = first || std::abs(seen->second.first - now.first) > 0.5f ||
+                       std::abs(seen->second.second - now.second) > 0.5f;
+    seen->second = now;
+    return !moved;
 }
 
 bool BotHands::tapFirst(std::initializer_list<std::string> paths, double now) {

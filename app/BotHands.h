@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
     static constexpr int kReloadFinger = 2;
     static constexpr float kTapGap = 0.4f;  // real seconds between taps
 
-    // Taps the control when it is clickable and the last tap has settled.
+    // Taps the control when it is clickable, has stopped moving (a panel sliding in is tapped
+    // once it stands still) and the last tap has settled.
     bool tap(const std::string& path, double now);
     // The first clickable of `paths`.
     bool tapFirst(std::initializer_list<std::string> paths, double now);
@@ -33,7 +35,9 @@ public:
     static std::string pathBelow(const std::string& name, const std::string& below);
 
 private:
+    bool still(const std::string& path);
     double lastTapTime_ = -1e9;
+    std::map<std::string, std::pair<float, float>> seenAt_;  // where each control was last
     std::string lastTap_;
     std::vector<std::string> taps_;
     size_t tapCount_ = 0;

@@ -22,7 +22,8 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
     return "usage: game [--headless] [--autoplay] [--seconds S] [--mission M --stage S]\n"
            "            [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-           "            [--screenshot FILE] [--size WxH] [--tap PATH]... [--verbose]\n";
+           "            [--screenshot FILE] [--size WxH] [--tap PATH]... [--until PATH]\n"
+           "            [--verbose]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -74,6 +75,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") value(o.dataDir);
         else if (a == "--assets") value(o.assetsDir);
         else if (a == "--screenshot") value(o.screenshot);
+        else if (a == "--until") value(o.until);
         else if (a == "--scene") value(o.scene);
         else if (a == "--tap") {
             std::string path;

@@ -22,6 +22,7 @@ struct Options {
     std::string screenshot;
     std::string scene;
     std::vector<std::string> taps;  // --tap, in order
+    std::string until;              // --until: the screenshot is taken once this can be tapped
     std::string error;  // set when the command line is wrong
     bool help = false;
 };

@@ -42,6 +42,7 @@ void tick() {
 }  // namespace
 
 void ScriptedTaps::install(std::vector<std::string> paths) {
+    script() = Script{};
     script().paths = std::move(paths);
     engine::UiDriver::install();
     engine::Engine::get().addHook(engine::Phase::FrameStart, [] { tick(); });

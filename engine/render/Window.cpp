@@ -248,7 +248,8 @@ int Window::run() {
     if (wantShot && !seconds) seconds = kScreenshotDefaultSeconds;
     while (m.beginFrame()) {
         bool timeUp = seconds && m.elapsed >= double(*seconds);
-        if (timeUp && wantShot) return m.saveScreenshot() ? 0 : 1;
+        bool shoot = wantShot && m.options.shootNow && m.options.shootNow();
+        if ((timeUp || shoot) && wantShot) return m.saveScreenshot() ? 0 : 1;
         m.endFrame();
         if (timeUp || (m.options.quitRequested && m.options.quitRequested())) break;
     }

@@ -15,6 +15,9 @@ struct WindowOptions {
     std::filesystem::path screenshot;
     // Asked after every frame (the game's quit request, say).
     std::function<bool()> quitRequested;
+    // With a screenshot: asked after every frame is drawn; true saves that frame and ends the
+    // run before --seconds (a screen reached by the game's own flow, whenever that happens).
+    std::function<bool()> shootNow;
     // Off: no vsync and no pacing, as fast as it draws (benchmarks).
     bool paced = true;
 };

@@ -48,6 +48,8 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
         {{"--size", "1280x-720"}, "--size takes WxH, each from 64 to 8192"},
         {{"--size", "99999x720"}, "--size takes WxH, each from 64 to 8192"},
         {{"--size"}, "--size needs a value"},
+        {{"--tap"}, "--tap needs a value"},
+        {{"--until"}, "--until needs a value"},
         {{"--headless", "--autoplay", "--seconds", "60", "--verbose"}, ""},
     };
     for (const Case& c : cases) {
@@ -61,7 +63,8 @@ TEST(AppOptions, ValuesAreKept) {
     Options o = parseOptions({"--headless", "--autoplay", "--mission", "2", "--stage", "7",
                               "--seconds", "1.5", "--seed", "42", "--scene", "GamePlayNewFPS",
                               "--data-dir", "/tmp/d", "--screenshot", "x.png", "--verbose",
-                              "--size", "1920x1080"});
+                              "--size", "1920x1080", "--tap", "A/B", "--tap", "C",
+                              "--until", "D/E"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless && o.autoplay && o.verbose);
     EXPECT_EQ(o.mission, 2);
@@ -73,6 +76,8 @@ TEST(AppOptions, ValuesAreKept) {
     EXPECT_EQ(o.screenshot, "x.png");
     EXPECT_EQ(o.width, 1920);
     EXPECT_EQ(o.height, 1080);
+    EXPECT_EQ(o.taps, (std::vector<std::string>{"A/B", "C"}));
+    EXPECT_EQ(o.until, "D/E");
     EXPECT_TRUE(parseOptions({"-h"}).help);
 }
 

@@ -182,6 +182,29 @@ def enemy_badge():
             line(72, 86, 72, 96, OUTLINE, 3)]
 
 
+def joystick_pad():
+    """The move pad: a dark see-through disc with a light rim and an arrow on each side."""
+    items = [circle(96, 96, 90, "#0b141e", stroke="#c9ced4", sw=6, opacity=0.55),
+             circle(96, 96, 60, "none", stroke="#c9ced4", sw=3, opacity=0.35)]
+    for turn in (0, 90, 180, 270):
+        items.append(group([path("M84 30 L96 16 L108 30", "none", stroke=WHITE, sw=6)],
+                           "rotate(%d 96 96)" % turn, opacity=0.8))
+    return items
+
+
+def joystick_knob():
+    return [circle(48, 48, 42, "#aeb8c4", stroke="#5b6572", sw=5),
+            circle(48, 48, 30, "#d3d9e0", stroke=None),
+            ellipse(40, 36, 14, 9, WHITE, opacity=0.6)]
+
+
+def glow():
+    """The light that sweeps across the play button: a soft white band, clear at both sides."""
+    defs = [linear("band", [(0, "#ffffff", 0), (0.5, "#ffffff", 1), (1, "#ffffff", 0)],
+                   0, 0, 1, 0)]
+    return [rect(0, 0, 40, 64, "url(#band)", stroke=None)], defs
+
+
 HUD = {"ui/iconAirStrike": air_strike_icon, "ui/iconMediPack": lambda: [medipack(0, 0, 1.0)],
        "ui/iconMissile": lambda: [missile(0, 0, 1.0)], "ui/iconGrenade": lambda: [grenade()],
        "ui/iconArmour": armour_icon, "ui/timer": timer_icon, "ui/enemyBadge": enemy_badge}

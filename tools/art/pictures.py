@@ -49,6 +49,9 @@ def table():
     for name, draw in icons.PANELS.items():
         put(name, 96, 96, draw)
     put("ui/menuBackdrop", 640, 360, icons.backdrop)
+    put("ui/glow", 40, 64, icons.glow)
+    put("ui/joystick", 192, 192, icons.joystick_pad)
+    put("ui/joystickHandle", 96, 96, icons.joystick_knob)
     return t
 
 

@@ -227,7 +227,7 @@ def slide_ins(menu_path, children):
 def glow(button_path, width):
     """A pale bar that crosses the button, then waits a second and crosses again."""
     half = width / 2 - 20
-    return obj(GLOW, [rect((-half, 0), (40, 56)), image("#ffffff50"),
+    return obj(GLOW, [rect((-half, 0), (40, 56)), image("#ffffffa0", "ui/glow"),
                       {"type": "TweenPosition", "fields": {
                           "from": [-half, 0, 0], "to": [half, 0, 0], "duration": 0.8,
                           "finishedMessage": "OnFinished"}},
@@ -294,7 +294,7 @@ def mission_selection():
                                [bind(p, "MissionClicked", m, "MissionSelectionUI")], [
             obj("Selected", [stretch(), image("#f0c04060")], active=False),
             obj("Lock", [stretch(), image("#000000b0", raycast=False)], [
-                icon("Icon", "ui/lock", (0, 10), (100, 100)),
+                icon("Icon", "ui/lock", (0, 62), (90, 90)),  # above the mission's name
                 text("Locked", K("Locked"), (0, -90), (200, 40), 22)]),
         ]))
     return screen("MissionSelection", [{"type": "MissionSelectionUI", "fields": {
@@ -585,17 +585,19 @@ def top_bar():
         button("Back", K("Back"), (-560, 0), (130, 50), T("Back"), active=False),
         button("Exit", K("Exit"), (-560, 0), (130, 50),
                [bind(SCREENS + "/MainMenu", "ButtonClick", "Exit", "MainMenuUIController")]),
-        icon("CoinsIcon", "Rewards/Gold", (-385, 0), (34, 34)),
-        icon("CashIcon", "Rewards/Cash", (-183, 0), (34, 34)),
-        icon("XPIcon", "Rewards/XP", (18, 0), (34, 34)),
-        text("CoinsLabel", K("Gold"), (-330, 0), (80, 40), 18), text("Coins", "0", (-250, 0), (120, 40)),
-        text("CashLabel", K("Cash"), (-130, 0), (80, 40), 18), text("Cash", "0", (-50, 0), (120, 40)),
-        text("XPLabel", K("XP"), (60, 0), (60, 40), 18), text("XP", "0", (130, 0), (120, 40)),
-        button("FreeCash", "+500", (260, 0), (110, 50),
+        # The counters sit left of centre so the buttons on the right have room for their
+        # French and German words ("Classement", "Bewerten").
+        icon("CoinsIcon", "Rewards/Gold", (-455, 0), (34, 34)),
+        icon("CashIcon", "Rewards/Cash", (-253, 0), (34, 34)),
+        icon("XPIcon", "Rewards/XP", (-52, 0), (34, 34)),
+        text("CoinsLabel", K("Gold"), (-400, 0), (80, 40), 18), text("Coins", "0", (-320, 0), (120, 40)),
+        text("CashLabel", K("Cash"), (-200, 0), (80, 40), 18), text("Cash", "0", (-120, 0), (120, 40)),
+        text("XPLabel", K("XP"), (-10, 0), (60, 40), 18), text("XP", "0", (60, 0), (120, 40)),
+        button("FreeCash", "+500", (189, 0), (90, 50),
                [bind(p, "ShowWatchScreen", component="TopBarUiController")]),
-        button("LeaderBoard", K("Ranks"), (380, 0), (110, 50), T("LeaderBoard")),
-        button("Achievement", K("Trophies"), (500, 0), (110, 50), T("Achievement")),
-        button("RateUs", K("Rate"), (600, 0), (70, 50), T("RateUs")),
+        button("LeaderBoard", K("Ranks"), (312, 0), (144, 50), T("LeaderBoard")),
+        button("Achievement", K("Trophies"), (450, 0), (120, 50), T("Achievement")),
+        button("RateUs", K("Rate"), (576, 0), (120, 50), T("RateUs")),
         obj("WatchVideoScreen", [rect((0, -300), (640, 260)), framed(raycast=True)], [
             text("Offer", K("WatchVideoOffer", 500), (0, 60), (600, 60), 28),
             button("Watch", K("Watch"), (-140, -60), (220, 60),
