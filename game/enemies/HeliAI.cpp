@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/PathFollower.h"
 #include "game/enemies/HeliWeaponsController.h"
 
 namespace {
@@ -24,7 +26,8 @@ void HeliAI::bind(engine::ClassInfo<HeliAI>& c) {
         .method("heliFire", &HeliAI::heliFire)
         .method("canChase", &HeliAI::canChase)
         .method("destroyTank", &HeliAI::destroyTank)
-        .method("Die_Tankstatus", &HeliAI::Die_Tankstatus);
+        .method("Die_Tankstatus", &HeliAI::Die_Tankstatus)
+        .method("DiedAtBase", &HeliAI::DiedAtBase);
 }
 
 void HeliAI::start() {
@@ -44,6 +47,18 @@ void HeliAI::heliFire() {
 }
 
 void HeliAI::canChase() { canUpdate = true; }
+
+void HeliAI::DiedAtBase() {
+    cancelInvoke("heliFire");
+    cancelInvoke("canChase");
+    canUpdate = false;
+    if (auto* path = gameObject()->getComponent<engine::PathFollower>()) path->stop();
+    if (auto* body = gameObject()->getComponent<engine::Rigidbody>()) {
+        body->setIsKinematic(false);
+        body->setUseGravity(true);
+    }
+    invoke("destroyTank", 5);
+}
 
 void HeliAI::destroyTank() { engine::destroy(gameObject()); }
 

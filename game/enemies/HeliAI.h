@@ -21,6 +21,9 @@ public:
     void canChase();
     void destroyTank();
     void Die_Tankstatus() {}
+    // The killing hit of an enemy base on the same object: it stops firing, falls, and is gone
+    // after 5 s.
+    void DiedAtBase();
 
     void start() override;
     void update() override;

@@ -1,12 +1,21 @@
 #include "game/weapons/EnemyHits.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/enemies/PartDetector.h"
 #include "game/weapons/ObstacleExplosion.h"
 
 bool EnemyHits::isHitZone(engine::GameObject* go) {
     return go && go->getComponent<PartDetector>() != nullptr;
+}
+
+engine::GameObject* EnemyHits::ownerOf(engine::GameObject* go) {
+    if (!go) return nullptr;
+    for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+        if (t->gameObject()->getComponent<CommonEnemyBehaviour>()) return t->gameObject();
+    }
+    return go->transform()->root()->gameObject();
 }
 
 bool EnemyHits::isEnemy(engine::GameObject* root) {

@@ -18,5 +18,8 @@ public:
     // Explosive scenery on the object takes the damage. False when there is none.
     static bool obstacleDamage(engine::GameObject* go, float damage);
     static bool isHitZone(engine::GameObject* go);
+    // The object a hit on `go` reaches: the nearest one up its parents that carries an enemy
+    // base (an enemy may stand under a group of the scene), else the root of its hierarchy.
+    static engine::GameObject* ownerOf(engine::GameObject* go);
     static bool isEnemy(engine::GameObject* root);
 };

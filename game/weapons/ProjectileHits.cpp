@@ -12,9 +12,10 @@
 #include "game/player/PlayerHealth.h"
 #include "game/stage/ObjectPool.h"
 #include "game/stage/SoundController.h"
+#include "game/weapons/EnemyHits.h"
 
 engine::GameObject* ProjectileHits::rootOf(engine::GameObject* go) {
-    return go ? go->transform()->root()->gameObject() : nullptr;
+    return EnemyHits::ownerOf(go);
 }
 
 CommonEnemyBehaviour* ProjectileHits::enemyAtRoot(engine::GameObject* go) {

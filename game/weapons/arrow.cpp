@@ -49,7 +49,7 @@ void arrow::onCollisionEnter(const engine::Collision& collision) {
 void arrow::hurt(engine::GameObject* struck) {
     if (!struck) return;
     if (EnemyHits::hitZoneDamage(struck, damage)) return;
-    EnemyHits::enemyDamage(struck->transform()->root()->gameObject(), damage, "normal", 0.3f,
+    EnemyHits::enemyDamage(EnemyHits::ownerOf(struck), damage, "normal", 0.3f,
                            true);
 }
 

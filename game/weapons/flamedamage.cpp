@@ -14,6 +14,6 @@ void flamedamage::onParticleCollision(engine::GameObject* other) {
     other->sendMessageUpwards("Damage", kPerHit);
     // As with the saw's zone: wave enemies take damage only through their damage entry.
     if (!struck) return;
-    engine::GameObject* root = other->transform()->root()->gameObject();
+    engine::GameObject* root = EnemyHits::ownerOf(other);
     if (EnemyHits::isEnemy(root)) EnemyHits::enemyDamage(root, kPerHit, "normal", 0.3f, false);
 }

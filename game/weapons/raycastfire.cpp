@@ -21,7 +21,7 @@ constexpr float kMeleeForce = 500;
 constexpr float kHitZoneDelay = 0.3f;
 
 engine::GameObject* rootOf(engine::GameObject* go) {
-    return go ? go->transform()->root()->gameObject() : nullptr;
+    return EnemyHits::ownerOf(go);
 }
 }  // namespace
 

@@ -46,7 +46,7 @@ void triggerdamage::onTriggerStay(engine::Collider* other) {
     go->sendMessageUpwards("Damage", amount);
     // Wave enemies take damage only through their damage entry, which "Damage" does not
     // reach: without this the air strike's zone would hurt none of them.
-    engine::GameObject* root = go->transform()->root()->gameObject();
+    engine::GameObject* root = EnemyHits::ownerOf(go);
     if (EnemyHits::isEnemy(root)) EnemyHits::enemyDamage(root, amount, "normal", 0.3f, false);
 }
 

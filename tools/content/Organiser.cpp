@@ -5,6 +5,7 @@
 
 #include "GameplayScene.h"
 #include "StageObjects.h"
+#include "Templates.h"
 
 namespace gen {
 
@@ -117,6 +118,37 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
         // Group 1 is the first two entries.
         group.comp("EnemiesController", Object{{"enemies", members}, {"value", 1}});
         out.object.child(group);
+    }
+    // The scene helicopter: it waits out of sight until the player reaches this start, flies in
+    // over the enemies' ground and hovers there, firing, until it is shot down.
+    if (loc.sceneHelicopter) {
+        const V3 o = zone.origin;
+        const float h = 16;
+        Obj approach("HeliApproach");
+        approach.comp("WaypointPath",
+                      Object{{"pointMessages", Object::array({"", "", "heli_canStart"})}});
+        // From beyond the enemies' ground, yet within the player's reach all the way.
+        const V3 way[] = {o + V3{-45, h + 12, 70}, o + V3{-20, h + 5, 45}, o + V3{0, h, 30}};
+        for (int k = 0; k < 3; ++k) approach.child(Obj("P" + std::to_string(k + 1)).pos(way[k]));
+        out.object.child(approach);
+        Obj hover("HeliHover");
+        std::vector<std::string> hoverRefs;
+        const V3 spots[] = {{-14, h, 28}, {14, h + 2, 34}, {0, h - 2, 24}};
+        for (int k = 0; k < 3; ++k) {
+            const std::string n = "H" + std::to_string(k + 1);
+            hover.child(Obj(n).pos(o + spots[k]));
+            hoverRefs.push_back(here + "/HeliHover/" + n);
+        }
+        out.object.child(hover);
+        out.object.child(sceneHelicopter(here + "/SceneHelicopter", here + "/HeliApproach",
+                                         hoverRefs));
+        Obj zoneBox("HeliZone");
+        zoneBox.pos(zone.playerPath.front() + V3{0, 1, 0});
+        zoneBox.comp("BoxCollider", Object{{"size", vec({6, 2, 6})}, {"isTrigger", true}});
+        zoneBox.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
+        zoneBox.comp("ObjectEnabler",
+                     Object{{"objToShow", Object::array({refTo(here + "/SceneHelicopter")})}});
+        out.object.child(zoneBox);
     }
     const Object none{{"enemiesCount", 0}};
     out.record =

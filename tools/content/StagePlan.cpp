@@ -21,6 +21,12 @@ int emplacementsAt(int mission, int stage) {
     return mission == 1 ? 1 : 2;
 }
 
+// The counter-attack and the last stand end with a helicopter flying in over their last
+// location.
+bool sceneHelicopterAt(int stage) {
+    return stage == 6 || stage == 8;
+}
+
 bool mountedGun(int stage) {
     return stage == 4 || stage == 7;  // the armour and gunship stages
 }
@@ -116,6 +122,7 @@ StagePlan planStage(const StageRecord& record) {
         if (p.guns.empty()) p.guns = {{0, 12, 60}, {kSlugGun, 6, 36}};
     }
     LocationPlan& last = p.locations.back();
+    last.sceneHelicopter = sceneHelicopterAt(record.stage);
     last.vehicles = vehicleWaves(record.tanks + record.helis);
     last.vehicleIsTank.assign(size_t(record.tanks), true);
     last.vehicleIsTank.resize(size_t(record.tanks + record.helis), false);

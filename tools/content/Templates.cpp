@@ -164,7 +164,7 @@ enum class VehicleKind { tank = 0, heli = 1, armouredCar = 2 };
 // An enemy gun of a vehicle: the pool's enemy rounds toward the player, its shots 0.2 s apart
 // (the vehicle's beat), never out of rounds.
 Obj vehicleGun(const std::string& name, const std::string& root, const std::string& at,
-               const V3& pos, const V3& rot) {
+               const V3& pos, const V3& rot, float spread = 0.5f) {
     Obj gun(name);
     gun.pos(pos).rot(rot);
     gun.comp("AudioSource", Object{{"playOnAwake", false}});
@@ -173,7 +173,7 @@ Obj vehicleGun(const std::string& name, const std::string& root, const std::stri
                                       {"bulletName", "Enemy_bullet_Pool"},
                                       {"MissileOuter", Object::array({refTo(root + "/" + at + "/" + name)})},
                                       {"FireRate", 0.08f},
-                                      {"Spread", 0.5f},
+                                      {"Spread", spread},
                                       {"InfinityAmmo", true},
                                       {"SoundGun", Object::array({soundRef("EnemyShot")})}});
     return gun;
@@ -343,6 +343,51 @@ Object pooled(Obj o) {
 }
 
 }  // namespace
+
+Object sceneHelicopter(const std::string& path, const std::string& approach,
+                       const std::vector<std::string>& hover) {
+    const Object body = material(0.22f, 0.26f, 0.3f), dark = material(0.1f, 0.1f, 0.1f);
+    Obj gun("Nozzle");
+    gun.pos({0, -1.5f, 3.2f});
+    gun.child(part("Barrel", {0, 0, 0.4f}, {0.15f, 0.15f, 0.8f}, "Cube", dark));
+    // It fires its rounds' own damage, three a second once it is up: a wide spread keeps it a
+    // threat to be shot down, not a sure death.
+    gun.child(vehicleGun("MachineGun", path, "Nozzle", {0, 0, 1.6f}, {0, 0, 0}, 12));
+    Object hoverRefs = Object::array();
+    for (const std::string& h : hover) hoverRefs.push_back(refTo(h));
+    Obj o("SceneHelicopter");
+    o.tag("Enemy").active(false);
+    o.comp("Rigidbody", Object{{"mass", kWreckMass}, {"isKinematic", true}, {"useGravity", false}});
+    o.comp("BoxCollider", Object{{"size", vec({3, 2.6f, 9})}});
+    o.comp("AudioSource", Object{{"playOnAwake", false}});
+    o.comp("CommonEnemyBehaviour",
+           Object{{"health", 300},
+                  {"deadSound", soundRef("Blast")},
+                  {"hitSound", soundRef("EnemyHurt")},
+                  {"coinsDropSound", soundRef("CoinsDrop")},
+                  {"canShowSlider", true},
+                  {"healthSlider", refTo(path + "/HealthBar")},
+                  {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}});
+    o.comp("HeliWeaponsController",
+           Object{{"WeaponLists", Object::array({refTo(path + "/Nozzle/MachineGun")})}});
+    o.comp("HeliAI", Object{{"heli_origin", Object::array({refTo(approach + "/P1")})},
+                            {"heli_dest", hoverRefs}});
+    // It flies in along its approach; the last point starts its guns and its hover.
+    o.comp("PathFollower", Object{{"path", refTo(approach)},
+                                  {"speed", 10},
+                                  {"orient", "yaw"},
+                                  {"moveToPath", true},
+                                  {"playOnStart", true}});
+    o.child(part("Cabin", {0, 0, 0.8f}, {2.8f, 2.4f, 4.5f}, "Sphere", body))
+        .child(part("TailBoom", {0, 0.3f, -3.2f}, {0.5f, 0.5f, 4.5f}, "Cube", body))
+        .child(part("Rotor", {0, 1.45f, 0.5f}, {10, 0.06f, 0.45f}, "Cube", dark))
+        .child(part("RotorCross", {0, 1.45f, 0.5f}, {0.45f, 0.06f, 10}, "Cube", dark))
+        .child(part("TailRotor", {0.3f, 0.6f, -5.3f}, {0.05f, 1.8f, 0.3f}, "Cube", dark))
+        .child(hitZone("TailZone", path, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
+        .child(gun)
+        .child(healthBar(path, {0, 2.4f, 0}, 3));
+    return o.json();
+}
 
 std::vector<std::pair<std::string, Object>> enemyTemplates(
     const std::vector<MissionRecord>& missions) {
