@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UiDriver.h"
 #include "game/data/GameController.h"
 #include "game/frontend/UIScreensHandler.h"
@@ -46,6 +47,15 @@ void freshBot(AutoPlay::Settings s) {  // a copy: `s` may be the old bot's, whic
     bot()->settings = s;
     bot()->menu.wantedMission = s.mission;
     bot()->menu.wantedStage = s.stage;
+    bot()->stage.passive = s.passive;
+}
+
+// With a number of tries: the run is over once the stage is won, or lost that often.
+void endWhenDecided(const Bot& b) {
+    const StageBot::Record& r = b.stage.record();
+    const bool decided = r.result == "won" || (r.result == "lost" && r.tries >= b.settings.tries);
+    if (b.settings.tries > 0 && decided && !engine::Platform::quitRequested())
+        engine::Platform::requestQuit();
 }
 
 std::string look(Bot& b, double now) {
@@ -61,6 +71,7 @@ void tick() {
     Bot& b = *bot();
     const double now = engine::Time::realtimeSinceStartup();
     b.doing = look(b, now);
+    endWhenDecided(b);
     // At most one line a second, naming the taps since the last one; the same line again only
     // after a few seconds.
     if (now - b.lastLog < AutoPlay::kLogInterval) return;
@@ -84,6 +95,7 @@ void AutoPlay::install(const Settings& settings) {
         bot()->settings = settings;
         bot()->menu.wantedMission = settings.mission;
         bot()->menu.wantedStage = settings.stage;
+        bot()->stage.passive = settings.passive;
         return;
     }
     isInstalled() = true;
@@ -101,6 +113,10 @@ bool AutoPlay::installed() {
 const std::string& AutoPlay::doing() {
     static const std::string none;
     return bot() ? bot()->doing : none;
+}
+
+std::string AutoPlay::summary() {
+    return bot() ? bot()->stage.record().line() : StageBot::Record{}.line();
 }
 
 int AutoPlay::firePresses() {

@@ -101,6 +101,8 @@ int runHeadless(const Options& o, RunRecord& record) {
                 frames, o.autoplay ? ", autoplay" : "");
     std::printf("game: scenes: %s\n", joined(record.scenes).c_str());
     std::printf("game: stages: %s\n", joined(stages).c_str());
+    // How the bot's stage went, as key=value pairs for scripts (scripts/playall).
+    if (o.autoplay) std::printf("game: autoplay: %s\n", AutoPlay::summary().c_str());
     std::printf("game: ended: %s\n", engine::Platform::quitRequested() ? "the game quit"
                                                                         : "the time was up");
     std::fflush(stdout);
@@ -188,7 +190,7 @@ int runGame(const Options& o) {
 #endif
     setupGame();
     applySelection(o);
-    if (o.autoplay) AutoPlay::install({o.mission.value_or(0), o.stage.value_or(0)});
+    if (o.autoplay) AutoPlay::install({o.mission.value_or(0), o.stage.value_or(0), o.passive, o.tries});
     if (!o.taps.empty()) ScriptedTaps::install(o.taps);
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
 #ifdef GAME_HAS_WINDOW

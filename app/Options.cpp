@@ -23,7 +23,7 @@ const char* usage() {
     return "usage: game [--headless] [--autoplay] [--seconds S] [--mission M --stage S]\n"
            "            [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
            "            [--screenshot FILE] [--size WxH] [--tap PATH]... [--until PATH]\n"
-           "            [--verbose]\n";
+           "            [--verbose] [--passive] [--tries K]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -42,6 +42,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--passive") o.passive = true;
+        else if (a == "--tries") {
+            if (value(v) && (!number(v, o.tries) || o.tries < 1)) o.error = "--tries takes a number >= 1";
+        }
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--seconds") {
             // from_chars takes "nan" and "inf": a run must end, so only finite counts.

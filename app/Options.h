@@ -11,9 +11,11 @@ constexpr int kStagesPerMission = 8;
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool passive = false;  // the autoplay bot never attacks
     bool verbose = false;
     std::optional<float> seconds;
     std::optional<int> mission, stage;
+    int tries = 0;  // with --autoplay: end the run once the stage is won or lost this often
     std::optional<unsigned long long> seed;
     // Window (and headless screen) size in pixels; 1280 x 720 when not given.
     std::optional<int> width, height;

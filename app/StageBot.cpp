@@ -2,69 +2,187 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/BotHands.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/VirtualJoystick.h"
 #include "game/data/GameController.h"
+#include "game/data/MissionLocationTask.h"
+#include "game/data/SingleLocationTask.h"
 #include "game/data/StoreManager.h"
-#include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/hud/RetryUIController.h"
 #include "game/player/AllGameControllers.h"
+#include "game/player/MouseLookingMachine.h"
+#include "game/player/MouseLookingTPS.h"
 #include "game/player/WeaponController.h"
+#include "game/player/WeaponLauncher.h"
 #include "game/player/camerarotate.h"
+#include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/stage/GameSceneController.h"
+#include "game/weapons/CustomShooter.h"
+#include "game/weapons/RPG.h"
+#include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
 namespace {
 
 const std::string kHud = "GameplayHUD/";
-const std::string kFire = kHud + "Controls/Controller1/Fire";
-const std::string kReload = kHud + "Controls/Controller1/Reload";
+constexpr int kFireFinger = BotHands::kFireFinger;
+constexpr int kWalkFinger = 4;
+constexpr int kAimFinger = 5;
 constexpr int kDefaultMask = ~(1 << 8 | 1 << 12);  // not the player, not the view weapon
-constexpr float kSightRange = 300;
-constexpr float kTurnRate = 240;  // degrees per second at most
-constexpr float kTurnShare = 0.4f;  // of the error closed per frame
-constexpr float kDeg = 180.f / 3.14159265f;
+constexpr float kProjectileRange = 80;  // guns that do not strike by ray
+constexpr float kLowHealth = 35;
+constexpr float kAimFrom = 18;        // metres: farther targets are aimed at with the aim control
+constexpr float kGrenadeNear = 8, kGrenadeFar = 28, kGroupRadius = 7;
+constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3;
+constexpr double kGrenadeGap = 3;  // seconds between throws: the hand must come back
+constexpr double kStuckCheck = 1.2, kSideStep = 1.0;
+constexpr float kStuckMetres = 0.6f;
 
-float wrap180(float a) {
-    while (a > 180) a -= 360;
-    while (a < -180) a += 360;
-    return a;
-}
-
-CommonEnemyBehaviour* livingEnemy(engine::GameObject* go) {
-    auto* e = go ? go->getComponent<CommonEnemyBehaviour>() : nullptr;
-    return e && !e->isDead ? e : nullptr;
-}
-
-// Where to aim on an enemy: the head when he has one, else a little above his origin.
-engine::Vec3 aimPoint(engine::GameObject& enemy) {
-    if (engine::Transform* head = enemy.transform()->find("Head")) return head->position();
-    return enemy.transform()->position() + engine::Vec3(0, 1, 0);
-}
-
-// The living enemy whose body a ray from `from` along `dir` strikes first, if any.
-engine::GameObject* struck(engine::Vec3 from, engine::Vec3 dir, int mask) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::raycast(from, dir, hit, kSightRange, mask) || !hit.transform) return nullptr;
-    engine::GameObject* root = hit.transform->root()->gameObject();
-    return livingEnemy(root) ? root : nullptr;
+std::string control(int controller, const std::string& name) {
+    return kHud + "Controls/Controller" + std::to_string(controller) + "/" + name;
 }
 
 std::string metres(float d) { return std::to_string(int(std::lround(d))) + " m"; }
 
+int stageKills(GameSceneController& stage) {
+    if (!stage.missionLocationProgress) return 0;
+    int n = 0;
+    for (const SingleLocationTask& loc : stage.missionLocationProgress->listOfLocations) {
+        for (int k : loc.listOfTask) n += k;
+        n += loc.specialObjectiveTask;
+    }
+    return n;
+}
+
+// The drag rig that turns the view of controller `id`, when it is not the soldier.
+TouchLook* touchRig(int id) {
+    for (TouchLook* t : engine::Engine::get().findObjectsOfType<TouchLook>()) {
+        if (auto* m = dynamic_cast<MouseLookingMachine*>(t); m && m->machineId == id) return t;
+        if (id == 0 && dynamic_cast<MouseLookingTPS*>(t)) return t;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
+// ---------------------------------------------------------------- the decision table
+
+const std::vector<StageBot::Rule>& StageBot::rules() {
+    using S = Situation;
+    static const std::vector<Rule> table = {
+        {"medipack", "Status/MediPack",
+         [](const S& s, const StageBot&) { return s.health < kLowHealth && s.mediPacks > 0; }},
+        {"armour", "Status/Armour", [](const S& s, const StageBot&) { return !s.armourWorn; }},
+        {"buy ammunition", "Status/AddBullets", [](const S&, const StageBot&) { return true; }},
+        {"reload", "Controls/Controller#/Reload",
+         [](const S& s, const StageBot&) { return s.soldier && s.clip == 0 && !s.reloading; }},
+        {"take cover", "Controls/Controller#/Crouch",
+         [](const S& s, const StageBot& b) {
+             return s.soldier && !s.crouching && s.reloading && s.health < 50 && !b.walkHeld_;
+         }},
+        {"stand up", "Controls/Controller#/Crouch",
+         [](const S& s, const StageBot&) { return s.soldier && s.crouching && !s.reloading; }},
+        {"rocket at a vehicle", "Controls/Controller#/Rocket",
+         [](const S& s, const StageBot& b) {
+             return !b.passive && s.target && s.target->kind == BotSight::Kind::Vehicle &&
+                    s.seen && s.missiles > 0 && !s.soldier;
+         }},
+        {"switch gun", "Controls/Controller#/SwitchWeapon",
+         [](const S& s, const StageBot&) {
+             if (!s.soldier || !s.target) return false;
+             const bool animal = s.target->kind == BotSight::Kind::Prey ||
+                                 s.target->kind == BotSight::Kind::Predator ||
+                                 s.target->kind == BotSight::Kind::Charger;
+             const bool vehicle = s.target->kind == BotSight::Kind::Vehicle;
+             // Rays pass through animals; rockets are for vehicles only.
+             return (animal && s.rays) || (vehicle && !s.rocketGun && s.clip == 0) ||
+                    (!vehicle && s.rocketGun);
+         }},
+        {"grenade at a group", "Controls/Controller#/Grenade",
+         [](const S& s, const StageBot& b) {
+             return !b.passive && s.soldier && s.grenades > 0 && s.sinceGrenade > kGrenadeGap &&
+                    s.target && s.seen &&
+                    s.distance > kGrenadeNear && s.distance < kGrenadeFar &&
+                    s.group >= kGroupForGrenade;
+         }},
+        {"air strike", "Status/AirStrike",
+         [](const S& s, const StageBot& b) {
+             int n = 0;
+             for (const auto& t : s.things) n += t.kind != BotSight::Kind::Protected;
+             return !b.passive && s.airStrikes > 0 && n >= kGroupForAirStrike;
+         }},
+    };
+    return table;
+}
+
+std::string StageBot::controlOf(const Rule& r, int controller) {
+    std::string path = kHud + r.control;
+    if (const size_t at = path.find('#'); at != std::string::npos)
+        path.replace(at, 1, std::to_string(controller));
+    return path;
+}
+
+const StageBot::Rule* StageBot::decide(const Situation& s,
+                                       const std::function<bool(const std::string&)>& canTap) const {
+    for (const Rule& r : rules())
+        if (r.when(s, *this) && canTap(controlOf(r, s.controller))) return &r;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- the record
+
+std::string StageBot::Record::line() const {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "stage=%s result=%s tries=%d time=%.1f kills=%d headshots=%d health=%.0f "
+                  "shots=%d hits=%d",
+                  stage.empty() ? "none" : stage.c_str(), result.c_str(), tries, time, kills,
+                  headShots, health, shots, hits);
+    return buf;
+}
+
+void StageBot::keepRecord(GameSceneController& stage) {
+    GameController* gc = GameController::Instance();
+    const std::string id = std::to_string(gc->SelectedMission) + "-" + std::to_string(gc->SelectedLevel);
+    if (id != record_.stage) record_ = Record{id};
+    if (stage.isGameStarted && !started_) {
+        started_ = true;
+        ++record_.tries;
+        record_.result = "playing";
+        record_.shots = record_.hits = 0;
+    }
+    if (!started_) return;
+    record_.time = stage.elapsedTime;
+    record_.kills = stageKills(stage);
+    record_.headShots = stage.totalHeadShots;
+    record_.health = std::max(0.f, stage.PlayerHealth);
+    if (stage.isGameCompleted) record_.result = "won";
+    else if (stage.isFinalGameOver()) record_.result = "lost";
+}
+
+// ---------------------------------------------------------------- the frame
+
+void StageBot::releaseFinger(int finger, bool& held) {
+    if (held) engine::UiDriver::release(finger);
+    held = false;
+}
+
 void StageBot::letGo() {
-    if (fireHeld_) engine::UiDriver::release(BotHands::kFireFinger);
-    fireHeld_ = false;
+    releaseFinger(kFireFinger, fireHeld_);
+    releaseFinger(kWalkFinger, walkHeld_);
+    releaseFinger(kAimFinger, aimHeld_);
+    look_.letGo();
 }
 
 std::string StageBot::tick(GameSceneController& stage, BotHands& hands, double now) {
@@ -72,8 +190,10 @@ std::string StageBot::tick(GameSceneController& stage, BotHands& hands, double n
         letGo();
         stage_ = engine::Ref<GameSceneController>(&stage);
         target_ = {};
+        started_ = false;
     }
-    std::string tapped = screens(stage, hands, now);
+    keepRecord(stage);
+    std::string tapped = screens(hands, now);
     if (!tapped.empty()) {
         letGo();
         return tapped;
@@ -87,10 +207,14 @@ std::string StageBot::tick(GameSceneController& stage, BotHands& hands, double n
         return stage.isGameCompleted ? "stage: won, waiting for the screen"
                                      : "stage: lost, waiting for the screen";
     }
+    if (stage.isMovingOn()) {
+        letGo();
+        return "stage: riding on to the next location";
+    }
     return fight(hands, now);
 }
 
-std::string StageBot::screens(GameSceneController&, BotHands& hands, double now) {
+std::string StageBot::screens(BotHands& hands, double now) {
     if (!hands.ready(now)) return "";
     if (hands.tap(kHud + "LevelComplete/CompleteRoot/Buttons/Next", now)) return "stage: won, Next";
     if (hands.tap(kHud + "LevelFailed/CongratsWindow/Ok", now)) return "stage: failed, Ok";
@@ -115,113 +239,221 @@ std::string StageBot::screens(GameSceneController&, BotHands& hands, double now)
     return "";
 }
 
-std::string StageBot::fight(BotHands& hands, double now) {
-    auto* registry = GameController::Instance()->refAllController.get();
+// What the current controller offers and what is around; false when there is nothing to play.
+bool StageBot::see(Situation& s) {
+    GameController* gc = GameController::Instance();
+    auto* registry = gc->refAllController.get();
     WeaponController* controller = registry ? registry->getCurrentController() : nullptr;
-    if (!controller) {
+    if (!controller) return false;
+    s.controller = registry->getCurrentControllerId();
+    engine::GameObject& body = *controller->gameObject();
+    s.rig.yaw = body.getComponent<playerrotate>();
+    s.rig.pitch = body.getComponentInChildren<camerarotate>();
+    s.soldier = s.rig.yaw && s.rig.pitch;
+    s.mask = kDefaultMask;
+    if (s.soldier) {
+        s.selector = body.getComponent<weaponselector>();
+        engine::GameObject* weapon = s.selector ? s.selector->weaponAt(s.selector->currentWeapon) : nullptr;
+        // One ray firer on the view serves every gun that strikes by ray; the others (rockets,
+        // slugs, arrows) send projectiles.
+        auto* firer = body.getComponentInChildren<raycastfire>();
+        auto* shooter = weapon ? weapon->getComponent<genericShooter>() : nullptr;
+        s.rays = shooter && !dynamic_cast<CustomShooter*>(shooter);
+        s.rocketGun = weapon && weapon->getComponent<RPG>();
+        s.range = s.rays ? shooter->range : kProjectileRange;
+        if (firer) s.mask = firer->mask;
+        s.rig.eye = firer ? firer->transform() : s.rig.pitch->transform();
+        s.clip = s.selector ? s.selector->currentammo : 1;
+        s.reloading = s.selector && !s.selector->canswitch;
+        s.grenades = s.selector ? s.selector->grenade : 0;
+        auto* feet = body.getComponent<playercontroller>();
+        s.crouching = feet && feet->crouching;
+    } else {
+        s.rig.touch = touchRig(s.controller);
+        s.rig.lookArea = control(s.controller, "LookArea");
+        // The view of this controller: the camera of its rig.
+        const size_t id = size_t(s.controller);
+        engine::GameObject* rigObject =
+            id < registry->allControllersCameras.size() ? registry->allControllersCameras[id].get() : nullptr;
+        engine::Camera* cam = rigObject ? rigObject->getComponentInChildren<engine::Camera>() : nullptr;
+        if (!cam) cam = engine::Camera::main();
+        s.rig.eye = cam ? cam->transform() : nullptr;
+        s.rays = false;
+        s.range = 200;
+        s.missiles = registry->initialMissileCount();
+    }
+    if (!s.rig.eye) return false;
+    if (StoreManager* wallet = gc->storeManager.get()) {
+        s.mediPacks = wallet->GetMediPackCount();
+        s.airStrikes = wallet->GetAirStrikeCount();
+    }
+    s.health = stage_ ? stage_->PlayerHealth : 0;
+    s.armourWorn = stage_ && stage_->isArmourSelected;
+    s.things = BotSight::living();
+    pickTarget(s);
+    return true;
+}
+
+// The nearest thing in sight it may shoot, kept while it stays in sight; else the nearest one.
+void StageBot::pickTarget(Situation& s) {
+    const engine::Vec3 eye = s.rig.eye->position();
+    const BotSight::Thing *seen = nullptr, *any = nullptr;
+    float seenDist = 1e30f, anyDist = 1e30f;
+    const BotSight::Thing* kept = nullptr;
+    for (const BotSight::Thing& t : s.things) {
+        if (!BotSight::shootable(t, eye)) continue;
+        const float d = glm::length(t.aim - eye);
+        const bool visible = BotSight::inSight(t, eye, kDefaultMask);
+        if (visible && t.object == target_.get()) kept = &t;
+        if (d < anyDist) anyDist = d, any = &t;
+        if (visible && d < seenDist) seenDist = d, seen = &t;
+    }
+    if (kept) seen = kept;
+    s.target = seen ? seen : any;
+    target_ = s.target ? engine::Ref<engine::GameObject>(s.target->object) : engine::Ref<engine::GameObject>();
+    if (!s.target) return;
+    s.seen = seen != nullptr;
+    s.distance = glm::length(s.target->aim - eye);
+    s.inReach = s.seen && s.distance < s.range * 0.9f;
+    engine::GameObject* first = BotSight::struck(eye, s.rig.eye->forward(), kDefaultMask);
+    s.onTarget = s.seen && first && first == s.target->object;
+    s.group = BotSight::groupAround(s.things, s.target->object->transform()->position(), kGroupRadius, eye);
+}
+
+std::string StageBot::fight(BotHands& hands, double now) {
+    Situation s;
+    if (!see(s)) {
         letGo();
         return "stage: no player controller";
     }
-    engine::GameObject& body = *controller->gameObject();
-    auto* yaw = body.getComponent<playerrotate>();
-    auto* pitch = body.getComponentInChildren<camerarotate>();
-    if (!yaw || !pitch) {
-        letGo();
-        return "stage: controller " + std::to_string(registry->getCurrentControllerId()) +
-               " is not the soldier; waiting";
+    count(s, now);
+    s.sinceGrenade = now - lastGrenade_;
+    std::string did;
+    if (hands.ready(now)) {
+        const auto canTap = [](const std::string& p) { return engine::UiDriver::isClickable(p); };
+        if (const Rule* r = decide(s, canTap); r && hands.tap(controlOf(*r, s.controller), now)) {
+            did = std::string(", ") + r->what;
+            if (std::string(r->what) == "grenade at a group") lastGrenade_ = now;
+        }
     }
-    auto* gun = body.getComponentInChildren<raycastfire>();
-    engine::Transform& eye = gun ? *gun->transform() : *pitch->transform();
-    const int mask = gun ? gun->mask : kDefaultMask;
-    reload(body, hands, now);
-
-    engine::GameObject* target = pickTarget(eye, mask);
-    if (!target) {
-        hold(false, now);
-        return "stage: no living enemy";
+    if (!s.target) {
+        hold(false, s, now);
+        aim(false, s);
+        releaseFinger(kWalkFinger, walkHeld_);
+        return "stage: nothing to shoot" + did;
     }
-    const bool seen = struck(eye.position(), aimPoint(*target) - eye.position(), mask) == target;
-    turnToward(aimPoint(*target), eye, body, yaw, pitch);
-    const bool on = seen && onTarget(eye, mask);
-    hold(on, now);
-    const float d = glm::length(aimPoint(*target) - eye.position());
-    return std::string("stage: ") + (on ? "firing at " : seen ? "aiming at " : "turning to ") +
-           target->name() + " " + metres(d) + ", health " +
-           std::to_string(int(stage_ ? stage_->PlayerHealth : 0));
+    const bool turned = look_.toward(s.target->aim, s.rig);
+    const bool fire = !passive && s.onTarget && s.distance < s.range;
+    hold(fire, s, now);
+    aim(s.seen && s.distance > kAimFrom, s);
+    walk(s, now);
+    const char* doing = fire ? "firing at " : s.seen ? "aiming at " : turned ? "turning to " : "looking for ";
+    return std::string("stage: ") + doing + BotSight::name(s.target->kind) + " " +
+           s.target->object->name() + " " + metres(s.distance) + (walkHeld_ ? ", walking" : "") +
+           ", health " + std::to_string(int(s.health)) + did;
 }
 
-// The nearest living enemy in sight; else the nearest living one, to turn toward.
-engine::GameObject* StageBot::pickTarget(engine::Transform& eye, int mask) {
-    const engine::Vec3 from = eye.position();
-    if (target_ && livingEnemy(target_.get()) &&
-        struck(from, aimPoint(*target_) - from, mask) == target_.get())
-        return target_.get();
-    engine::GameObject *seen = nullptr, *any = nullptr;
-    float seenDist = 1e30f, anyDist = 1e30f;
-    for (engine::GameObject* e : engine::GameObject::findGameObjectsWithTag("Enemy")) {
-        if (!livingEnemy(e)) continue;
-        const engine::Vec3 to = aimPoint(*e) - from;
-        const float d = glm::length(to);
-        if (d < anyDist) anyDist = d, any = e;
-        if (d < seenDist && struck(from, to, mask) == e) seenDist = d, seen = e;
-    }
-    engine::GameObject* pick = seen ? seen : any;
-    target_ = pick ? engine::Ref<engine::GameObject>(pick) : engine::Ref<engine::GameObject>();
-    return pick;
-}
+// ---------------------------------------------------------------- hands on the controls
 
-// Feeds the look axes the way a drag on the look pad would, closing part of the error a frame.
-void StageBot::turnToward(engine::Vec3 point, engine::Transform& eye, engine::GameObject&,
-                          playerrotate* yaw, camerarotate* pitch) {
-    const float dt = engine::Time::deltaTime();
-    if (dt <= 0) return;  // paused: the look does not move
-    const engine::Vec3 d = point - eye.position(), f = eye.forward();
-    const float wantYaw = std::atan2(d.x, d.z) * kDeg;
-    const float wantPitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kDeg;
-    const float yawErr = wrap180(wantYaw - std::atan2(f.x, f.z) * kDeg);
-    const float pitchErr = wantPitch - std::asin(std::clamp(f.y, -1.f, 1.f)) * kDeg;
-    const float most = kTurnRate * dt;
-    const float gainX = yaw->sensitivityX * yaw->smooth * yaw->speed * dt;
-    const float gainY = pitch->sensitivityY * pitch->smooth * pitch->speed * dt;
-    if (std::fabs(gainX) > 1e-6f)
-        engine::Input::addAxisDelta("Mouse X1", std::clamp(yawErr * kTurnShare, -most, most) / gainX);
-    if (std::fabs(gainY) > 1e-6f)
-        engine::Input::addAxisDelta("Mouse Y1",
-                                    std::clamp(pitchErr * kTurnShare, -most, most) / gainY);
-}
-
-bool StageBot::onTarget(engine::Transform& eye, int mask) const {
-    return struck(eye.position(), eye.forward(), mask) != nullptr;
-}
-
-// Holds the HUD's fire button while on target (a moment longer, so a sway does not stop the
-// burst); a weapon that wants a tap per shot gets one when its clip stops going down.
-void StageBot::hold(bool fire, double now) {
+// Holds the controller's fire control while on target (a moment longer, so a sway does not stop
+// the burst); a gun that wants a tap per shot gets one when its clip stops going down.
+void StageBot::hold(bool fire, const Situation& s, double now) {
+    const std::string path = control(s.soldier ? 1 : s.controller, "Fire");
+    if (fireHeld_ && path != fireControl_) releaseFinger(kFireFinger, fireHeld_);
     if (fire) offTargetSince_ = now;
     if (fire && !fireHeld_) {
-        if (!engine::UiDriver::isClickable(kFire) ||
-            !engine::UiDriver::press(kFire, BotHands::kFireFinger))
-            return;
+        if (!engine::UiDriver::isClickable(path) || !engine::UiDriver::press(path, kFireFinger)) return;
         fireHeld_ = true;
+        fireControl_ = path;
         fireSince_ = clipSince_ = now;
         ++presses_;
         return;
     }
     if (!fireHeld_) return;
-    if (!fire && now - offTargetSince_ > 0.25) return letGo();
-    if (now - clipSince_ > 0.6 && now - fireSince_ > 0.6) letGo();  // pressed again next frame
+    if (!fire && now - offTargetSince_ > 0.25) return releaseFinger(kFireFinger, fireHeld_);
+    if (now - clipSince_ > 0.6 && now - fireSince_ > 0.6) releaseFinger(kFireFinger, fireHeld_);
 }
 
-void StageBot::reload(engine::GameObject& body, BotHands& hands, double now) {
-    auto* selector = body.getComponent<weaponselector>();
-    if (!selector) return;
-    if (selector->currentammo != lastClip_) {
-        lastClip_ = selector->currentammo;
-        clipSince_ = now;
+// The aim control, held while a far target is in sight.
+void StageBot::aim(bool on, const Situation& s) {
+    const std::string path = control(1, "Aim");
+    if (!s.soldier || !on) return releaseFinger(kAimFinger, aimHeld_);
+    if (!aimHeld_ && engine::UiDriver::isClickable(path) && engine::UiDriver::press(path, kAimFinger))
+        aimHeld_ = true;
+}
+
+// The joystick, pushed forward (the bot faces its target) while nothing is in reach; a side
+// step when it stood still though it walked.
+void StageBot::walk(const Situation& s, double now) {
+    const bool want = s.soldier && s.target && !s.inReach;
+    const std::string path = control(1, "Joystick");
+    if (!want) {
+        releaseFinger(kWalkFinger, walkHeld_);
+        return;
     }
-    if (hands.tap(kHud + "Status/AddBullets", now)) return;
-    if (selector->currentammo > 0 || now - lastReload_ < 1.5) return;
-    if (engine::UiDriver::isClickable(kReload) &&
-        engine::UiDriver::click(kReload, BotHands::kReloadFinger))
-        lastReload_ = now;
+    const engine::Vec3 at = s.rig.eye->position();
+    if (now - spotSince_ > kStuckCheck) {
+        if (walkHeld_ && glm::length(at - lastSpot_) < kStuckMetres && now > sideStepUntil_) {
+            sideStepUntil_ = now + kSideStep;
+            sideStepDir_ = -sideStepDir_;
+        }
+        lastSpot_ = at;
+        spotSince_ = now;
+    }
+    if (!walkHeld_) {
+        const auto reach = engine::UiDriver::reach(path, true);
+        if (!reach.ok || !engine::UiDriver::press(path, kWalkFinger)) return;
+        walkHeld_ = true;
+        walkFinger_ = reach.point;
+        lastSpot_ = at;
+        spotSince_ = now;
+    }
+    engine::GameObject* stick = engine::GameObject::find(path);
+    auto* joystick = stick ? stick->getComponent<engine::VirtualJoystick>() : nullptr;
+    const float push = (joystick ? joystick->movementRange : 100) * 1.2f *
+                       float(engine::Screen::height()) / 720.f;
+    const engine::Vec2 dir = now < sideStepUntil_ ? engine::Vec2(float(sideStepDir_), 0.4f)
+                                                   : engine::Vec2(0, 1);
+    engine::UiDriver::moveTo(walkFinger_ + glm::normalize(dir) * push, kWalkFinger);
+}
+
+// Shots from the clip going down or the launchers' shot times moving; hits from the health of
+// the things going down soon after a shot.
+void StageBot::count(const Situation& s, double now) {
+    if (s.selector) {
+        const int clip = s.selector->currentammo, weapon = s.selector->currentWeapon;
+        if (weapon == lastWeapon_ && clip < lastClip_) {
+            record_.shots += lastClip_ - clip;
+            lastFired_ = now;
+        }
+        if (clip != lastClip_) clipSince_ = now;
+        lastClip_ = clip;
+        lastWeapon_ = weapon;
+    } else if (auto* registry = GameController::Instance()->refAllController.get()) {
+        WeaponController* c = registry->getCurrentController();
+        for (int slot = 0; c && slot < 3; ++slot) {
+            WeaponLauncher* l = c->launcherAt(slot);
+            if (size_t(slot) >= launcherShots_.size()) launcherShots_.resize(size_t(slot) + 1, -1);
+            const float t = l ? l->nextFireTime : -1;
+            if (l && launcherShots_[size_t(slot)] >= 0 && t != launcherShots_[size_t(slot)]) {
+                ++record_.shots;
+                lastFired_ = now;
+            }
+            launcherShots_[size_t(slot)] = t;
+        }
+    }
+    std::vector<std::pair<engine::Ref<engine::GameObject>, float>> seen;
+    for (const BotSight::Thing& t : s.things) {
+        for (auto& [obj, health] : healthSeen_)
+            if (obj.get() == t.object && t.health < health && now - lastFired_ < 1) ++record_.hits;
+        seen.emplace_back(engine::Ref<engine::GameObject>(t.object), t.health);
+    }
+    // A thing gone since the last frame fell to the last shot.
+    if (now - lastFired_ < 1)
+        for (auto& [obj, health] : healthSeen_) {
+            const bool still = std::any_of(s.things.begin(), s.things.end(),
+                                           [&](const BotSight::Thing& t) { return t.object == obj.get(); });
+            if (!still) ++record_.hits;
+        }
+    healthSeen_ = std::move(seen);
 }

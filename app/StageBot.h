@@ -1,45 +1,112 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/BotLook.h"
+#include "app/BotSight.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
-class Transform;
-}  // namespace engine
+}
 class BotHands;
 class GameSceneController;
-class camerarotate;
-class playerrotate;
+class weaponselector;
 
-// Plays a stage as a clumsy player would: taps the briefing and the screens, turns the soldier
-// toward the nearest living enemy in sight through the look axes, holds the fire button while on
-// target, reloads when the clip is empty, pays for a continue when the wallet allows it.
+// Plays a stage as a player would, through the HUD's controls and the look input alone: taps
+// the briefing and the screens, turns toward the nearest thing it may shoot, walks to it with the
+// joystick when nothing is in reach, fires while on target, and works the rest of the HUD
+// (reload, weapon switch, grenades, air strike, medipack, armour, rockets) by one decision
+// table. A passive bot never attacks: it shows that a stage is a fight.
 class StageBot {
 public:
+    // How the stage has gone so far, for the run's closing line.
+    struct Record {
+        std::string stage;                  // "M-S"
+        std::string result = "unplayed";    // playing, won, lost
+        int tries = 0;                      // starts of this stage
+        float time = 0;                     // the stage clock of the last try
+        int kills = 0, headShots = 0, shots = 0, hits = 0;
+        float health = 0;
+        std::string line() const;
+    };
+
+    // What the bot sees this frame; the decision table reads only this.
+    struct Situation {
+        int controller = -1;
+        bool soldier = false;
+        BotLook::Rig rig;
+        weaponselector* selector = nullptr;
+        int mask = ~0;
+        float range = 100;     // of the shown gun
+        bool rays = true;      // the shown gun strikes by ray (rays pass through animals)
+        bool rocketGun = false;
+        int clip = 1, grenades = 0, missiles = 0, mediPacks = 0, airStrikes = 0;
+        float health = 100;
+        bool armourWorn = false, crouching = false, reloading = false;
+        std::vector<BotSight::Thing> things;
+        const BotSight::Thing* target = nullptr;
+        bool seen = false, inReach = false, onTarget = false;
+        float distance = 0;
+        int group = 0;  // shootable things around the target
+        double sinceGrenade = 1e9;  // seconds since the bot threw one
+    };
+
+    bool passive = false;
+
     // One frame of play; returns what the bot is doing, for the log.
     std::string tick(GameSceneController& stage, BotHands& hands, double now);
     // Lets go of everything held (scene change, end of play).
     void letGo();
 
     int shotsHeld() const { return presses_; }
+    const Record& record() const { return record_; }
+
+    // The controls the decision table may tap, in order of precedence, and when.
+    struct Rule {
+        const char* what;
+        const char* control;  // below GameplayHUD/; "#" stands for the controller's id
+        bool (*when)(const Situation&, const StageBot&);
+    };
+    static const std::vector<Rule>& rules();
+    // The first rule that holds whose control can be tapped (null for none).
+    const Rule* decide(const Situation& s,
+                       const std::function<bool(const std::string&)>& canTap) const;
+    static std::string controlOf(const Rule& r, int controller);
 
 private:
-    std::string screens(GameSceneController& stage, BotHands& hands, double now);
+    std::string screens(BotHands& hands, double now);
     std::string fight(BotHands& hands, double now);
-    engine::GameObject* pickTarget(engine::Transform& eye, int mask);
-    void turnToward(engine::Vec3 point, engine::Transform& eye, engine::GameObject& body,
-                    playerrotate* yaw, camerarotate* pitch);
-    bool onTarget(engine::Transform& eye, int mask) const;
-    void hold(bool fire, double now);
-    void reload(engine::GameObject& body, BotHands& hands, double now);
+    bool see(Situation& s);
+    void pickTarget(Situation& s);
+    void keepRecord(GameSceneController& stage);
+    void count(const Situation& s, double now);
+    void hold(bool fire, const Situation& s, double now);
+    void walk(const Situation& s, double now);
+    void aim(bool on, const Situation& s);
+    void releaseFinger(int finger, bool& held);
 
     engine::Ref<GameSceneController> stage_;
     engine::Ref<engine::GameObject> target_;
-    bool fireHeld_ = false;
+    BotLook look_;
+    Record record_;
+    bool started_ = false;
+    // Fire, walking and aiming: held fingers.
+    bool fireHeld_ = false, walkHeld_ = false, aimHeld_ = false;
+    std::string fireControl_;
     double fireSince_ = 0, offTargetSince_ = 0, lastReload_ = -1e9;
-    int lastClip_ = -1;
-    double clipSince_ = 0;
     int presses_ = 0;
+    // Walking: where it stood a moment ago, and a side step when that did not change.
+    engine::Vec3 lastSpot_{0};
+    double spotSince_ = 0, sideStepUntil_ = 0;
+    int sideStepDir_ = 1;
+    engine::Vec2 walkFinger_{0};
+    // Counting shots and hits: the clip, the launchers' shot times, the things' health.
+    int lastClip_ = -1, lastWeapon_ = -1;
+    double clipSince_ = 0, lastFired_ = -1e9;
+    std::vector<float> launcherShots_;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, float>> healthSeen_;
+    double lastGrenade_ = -1e9;
 };

@@ -51,6 +51,10 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
         {{"--tap"}, "--tap needs a value"},
         {{"--until"}, "--until needs a value"},
         {{"--headless", "--autoplay", "--seconds", "60", "--verbose"}, ""},
+        {{"--autoplay", "--passive", "--tries", "3"}, ""},
+        {{"--tries", "0"}, "--tries takes a number >= 1"},
+        {{"--tries", "two"}, "--tries takes a number >= 1"},
+        {{"--tries"}, "--tries needs a value"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -64,7 +68,7 @@ TEST(AppOptions, ValuesAreKept) {
                               "--seconds", "1.5", "--seed", "42", "--scene", "GamePlayNewFPS",
                               "--data-dir", "/tmp/d", "--screenshot", "x.png", "--verbose",
                               "--size", "1920x1080", "--tap", "A/B", "--tap", "C",
-                              "--until", "D/E"});
+                              "--until", "D/E", "--passive", "--tries", "4"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless && o.autoplay && o.verbose);
     EXPECT_EQ(o.mission, 2);
@@ -78,6 +82,8 @@ TEST(AppOptions, ValuesAreKept) {
     EXPECT_EQ(o.height, 1080);
     EXPECT_EQ(o.taps, (std::vector<std::string>{"A/B", "C"}));
     EXPECT_EQ(o.until, "D/E");
+    EXPECT_TRUE(o.passive);
+    EXPECT_EQ(o.tries, 4);
     EXPECT_TRUE(parseOptions({"-h"}).help);
 }
 

@@ -1,0 +1,173 @@
+// The autoplay bot's decisions that decide a stage, on the shipped gameplay scene, headless on the
+// manual clock: it walks to enemies it cannot reach, turns the mounted gun with a finger on its
+// look area, heals when low, and a passive bot never fires.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "app/AutoPlay.h"
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/VirtualJoystick.h"
+#include "game/data/GameController.h"
+#include "game/data/StoreManager.h"
+#include "game/enemies/CommonEnemyBehaviour.h"
+#include "game/player/AllGameControllers.h"
+#include "game/player/MouseLookingMachine.h"
+#include "game/player/WeaponController.h"
+#include "game/weapons/FPSCommonWeaponSpecs.h"
+#include "game/weapons/weaponselector.h"
+#include "game/setup/GameSetup.h"
+#include "game/stage/GameSceneController.h"
+#include "tests/support/EngineTestSupport.h"
+
+namespace {
+
+constexpr float kDt = 1.f / 60;
+
+GameSceneController* stage() {
+    return GameController::Instance()->gameSceneController.get();
+}
+
+engine::Transform* body() {
+    auto* registry = GameController::Instance()->refAllController.get();
+    WeaponController* c = registry ? registry->getCurrentController() : nullptr;
+    return c ? c->transform() : nullptr;
+}
+
+class StageBotRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::reset();
+        engine::Screen::setSize(1280, 720);
+        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+        engine::Prefs::openInMemory();
+        setupGame();
+        engine::Random::seed(7);
+    }
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::Prefs::close();
+    }
+    // Loads stage M-S with the bot at the controls (passive: never attacks).
+    void play(int mission, int number, bool passive = false) {
+        applySelection(parseOptions({"--mission", std::to_string(mission), "--stage",
+                                     std::to_string(number)}));
+        AutoPlay::install({mission, number, passive, 0});
+        ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    }
+    // Frames until `done` holds or the game clock passes `seconds`; whether it held.
+    bool runUntil(float seconds, const std::function<bool()>& done) {
+        while (engine::Time::time() < seconds) {
+            engine::Engine::get().frame(kDt);
+            if (done()) return true;
+        }
+        return false;
+    }
+    static bool inPlay() {
+        GameSceneController* s = stage();
+        return s && s->isGameStarted && !s->isGameOver && !s->isGameCompleted;
+    }
+    engine::test::LogCapture log;
+};
+
+TEST_F(StageBotRun, WithNothingInReachTheBotWalksTheJoystickTowardTheEnemy) {
+    play(1, 1);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    // A gun that reaches 15 m: the stage's enemies, some 40 m off, are beyond it.
+    engine::Transform* soldier = body();
+    auto* selector = soldier->gameObject()->getComponent<weaponselector>();
+    const auto shortGun = [selector] {
+        if (auto* specs = selector->specsAt(selector->currentWeapon)) specs->range = 15;
+    };
+    const engine::Vec3 from = soldier->position();
+    auto* stick = engine::GameObject::find("GameplayHUD/Controls/Controller1/Joystick")
+                      ->getComponent<engine::VirtualJoystick>();
+    bool pushed = false;
+    // He walks until the enemy is in reach, then fires.
+    EXPECT_TRUE(runUntil(engine::Time::time() + 60, [&] {
+        shortGun();
+        pushed = pushed || (stick->held() && stick->value().y > 0.5f);
+        return AutoPlay::doing().rfind("stage: firing at ", 0) == 0;
+    })) << AutoPlay::doing();
+    EXPECT_TRUE(pushed) << AutoPlay::doing();
+    EXPECT_GT(glm::length(soldier->position() - from), 10.f) << AutoPlay::doing();
+    // "firing at soldier NAME D m": he fires only once the enemy is within the gun's 15 m.
+    const std::string doing = AutoPlay::doing();
+    const size_t m = doing.find(" m,");
+    ASSERT_NE(m, std::string::npos) << doing;
+    EXPECT_LE(std::stoi(doing.substr(doing.rfind(' ', m - 1) + 1)), 15) << doing;
+}
+
+TEST_F(StageBotRun, OnTheMountedGunTheBotTurnsItsViewByAFingerOnTheLookAreaAndFires) {
+    play(1, 4);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    auto* registry = GameController::Instance()->refAllController.get();
+    ASSERT_EQ(registry->getCurrentControllerId(), 2);
+    MouseLookingMachine* rig = nullptr;
+    for (auto* m : engine::Engine::get().findObjectsOfType<MouseLookingMachine>())
+        if (m->machineId == 2) rig = m;
+    ASSERT_NE(rig, nullptr);
+    const engine::Quat rest = rig->transform()->rotation();
+    ASSERT_TRUE(runUntil(60, [] { return AutoPlay::firePresses() > 0; })) << AutoPlay::doing();
+    // The gun was swung (the rig only turns for a finger on the look area) before it fired.
+    EXPECT_LT(std::fabs(glm::dot(rest, rig->transform()->rotation())), 0.99999f);
+    EXPECT_NE(AutoPlay::doing().find("firing at"), std::string::npos) << AutoPlay::doing();
+}
+
+TEST_F(StageBotRun, LowOnHealthTheBotTapsTheMedipackAndIsHealed) {
+    play(1, 3);
+    ASSERT_TRUE(runUntil(10, [] { return bool(GameController::Instance()->storeManager); }));
+    GameController::Instance()->storeManager->GiveMediPack(1);
+    ASSERT_TRUE(runUntil(120, [] {
+        return GameController::Instance()->storeManager->GetMediPackCount() == 0 ||
+               (stage() && stage()->isGameOver);
+    })) << AutoPlay::doing();
+    EXPECT_EQ(GameController::Instance()->storeManager->GetMediPackCount(), 0);
+    EXPECT_FALSE(stage()->isGameOver);
+    EXPECT_GT(stage()->PlayerHealth, 90);
+    const auto taps = AutoPlay::taps();
+    EXPECT_NE(std::find(taps.begin(), taps.end(), "GameplayHUD/Status/MediPack"), taps.end());
+}
+
+TEST_F(StageBotRun, APassiveBotNeverFiresAndTheStageIsLost) {
+    play(1, 2, true);
+    runUntil(600, [] { return stage() && stage()->isFinalGameOver(); });
+    EXPECT_TRUE(stage()->isFinalGameOver()) << AutoPlay::doing();
+    EXPECT_EQ(AutoPlay::firePresses(), 0);
+    EXPECT_FALSE(stage()->isGameCompleted);
+}
+
+}  // namespace
+
+namespace {
+
+// Gun emplacements stand under their stage's organiser: the rounds that strike them must still
+// find them.
+TEST_F(StageBotRun, TheBotsRoundsWearDownTheGunEmplacementOfStageOneFive) {
+    play(1, 5);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    engine::GameObject* post = nullptr;
+    for (auto* e : engine::Engine::get().findObjectsOfType<CommonEnemyBehaviour>())
+        if (e->gameObject()->name() == "Emplacement1") post = e->gameObject();
+    ASSERT_NE(post, nullptr);
+    ASSERT_NE(post->transform()->parent(), nullptr) << "expected under the organiser";
+    auto* gunner = post->getComponent<CommonEnemyBehaviour>();
+    const float full = gunner->health;
+    EXPECT_TRUE(runUntil(engine::Time::time() + 20, [&] { return gunner->health < full; }))
+        << AutoPlay::doing();
+    EXPECT_GT(AutoPlay::firePresses(), 0);
+}
+
+}  // namespace
