@@ -13,6 +13,7 @@
 #include "game/enemies/AnimalController.h"
 #include "game/enemies/AnimalPartDetector.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
+#include "game/enemies/PartDetector.h"
 #include "game/player/PlayerHealth.h"
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/ObstacleExplosion.h"
@@ -139,6 +140,8 @@ void Damage::onCollisionEnter(const engine::Collision& collision) {
             if (auto* obstacle = other->getComponent<ObstacleExplosion>()) {
                 obstacle->setDamage(isRocket ? 300.f : 50.f);
             }
+        } else {
+            hitEnemyZone(other);
         }
     } else if (other->compareTag("Player") && ProjectileHits::isCurrentPlayer(other)) {
         hitPlayer(other);
@@ -164,6 +167,18 @@ void Damage::hitEnemyOrAnimal(engine::GameObject* other) {
         if (enemy) enemy->ApplyDamage(5, "normal", 0.3f, true);
     }
     engine::Log::info(" collision after");
+}
+
+// A round on an enemy's hit zone (his head) hurts him through it, with the zone's part name, as
+// a hit on his body does through his root.
+void Damage::hitEnemyZone(engine::GameObject* other) {
+    auto* zone = other->getComponent<PartDetector>();
+    if (!zone || isRocket) return;
+    if (isGunShot(bulletType)) {
+        zone->ApplyDamage(float(DamageForVxCharacter));
+    } else if (bulletType == BulletType::None) {
+        zone->ApplyDamage(5);
+    }
 }
 
 void Damage::hitAnimalZone(engine::GameObject* other) {

@@ -41,6 +41,7 @@ private:
     void applyGunUpgrades();
     void hitEnemyOrAnimal(engine::GameObject* other);
     void hitAnimalZone(engine::GameObject* other);
+    void hitEnemyZone(engine::GameObject* other);
     void hitPlayer(engine::GameObject* other);
     engine::Routine explosion();
 
