@@ -45,9 +45,9 @@ constexpr float kLowHealth = 35;
 constexpr float kAimFrom = 18;        // metres: farther targets are aimed at with the aim control
 constexpr float kGrenadeNear = 8, kGrenadeFar = 28, kGroupRadius = 7;
 constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3;
-constexpr double kGrenadeGap = 3;  // seconds between throws: the hand must come back
 constexpr double kStuckCheck = 1.2, kSideStep = 1.0;
 constexpr float kStuckMetres = 0.6f;
+constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
 
 std::string control(int controller, const std::string& name) {
     return kHud + "Controls/Controller" + std::to_string(controller) + "/" + name;
@@ -81,24 +81,24 @@ TouchLook* touchRig(int id) {
 const std::vector<StageBot::Rule>& StageBot::rules() {
     using S = Situation;
     static const std::vector<Rule> table = {
-        {"medipack", "Status/MediPack",
+        {"medipack", "Status/MediPack", 1,
          [](const S& s, const StageBot&) { return s.health < kLowHealth && s.mediPacks > 0; }},
-        {"armour", "Status/Armour", [](const S& s, const StageBot&) { return !s.armourWorn; }},
-        {"buy ammunition", "Status/AddBullets", [](const S&, const StageBot&) { return true; }},
-        {"reload", "Controls/Controller#/Reload",
+        {"armour", "Status/Armour", 2, [](const S& s, const StageBot&) { return !s.armourWorn; }},
+        {"buy ammunition", "Status/AddBullets", 5, [](const S&, const StageBot&) { return true; }},
+        {"reload", "Controls/Controller#/Reload", 1.5,
          [](const S& s, const StageBot&) { return s.soldier && s.clip == 0 && !s.reloading; }},
-        {"take cover", "Controls/Controller#/Crouch",
+        {"take cover", "Controls/Controller#/Crouch", 2,
          [](const S& s, const StageBot& b) {
              return s.soldier && !s.crouching && s.reloading && s.health < 50 && !b.walkHeld_;
          }},
-        {"stand up", "Controls/Controller#/Crouch",
+        {"stand up", "Controls/Controller#/Crouch", 2,
          [](const S& s, const StageBot&) { return s.soldier && s.crouching && !s.reloading; }},
-        {"rocket at a vehicle", "Controls/Controller#/Rocket",
+        {"rocket at a vehicle", "Controls/Controller#/Rocket", 1,
          [](const S& s, const StageBot& b) {
              return !b.passive && s.target && s.target->kind == BotSight::Kind::Vehicle &&
                     s.seen && s.missiles > 0 && !s.soldier;
          }},
-        {"switch gun", "Controls/Controller#/SwitchWeapon",
+        {"switch gun", "Controls/Controller#/SwitchWeapon", 2.5,
          [](const S& s, const StageBot&) {
              if (!s.soldier || !s.target) return false;
              const bool animal = s.target->kind == BotSight::Kind::Prey ||
@@ -107,16 +107,16 @@ const std::vector<StageBot::Rule>& StageBot::rules() {
              const bool vehicle = s.target->kind == BotSight::Kind::Vehicle;
              // Rays pass through animals; rockets are for vehicles only.
              return (animal && s.rays) || (vehicle && !s.rocketGun && s.clip == 0) ||
-                    (!vehicle && s.rocketGun);
+                    (!vehicle && s.rocketGun) || s.outOfRounds;
          }},
-        {"grenade at a group", "Controls/Controller#/Grenade",
+        {"grenade at a group or armour", "Controls/Controller#/Grenade", 3,
          [](const S& s, const StageBot& b) {
-             return !b.passive && s.soldier && s.grenades > 0 && s.sinceGrenade > kGrenadeGap &&
+             return !b.passive && s.soldier && s.grenades > 0 &&
                     s.target && s.seen &&
                     s.distance > kGrenadeNear && s.distance < kGrenadeFar &&
-                    s.group >= kGroupForGrenade;
+                    (s.group >= kGroupForGrenade || s.target->kind == BotSight::Kind::Vehicle);
          }},
-        {"air strike", "Status/AirStrike",
+        {"air strike", "Status/AirStrike", 3,
          [](const S& s, const StageBot& b) {
              int n = 0;
              for (const auto& t : s.things) n += t.kind != BotSight::Kind::Protected;
@@ -134,9 +134,13 @@ std::string StageBot::controlOf(const Rule& r, int controller) {
 }
 
 const StageBot::Rule* StageBot::decide(const Situation& s,
-                                       const std::function<bool(const std::string&)>& canTap) const {
-    for (const Rule& r : rules())
+                                       const std::function<bool(const std::string&)>& canTap,
+                                       double now) const {
+    for (const Rule& r : rules()) {
+        const auto last = lastRuleTap_.find(r.what);
+        if (last != lastRuleTap_.end() && now - last->second < r.gap) continue;
         if (r.when(s, *this) && canTap(controlOf(r, s.controller))) return &r;
+    }
     return nullptr;
 }
 
@@ -265,6 +269,9 @@ bool StageBot::see(Situation& s) {
         s.rig.eye = firer ? firer->transform() : s.rig.pitch->transform();
         s.clip = s.selector ? s.selector->currentammo : 1;
         s.reloading = s.selector && !s.selector->canswitch;
+        const size_t slot = s.selector ? size_t(std::max(0, s.selector->currentWeapon)) : 0;
+        s.outOfRounds = s.clip == 0 && s.selector && slot < s.selector->WeaponsAmmo.size() &&
+                        s.selector->WeaponsAmmo[slot] == 0;
         s.grenades = s.selector ? s.selector->grenade : 0;
         auto* feet = body.getComponent<playercontroller>();
         s.crouching = feet && feet->crouching;
@@ -302,7 +309,10 @@ void StageBot::pickTarget(Situation& s) {
     const BotSight::Thing* kept = nullptr;
     for (const BotSight::Thing& t : s.things) {
         if (!BotSight::shootable(t, eye)) continue;
-        const float d = glm::length(t.aim - eye);
+        // Soldiers fall fast; armour (vehicles, emplacements) takes long with a gun, so it comes
+        // after the soldiers near it unless the bot holds something for it.
+        const float d = glm::length(t.aim - eye) +
+                        (t.kind == BotSight::Kind::Vehicle && !s.rocketGun && s.missiles == 0 ? kArmourLater : 0);
         const bool visible = BotSight::inSight(t, eye, kDefaultMask);
         if (visible && t.object == target_.get()) kept = &t;
         if (d < anyDist) anyDist = d, any = &t;
@@ -327,13 +337,12 @@ std::string StageBot::fight(BotHands& hands, double now) {
         return "stage: no player controller";
     }
     count(s, now);
-    s.sinceGrenade = now - lastGrenade_;
     std::string did;
     if (hands.ready(now)) {
         const auto canTap = [](const std::string& p) { return engine::UiDriver::isClickable(p); };
-        if (const Rule* r = decide(s, canTap); r && hands.tap(controlOf(*r, s.controller), now)) {
+        if (const Rule* r = decide(s, canTap, now); r && hands.tap(controlOf(*r, s.controller), now)) {
             did = std::string(", ") + r->what;
-            if (std::string(r->what) == "grenade at a group") lastGrenade_ = now;
+            lastRuleTap_[r->what] = now;
         }
     }
     if (!s.target) {
@@ -422,7 +431,8 @@ void StageBot::walk(const Situation& s, double now) {
 void StageBot::count(const Situation& s, double now) {
     if (s.selector) {
         const int clip = s.selector->currentammo, weapon = s.selector->currentWeapon;
-        if (weapon == lastWeapon_ && clip < lastClip_) {
+        // Only while its fire is held: a weapon switch also changes the clip shown.
+        if (weapon == lastWeapon_ && clip < lastClip_ && fireHeld_) {
             record_.shots += lastClip_ - clip;
             lastFired_ = now;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,12 @@ public:
         int clip = 1, grenades = 0, missiles = 0, mediPacks = 0, airStrikes = 0;
         float health = 100;
         bool armourWorn = false, crouching = false, reloading = false;
+        bool outOfRounds = false;  // the shown gun has nothing left to load
         std::vector<BotSight::Thing> things;
         const BotSight::Thing* target = nullptr;
         bool seen = false, inReach = false, onTarget = false;
         float distance = 0;
         int group = 0;  // shootable things around the target
-        double sinceGrenade = 1e9;  // seconds since the bot threw one
     };
 
     bool passive = false;
@@ -68,12 +69,13 @@ public:
     struct Rule {
         const char* what;
         const char* control;  // below GameplayHUD/; "#" stands for the controller's id
+        double gap;           // seconds before the rule taps again (the control must answer)
         bool (*when)(const Situation&, const StageBot&);
     };
     static const std::vector<Rule>& rules();
     // The first rule that holds whose control can be tapped (null for none).
     const Rule* decide(const Situation& s,
-                       const std::function<bool(const std::string&)>& canTap) const;
+                       const std::function<bool(const std::string&)>& canTap, double now) const;
     static std::string controlOf(const Rule& r, int controller);
 
 private:
@@ -108,5 +110,5 @@ private:
     double clipSince_ = 0, lastFired_ = -1e9;
     std::vector<float> launcherShots_;
     std::vector<std::pair<engine::Ref<engine::GameObject>, float>> healthSeen_;
-    double lastGrenade_ = -1e9;
+    std::map<std::string, double> lastRuleTap_;  // by rule, when it last tapped
 };
