@@ -22,7 +22,8 @@ void AudioSource::bind(ClassInfo<AudioSource>& c) {
         .field("spatialBlend", &AudioSource::spatialBlend_)
         .field("minDistance", &AudioSource::minDistance_)
         .field("maxDistance", &AudioSource::maxDistance_)
-        .field("ignoreListenerPause", &AudioSource::ignoreListenerPause_);
+        .field("ignoreListenerPause", &AudioSource::ignoreListenerPause_)
+        .field("music", &AudioSource::music_);
 }
 
 void AudioSource::awake() { AudioSystem::add(this); }
@@ -52,16 +53,45 @@ VoiceDesc AudioSource::describe(const AudioClipRef& clip, float scale, bool loop
 }
 
 AudioSource::Voice AudioSource::startVoice(const AudioClipRef& clip, float scale, bool loop,
-                                           double at) {
+                                           double at, bool main) {
     Voice v;
     v.clip = clip;
     v.scale = scale;
     v.time = at;
-    // A clip of no length has nothing to sound; it still plays until the next pass.
-    if (clip->length() > 0) v.id = AudioSystem::backend().startVoice(describe(clip, scale, loop, at));
-    if (v.id && paused_) AudioSystem::backend().setVoicePaused(v.id, true);
+    sound(v, loop, main ? mainChannel() : AudioChannel::Sound);
     lastPosition_ = transform()->position();
     return v;
+}
+
+// The device voice for `v` from its time on, when its gate lets it through. A clip of no
+// length has nothing to sound; it still plays until the next pass.
+void AudioSource::sound(Voice& v, bool loop, AudioChannel channel) {
+    if (v.clip->length() <= 0 || !AudioSystem::channelOpen(channel)) return;
+    v.id = AudioSystem::backend().startVoice(describe(v.clip, v.scale, loop, v.time));
+    if (v.id && paused_) AudioSystem::backend().setVoicePaused(v.id, true);
+}
+
+void AudioSource::gateChanged(AudioChannel channel, bool open) {
+    const bool mainHere = playing_ && mainChannel() == channel;
+    if (!open) {
+        if (mainHere) endVoice(main_);
+        if (channel == AudioChannel::Sound) {
+            for (auto& s : shots_) endVoice(s);
+        }
+        return;
+    }
+    // One-shots cut off stay silent; the source's own clip comes back where it is.
+    if (mainHere && !main_.id) sound(main_, loop_, channel);
+}
+
+void AudioSource::setMusic(bool on) {
+    if (on == music_) return;
+    const AudioChannel before = mainChannel();
+    music_ = on;
+    if (!playing_ || AudioSystem::channelOpen(before) == AudioSystem::channelOpen(mainChannel()))
+        return;
+    if (main_.id) endVoice(main_);
+    else sound(main_, loop_, mainChannel());
 }
 
 void AudioSource::endVoice(Voice& v) {
@@ -124,7 +154,7 @@ void AudioSource::play() {
     if (!clip_ || !isActiveAndEnabled()) return;
     if (playing_) endVoice(main_);
     if (paused_) unPause();
-    main_ = startVoice(clip_, 1, loop_, 0);
+    main_ = startVoice(clip_, 1, loop_, 0, true);
     playing_ = true;
 }
 
@@ -150,7 +180,7 @@ void AudioSource::unPause() {
 
 void AudioSource::playOneShot(AudioClipRef clip, float volumeScale) {
     if (!clip || !isActiveAndEnabled()) return;
-    shots_.push_back(startVoice(clip, volumeScale, false, 0));
+    shots_.push_back(startVoice(clip, volumeScale, false, 0, false));
 }
 
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !shots_.empty()); }
@@ -162,7 +192,7 @@ void AudioSource::setTime(float seconds) {
     double at = std::clamp(double(seconds), 0.0, double(clip_->length()));
     if (!playing_) return void(main_.time = at);
     endVoice(main_);
-    main_ = startVoice(clip_, 1, loop_, at);
+    main_ = startVoice(clip_, 1, loop_, at, true);
 }
 
 bool AudioSource::stepVoice(Voice& v, double dt, bool loop) {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ClassInfo.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     void setPlayOnAwake(bool on) { playOnAwake_ = on; }
     float spatialBlend() const { return spatialBlend_; }
     void setSpatialBlend(float blend);
+    // The source's own clip goes through the music gate instead of the sound gate (its
+    // one-shots stay sounds).
+    bool music() const { return music_; }
+    void setMusic(bool on);
     bool ignoreListenerPause() const { return ignoreListenerPause_; }
     void setIgnoreListenerPause(bool on) { ignoreListenerPause_ = on; }
 
@@ -54,6 +59,8 @@ public:
 
     // The audio pass: `dt` seconds of real time (0 while held by the listener's pause).
     void advance(float dt);
+    // A gate of the audio system opened or closed (AudioSystem::setChannelOpen).
+    void gateChanged(AudioChannel channel, bool open);
 
 protected:
     void awake() override;
@@ -63,13 +70,15 @@ protected:
 
 private:
     struct Voice {
-        VoiceId id = 0;
+        VoiceId id = 0;  // 0: nothing sounds at the device (no length, or a closed gate)
         AudioClipRef clip;
         double time = 0;
         float scale = 1;
     };
     VoiceDesc describe(const AudioClipRef& clip, float scale, bool loop, double at) const;
-    Voice startVoice(const AudioClipRef& clip, float scale, bool loop, double at);
+    Voice startVoice(const AudioClipRef& clip, float scale, bool loop, double at, bool main);
+    AudioChannel mainChannel() const { return music_ ? AudioChannel::Music : AudioChannel::Sound; }
+    void sound(Voice& v, bool loop, AudioChannel channel);
     void endVoice(Voice& v);
     void pushVolume();
     void forEachVoice(const std::function<void(VoiceId)>& fn);
@@ -85,6 +94,7 @@ private:
     float spatialBlend_ = 0;
     float minDistance_ = 1, maxDistance_ = 500;
     bool ignoreListenerPause_ = false;
+    bool music_ = false;
 
     bool playing_ = false;  // the source's own clip
     Voice main_;

@@ -18,6 +18,7 @@ struct State {
     std::vector<Ref<AudioListener>> listeners;
     float volume = 1;
     bool paused = false;
+    bool soundOpen = true, musicOpen = true;
 };
 
 State& state() {
@@ -32,6 +33,7 @@ void reset() {
     s.listeners.clear();
     s.volume = 1;
     s.paused = false;
+    s.soundOpen = s.musicOpen = true;
     s.backend->setMasterVolume(1);
     s.backend->setPaused(false);
     AudioClipLibrary::clearCache();
@@ -94,6 +96,23 @@ void AudioSystem::setListenerPaused(bool paused) {
     if (state().paused == paused) return;
     state().paused = paused;
     state().backend->setPaused(paused);
+}
+
+bool AudioSystem::channelOpen(AudioChannel channel) {
+    const State& s = state();
+    return channel == AudioChannel::Music ? s.musicOpen : s.soundOpen;
+}
+
+void AudioSystem::setChannelOpen(AudioChannel channel, bool open) {
+    install();
+    State& s = state();
+    bool& gate = channel == AudioChannel::Music ? s.musicOpen : s.soundOpen;
+    if (gate == open) return;
+    gate = open;
+    std::erase_if(s.sources, [](const Ref<AudioSource>& r) { return !r; });
+    for (auto& src : s.sources) {
+        if (src) src->gateChanged(channel, open);
+    }
 }
 
 void AudioSystem::add(AudioSource* source) {

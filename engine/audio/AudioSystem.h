@@ -8,6 +8,10 @@ class AudioListener;
 class AudioSource;
 class NullAudioBackend;
 
+// What a voice is for: a source's own clip is music when the source says so; everything else,
+// one-shots included, is sound. Each has one gate that every voice passes through.
+enum class AudioChannel { Sound, Music };
+
 // The audio pass and the shared sound state. After update (AfterUpdate hook, order 10) every
 // playing source advances by the frame's real (unscaled) time x its pitch, since sound does
 // not slow with the game; while the listener is paused, sources hold (except those set to
@@ -25,6 +29,12 @@ public:
     static void setListenerVolume(float volume);
     static bool listenerPaused();
     static void setListenerPaused(bool paused);
+
+    // A closed gate starts no device voice for its channel and silences the ones sounding;
+    // the sources keep their time, so "is it playing" reads the same either way. Opening it
+    // again brings back the music and the loops still playing. Both open after a reset.
+    static bool channelOpen(AudioChannel channel);
+    static void setChannelOpen(AudioChannel channel, bool open);
 
     static void add(AudioSource* source);
     static void addListener(AudioListener* listener);

@@ -21,11 +21,14 @@ struct KeyButton {
     SDL_Keycode key;
     const char* button;
 };
-constexpr std::array<KeyButton, 5> kKeyButtons{{{SDLK_r, "Reload"},
+// Shift held is the run ("Fire2", as the HUD's run button feeds it).
+constexpr std::array<KeyButton, 7> kKeyButtons{{{SDLK_r, "Reload"},
                                                 {SDLK_g, "ThrowGrenade"},
                                                 {SDLK_SPACE, "Jump"},
                                                 {SDLK_c, "Crouch"},
-                                                {SDLK_q, "CycleWeapons"}}};
+                                                {SDLK_q, "CycleWeapons"},
+                                                {SDLK_LSHIFT, "Fire2"},
+                                                {SDLK_RSHIFT, "Fire2"}}};
 
 struct KeyPair {
     SDL_Keycode sdl;

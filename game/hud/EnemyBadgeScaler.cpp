@@ -17,6 +17,8 @@ void EnemyBadgeScaler::awake() {
 void EnemyBadgeScaler::onEnable() {
     if (scale) scale->playForward();
     if (pos) pos->playForward();
+    // A badge popped again while it showed stays its full second from the new pop.
+    cancelInvoke("makeSelfDisable");
     if (shouldDisable) invoke("makeSelfDisable", 1);
 }
 

@@ -10,7 +10,9 @@ void NewFPSWeaponsUIController::bind(engine::ClassInfo<NewFPSWeaponsUIController
         .field("ammoCount", &NewFPSWeaponsUIController::ammoCount)
         .field("joystick", &NewFPSWeaponsUIController::joystick)
         .method("AddAmoos", &NewFPSWeaponsUIController::AddAmoos)
-        .method("ShowJoystick", &NewFPSWeaponsUIController::ShowJoystick);
+        .method("ShowJoystick", &NewFPSWeaponsUIController::ShowJoystick)
+        .method("ZoomPressed", &NewFPSWeaponsUIController::ZoomPressed)
+        .method("ZoomSliderChanged", &NewFPSWeaponsUIController::ZoomSliderChanged);
 }
 
 void NewFPSWeaponsUIController::start() {
@@ -32,4 +34,12 @@ bool NewFPSWeaponsUIController::AddAmoos() {
 
 void NewFPSWeaponsUIController::ShowJoystick(bool val) {
     if (joystick) joystick->setActive(val);
+}
+
+void NewFPSWeaponsUIController::ZoomPressed() {
+    if (findSelector()) wSelector->sendMessage("ZoomPressed");
+}
+
+void NewFPSWeaponsUIController::ZoomSliderChanged() {
+    if (findSelector()) wSelector->sendMessage("OnValueChanged");
 }

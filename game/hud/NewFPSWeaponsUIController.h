@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 // The soldier controller's weapon panel: adds bought rounds to the shown weapon through the
-// weapon selector, and shows the panel's joystick.
+// weapon selector, hands it the aim button and the zoom slider, and shows the panel's joystick.
 class NewFPSWeaponsUIController : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> wSelector;  // the object carrying the weapon selector
@@ -16,6 +16,10 @@ public:
     // Gives `ammoCount` rounds to the current weapon; false when no selector took them.
     bool AddAmoos();
     void ShowJoystick(bool val);
+    // The panel's aim button and zoom slider reach the soldier's weapon selector through here:
+    // the aim toggles its zoom, the slider sets the scope's zoom while zoomed.
+    void ZoomPressed();
+    void ZoomSliderChanged();
 
 private:
     bool findSelector();

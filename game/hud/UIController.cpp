@@ -305,6 +305,10 @@ void UIController::armourPressed() {
     showArmourBar();
     show(playerArmourButton, false);
     int index = w->GetSelectedArmour();
+    if (GameSceneController* s = stage()) {
+        armourVal = s->wearArmour(index);
+        setArmourHealth(s->armourHealth);
+    }
     w->SetSelectedArmourNone();
     w->consumeArmour(index);
     HudSounds::storeProduct();
@@ -602,6 +606,13 @@ void UIController::showShotTypeText(const std::string& t) {
     if (auto* label = badge->getComponentInChildren<engine::Text>()) label->setText(t);
     cancelInvoke("disableShotText");
     invoke("disableShotText", 1);
+    // The enemy badge pops with every kill's badge (it hides itself again); a new kill while
+    // it shows pops it again.
+    if (enemyBadge) {
+        engine::GameObject* e = enemyBadge->gameObject();
+        e->setActive(false);
+        e->setActive(true);
+    }
 }
 
 void UIController::disableShotText() {
@@ -697,6 +708,8 @@ void UIController::initialiseUI() {
     if (!s || !s->isArmourSelected) hideArmourBar();
     if (index == -1) return;
     show(playerArmourButton, true);
+    // The bar's scale is the armour being worn until it is used up.
+    if (s && s->isArmourSelected) return;
     if (index >= 0 && index <= 3 && w && index < int(w->armourPackItemCount.size())) {
         armourVal = float(w->armourPackItemCount[index]);
     }

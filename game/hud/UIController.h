@@ -91,7 +91,7 @@ public:
     void setArmourHealth(float h) override;
     void hideArmourBar() override;
     void showDamageEffect() override;
-    void showBloodEffect();
+    void showBloodEffect() override;
     void setMissionStats(float h) override;
     void setMissionStatsCount(int current, int tot) override;
     void showShotTypeText(const std::string& t) override;

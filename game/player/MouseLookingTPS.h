@@ -9,6 +9,8 @@ public:
     engine::Ref<engine::Transform> root;
     engine::Ref<engine::Transform> SpineBone;
     bool canTouch = false;  // its tracked finger is down
+    // Its own settingsSensitivity stands; the stored setting is not read.
+    bool followsSetting() const override { return false; }
 
     static void bind(engine::ClassInfo<MouseLookingTPS>& c);
 

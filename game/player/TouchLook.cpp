@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/data/Constants.h"
 #include "game/data/GameController.h"
 #include "game/stage/GameSceneController.h"
 
@@ -82,6 +83,10 @@ bool TouchLook::stageInPlay() {
 }
 
 void TouchLook::update() {
+    if (followsSetting()) {
+        const float factor = clampedSetting(Constants::getSensitivity());
+        if (factor != settingsSensitivity || !baseTaken_) applySensitivityFactor(factor);
+    }
     if (!stageInPlay()) return stageStopped();
     if (!gate()) return;
     if (!GameController::Instance()->canTouch) {

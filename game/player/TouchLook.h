@@ -64,6 +64,8 @@ protected:
     virtual bool pitchInOwnRotation() const { return true; }
     virtual engine::Quat restRotation() const;
     virtual void afterStart() {}
+    // The rig follows the stored look sensitivity, taking a change on its next frame.
+    virtual bool followsSetting() const { return true; }
     // The stage has started and is neither over nor completed.
     bool stageInPlay();
     // Rest pose with yaw and pitch, roll zeroed, as this component's own local rotation.

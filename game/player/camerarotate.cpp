@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "game/data/Constants.h"
+#include "game/player/TouchLook.h"
 
 using engine::Cursor;
 using engine::CursorLockMode;
@@ -28,7 +30,8 @@ void camerarotate::dorecoil(float) {}
 
 void camerarotate::update() {
     cursor();
-    sensitivityY = engine::Input::getButton("Aim") ? aimSens : normalSens;
+    sensitivityY = (engine::Input::getButton("Aim") ? aimSens : normalSens) *
+                   TouchLook::clampedSetting(Constants::getSensitivity());
     rotationY += engine::Input::getAxis("Mouse Y1") * sensitivityY * smooth *
                  engine::Time::deltaTime() * speed;
     rotationY = std::clamp(rotationY, minimumY, maximumY);

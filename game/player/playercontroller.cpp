@@ -69,6 +69,8 @@ void playercontroller::bind(engine::ClassInfo<playercontroller>& c) {
         .field("head", &P::head)
         .field("mask", &P::mask)
         .field("playerRoot", &P::playerRoot)
+        .field("hitBody", &P::hitBody)
+        .field("aimPoint", &P::aimPoint)
         .method("Damage", &P::Damage)
         .method("crouchcheck", &P::crouchcheck)
         .method("OnMove", &P::OnMove)
@@ -82,6 +84,23 @@ void playercontroller::awake() {
     controller = getComponent<engine::CharacterController>();
     rotatescript = getComponent<playerrotate>();
     inventory = getComponent<weaponselector>();
+    if (hitBody) {
+        standingBodyCenter_ = hitBody->center();
+        standingBodySize_ = hitBody->size();
+    }
+    if (aimPoint) standingAimHeight_ = aimPoint->localPosition().y;
+}
+
+void playercontroller::followHeight(float height) {
+    const float k = normalHeight > 0 ? height / normalHeight : 1.f;
+    if (hitBody) {
+        hitBody->setCenter({standingBodyCenter_.x, standingBodyCenter_.y * k, standingBodyCenter_.z});
+        hitBody->setSize({standingBodySize_.x, standingBodySize_.y * k, standingBodySize_.z});
+    }
+    if (aimPoint) {
+        engine::Vec3 p = aimPoint->localPosition();
+        aimPoint->setLocalPosition({p.x, standingAimHeight_ * k, p.z});
+    }
 }
 
 void playercontroller::onDestroy() {
@@ -169,6 +188,7 @@ void playercontroller::groundedStep() {
     const float height = crouching ? crouchHeight : normalHeight;
     controller->setHeight(height);
     controller->setCenter({0, height / 2, 0});
+    followHeight(height);
     canrun = canrun2 = canclimb = !crouching;
     cameranextposition = crouching ? cameralowposition : camerahighposition;
     jumpStep();

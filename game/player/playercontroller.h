@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,10 @@ public:
     float nextcheck = 0;
     engine::Ref<engine::GameObject> playerRoot;
     float hor1 = 0, vert1 = 0;
+    // The box enemy rounds strike and the point enemies aim at: both go down with the crouch,
+    // in proportion to the controller's height, so a crouched soldier is a lower target.
+    engine::Ref<engine::BoxCollider> hitBody;
+    TransformRef aimPoint;
 
     static constexpr float kCrouchClearance = 2.2f;
 
@@ -97,6 +102,12 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
+
+private:
+    void followHeight(float height);
+    engine::Vec3 standingBodyCenter_{0}, standingBodySize_{0};
+    float standingAimHeight_ = 0;
+public:
 
 private:
     void walkingFrame();

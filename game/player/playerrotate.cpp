@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/data/Constants.h"
+#include "game/player/TouchLook.h"
 #include "game/weapons/weaponselector.h"
 
 void playerrotate::bind(engine::ClassInfo<playerrotate>& c) {
@@ -20,7 +22,9 @@ void playerrotate::awake() {
 
 void playerrotate::update() {
     const bool zoomed = refWeaponSelector && refWeaponSelector->isZoomed;
-    sensitivityX = zoomed ? aimSens : normalSens;
+    // The stored look sensitivity scales the turn, read each frame so a change counts at once.
+    sensitivityX = (zoomed ? aimSens : normalSens) *
+                   TouchLook::clampedSetting(Constants::getSensitivity());
     rotationX = engine::Input::getAxis("Mouse X1") * sensitivityX * smooth *
                 engine::Time::deltaTime() * speed;
     const float yaw = transform()->localEulerAngles().y + rotationX;

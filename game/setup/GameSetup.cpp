@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiModule.h"
 
 #if GAME_HAS_DATA
+#include "game/data/Constants.h"
 #include "game/data/DataClasses.h"
 #include "game/data/DataTypes.h"
 #endif
@@ -39,6 +41,17 @@
 #include "game/services/ServiceTypes.h"
 #endif
 
+namespace {
+// The sound and music settings are the audio system's two gates, whoever changes the setting
+// and whenever: every game sound passes the sound gate, the music its own.
+void followSoundSettings() {
+#if GAME_HAS_DATA
+    engine::AudioSystem::setChannelOpen(engine::AudioChannel::Sound, Constants::isSoundOn());
+    engine::AudioSystem::setChannelOpen(engine::AudioChannel::Music, Constants::isMusicOn());
+#endif
+}
+}  // namespace
+
 void setupGame() {
     engine::SceneManager::install();
     engine::Input::install();
@@ -46,6 +59,11 @@ void setupGame() {
     engine::NavMesh::install();
     engine::AnimationSystem::install();
     engine::AudioSystem::install();
+    static bool following = false;
+    if (!following) {
+        following = true;
+        engine::Engine::get().addHook(engine::Phase::FrameStart, &followSoundSettings, -300);
+    }
     engine::TweenManager::install();
     engine::UiModule::install();
     engine::Localization::install();

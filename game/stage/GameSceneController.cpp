@@ -55,10 +55,20 @@ StagePopUps* popUps() {
     return StageFind::inScenes<StagePopUps>();
 }
 
-// 100, 120, 140 or 160 points for the equipped armour 0 to 3; 100 for any other.
-float armourPoints(int armourIndex) {
-    if (armourIndex < 0 || armourIndex > 3) return 100;
-    return 100.f + 20.f * float(armourIndex);
+constexpr float kBloodHealth = 30;
+
+// An armour protects for the value the store shows for it (the HUD's bar is scaled by the same
+// value, so a fresh armour reads full); 100 for no armour or an index the store does not list.
+float armourPoints(const StoreManager* store, int armourIndex) {
+    if (!store || armourIndex < 0 || armourIndex > 3 ||
+        armourIndex >= int(store->armourPackItemCount.size()))
+        return 100;
+    return float(store->armourPackItemCount[size_t(armourIndex)]);
+}
+
+StoreManager* wallet() {
+    StoreManager* store = GameController::Instance()->storeManager.get();
+    return store ? store : StageFind::inScenes<StoreManager>();
 }
 
 }  // namespace
@@ -168,9 +178,14 @@ void GameSceneController::start() {
 }
 
 void GameSceneController::readArmour() {
-    StoreManager* store = GameController::Instance()->storeManager.get();
-    if (!store) store = StageFind::inScenes<StoreManager>();
-    armourHealth = armourPoints(store ? store->GetSelectedArmour() : -1);
+    StoreManager* store = wallet();
+    armourHealth = armourPoints(store, store ? store->GetSelectedArmour() : -1);
+}
+
+float GameSceneController::wearArmour(int armourIndex) {
+    isArmourSelected = true;
+    armourHealth = armourPoints(wallet(), armourIndex);
+    return armourHealth;
 }
 
 void GameSceneController::buildTrackers() {
@@ -468,6 +483,8 @@ void GameSceneController::SetPlayersHealth(float h) {
     }
     PlayerHealth -= h;
     if (PlayerHealth < 90) hud().showDamageEffect();
+    // Badly hurt: the blood overlays come up (once a stage; they stay).
+    if (PlayerHealth <= kBloodHealth) hud().showBloodEffect();
     if (PlayerHealth <= 0) {
         hud().setHealth(0);
         loseStage(1);

@@ -88,6 +88,9 @@ public:
     void IncrementEnemiesCountWithTypeNew(int type, int bodyId);
     void SetPlayersHealth(float h);
     void RefillHealth();
+    // Puts on armour `armourIndex` (the HUD's armour button): worn, at its full points, also
+    // when an armour worn earlier in the stage was used up. Returns the points.
+    float wearArmour(int armourIndex);
     void healthCollectedIncrement();
     void AlertEnemies();
     void PlayVoices();

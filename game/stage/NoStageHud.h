@@ -19,6 +19,7 @@ public:
     void hideArmourBar() override {}
     void ShowRunTimePopup(const std::string&) override {}
     void showDamageEffect() override {}
+    void showBloodEffect() override {}
     void showShotTypeText(const std::string&) override {}
     void ShowDangerAlert() override {}
     void HideDangerAlert() override {}

@@ -55,6 +55,8 @@ void SoundController::awake() {
     if (!ManagerLifetime::keepFirst(isCreated, this)) return;
     GameController::Instance()->soundController = this;
     audio = getComponent<engine::AudioSource>();
+    // Its own clip is the music; the sounds it plays are one-shots over it.
+    if (audio) audio->setMusic(true);
 }
 
 void SoundController::playMusic(const engine::AudioClipRef& clip, float volume) {

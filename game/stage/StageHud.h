@@ -23,6 +23,7 @@ public:
     virtual void hideArmourBar() = 0;
     virtual void ShowRunTimePopup(const std::string& message) = 0;
     virtual void showDamageEffect() = 0;
+    virtual void showBloodEffect() = 0;
     virtual void showShotTypeText(const std::string& text) = 0;
     virtual void ShowDangerAlert() = 0;
     virtual void HideDangerAlert() = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefField.h"
@@ -17,6 +18,7 @@
 #include "game/data/Numbers.h"
 #include "game/data/StoreManager.h"
 #include "game/data/WeaponManagerStore.h"
+#include "game/hud/UIController.h"
 #include "game/stage/GameSceneController.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
 
@@ -76,6 +78,12 @@ void weaponselector::bind(engine::ClassInfo<weaponselector>& c) {
 
 bool weaponselector::validSlot(int slot) const {
     return slot >= 0 && slot < int(Weapons.size());
+}
+
+// The per-slot lists follow `Weapons`: a stage may arm the soldier before his object wakes.
+void weaponselector::sizeSlots() {
+    if (WeaponsAmmo.size() < Weapons.size()) WeaponsAmmo.resize(Weapons.size(), 0);
+    if (ammoCounted_.size() < Weapons.size()) ammoCounted_.resize(Weapons.size(), false);
 }
 
 engine::GameObject* weaponselector::weaponAt(int slot) const {
@@ -217,6 +225,7 @@ void weaponselector::AddWeapon(int id) {
 
 void weaponselector::AddWeaponWithAmmos(int id, int ammos, int clipSize) {
     Log::info("adding weapon " + std::to_string(id));
+    sizeSlots();
     if (!validSlot(id)) {
         Log::error("weaponselector :: AddWeaponWithAmmos : no weapon for gun " +
                    std::to_string(id));
@@ -227,10 +236,8 @@ void weaponselector::AddWeaponWithAmmos(int id, int ammos, int clipSize) {
     previousWeapon = currentWeapon;
     currentWeapon = id;
     if (isUnlocked(id)) {
-        if (specs) {
-            if (specs->clipSize < clipSize) specs->clipSize = specs->currentammo = clipSize;
-            specs->ammo += ammos;
-        }
+        if (specs && specs->clipSize < clipSize) specs->clipSize = specs->currentammo = clipSize;
+        // The rounds reach the weapon's own reserve through the refill, once.
         PickAmmo(id, ammos);
     } else {
         unlockedGunsIds.push_back(id);
@@ -253,11 +260,22 @@ void weaponselector::PickAmmo(int weaponNumber, int amountAmmo) {
         Log::error("weaponselector :: PickAmmo : no slot " + std::to_string(weaponNumber));
         return;
     }
+    sizeSlots();
+    // A weapon never shown yet has not added its reserve to the slot: the rounds go to its
+    // reserve, and its first show counts them with the rest.
+    if (!ammoCounted_[weaponNumber]) {
+        if (FPSCommonWeaponSpecs* specs = specsAt(weaponNumber)) specs->ammo += amountAmmo;
+        return;
+    }
     WeaponsAmmo[weaponNumber] += amountAmmo;
-    if (weaponNumber != currentWeapon) return;
-    if (engine::GameObject* go = weaponAt(weaponNumber)) {
-        go->broadcastMessage("pickAmmo", WeaponsAmmo[weaponNumber],
-                             engine::SendMode::RequireReceiver);
+    if (weaponNumber == shownSlot()) {
+        if (engine::GameObject* go = weaponAt(weaponNumber)) {
+            go->broadcastMessage("pickAmmo", WeaponsAmmo[weaponNumber],
+                                 engine::SendMode::RequireReceiver);
+        }
+    } else if (FPSCommonWeaponSpecs* specs = specsAt(weaponNumber)) {
+        // Hidden (also while a switch to it is under way): its reserve is the slot's count.
+        specs->ammo = WeaponsAmmo[weaponNumber];
     }
 }
 
@@ -266,14 +284,21 @@ void weaponselector::SetAmmo(int weaponNumber, int amountAmmo) {
 }
 
 void weaponselector::InitCurrentWeaponAmmo(int amountAmmo) {
-    if (WeaponsAmmo.size() < Weapons.size()) WeaponsAmmo.resize(Weapons.size(), 0);
-    if (!validSlot(currentWeapon)) return;
-    WeaponsAmmo[currentWeapon] += amountAmmo;
-    ammoCounted_[currentWeapon] = true;
+    sizeSlots();
+    // The weapon calling is the one shown, which during a switch is not yet `currentWeapon`.
+    const int slot = shownSlot();
+    if (!validSlot(slot)) return;
+    WeaponsAmmo[slot] += amountAmmo;
+    ammoCounted_[slot] = true;
 }
 
 void weaponselector::UpdateCurrentWeaponAmmo(int amountAmmo) {
-    if (validSlot(currentWeapon)) WeaponsAmmo[currentWeapon] = amountAmmo;
+    sizeSlots();
+    if (validSlot(shownSlot())) WeaponsAmmo[shownSlot()] = amountAmmo;
+}
+
+int weaponselector::shownSlot() const {
+    return validSlot(shownWeapon_) ? shownWeapon_ : currentWeapon;
 }
 
 // ---- HUD ----
@@ -332,18 +357,38 @@ void weaponselector::update() {
         Fired();
     }
     updateAmmoText();
+    updateReloadHud();
     if (grenadetext) grenadetext->setText(std::to_string(grenade));
     cycleInput();
 }
 
 void weaponselector::updateAmmoText() {
-    int total = validSlot(currentWeapon) ? WeaponsAmmo[currentWeapon] : -1;
+    sizeSlots();
+    // The clip is the shown weapon's, so the reserve beside it is too.
+    int total = validSlot(shownSlot()) ? WeaponsAmmo[shownSlot()] : -1;
     if (currentammo == oldAmmo && total == oldTotalAmmo) return;
     oldAmmo = currentammo;
     oldTotalAmmo = total;
     if (!ammotext) return;
     ammotext->setText(total == -1 ? std::string()
                                   : std::to_string(currentammo) + " / " + std::to_string(total));
+}
+
+// The HUD's reload bar runs each time the shown weapon starts a reload (the weapon holds the
+// switch lock for as long as it reloads); the reload button is up while the clip is empty and
+// the reserve has rounds for it.
+void weaponselector::updateReloadHud() {
+    sizeSlots();
+    UIController* hud = engine::findObjectOfType<UIController>();
+    const bool started = wasSwitchable_ && !canswitch;
+    wasSwitchable_ = canswitch;
+    const int reserve = validSlot(shownSlot()) ? WeaponsAmmo[shownSlot()] : 0;
+    const bool offer = currentammo <= 0 && reserve > 0 && canswitch;
+    if (!hud) return;
+    if (started) hud->showReloadingGunFiller();
+    if (offer == offeringReload_) return;
+    offeringReload_ = offer;
+    offer ? hud->showReloadingBtn() : hud->hideReloadingBtn();
 }
 
 void weaponselector::cycleInput() {
@@ -412,6 +457,7 @@ engine::Routine weaponselector::selectWeapon(int index) {
         if (i == index) continue;
         if (engine::GameObject* other = weaponAt(i)) other->setActive(false);
     }
+    shownWeapon_ = index;
     if (engine::GameObject* shown = weaponAt(index)) {
         shown->setActive(true);
         shown->broadcastMessage("doNormal");

@@ -86,6 +86,7 @@ public:
 
 private:
     bool validSlot(int slot) const;
+    void sizeSlots();
     void own(int slot);
     bool isUnlocked(int id) const;
     void startSwitch(int index);
@@ -93,8 +94,14 @@ private:
     int nextOwnedUp() const;
     int nextOwnedDown() const;
     void updateAmmoText();
+    void updateReloadHud();
+    // The slot of the weapon shown now (before the first show: `currentWeapon`).
+    int shownSlot() const;
     void applyUpgrades(int gunId);
 
     std::vector<bool> ammoCounted_;  // the slot's weapon has added its own reserve
     int pendingSwitch_ = -1;         // a switch asked for and not yet shown
+    int shownWeapon_ = -1;           // the slot whose weapon object is shown
+    bool wasSwitchable_ = true;      // the reload lock as the last frame saw it
+    bool offeringReload_ = false;    // the HUD's reload button is up
 };

@@ -14,6 +14,7 @@ constexpr const char* kRoot = "Players";
 const std::string kSoldier = std::string(kRoot) + "/playerController";
 const std::string kCamera = kSoldier + "/MainCamera";
 const std::string kHud = "GameplayHUD";
+const std::string kPanel = kHud + "/Controls/Controller1";  // the soldier's HUD panel
 
 int bit(int layer) {
     return 1 << layer;
@@ -100,7 +101,12 @@ Object soldierController(const std::vector<CatalogueGun>& guns) {
                                     {"grenade", 5},
                                     {"switchsound", soundRef("GunReady")},
                                     {"myaudioSource", refTo(kSoldier + "/Voice")},
-                                    {"AIM", refTo(kHud + "/Status/Crosshair")}});
+                                    {"AIM", refTo(kHud + "/Status/Crosshair")},
+                                    {"SniperAim", refTo(kHud + "/Scope")},
+                                    {"ammotext", refTo(kPanel + "/Ammo")},
+                                    {"grenadetext", refTo(kPanel + "/Grenade/Count")},
+                                    {"zoomSlider", refTo(kPanel + "/ZoomSlider")},
+                                    {"autoFireBtn", refTo(kPanel + "/AutoFire")}});
     s.comp("playerrotate");
     s.comp("playercontroller",
            Object{{"mycamera", refTo(kCamera)},
@@ -117,7 +123,9 @@ Object soldierController(const std::vector<CatalogueGun>& guns) {
                   {"jumpclip", soundRef("GunReady")},
                   {"landclip", soundRef("GunEmpty")},
                   {"mask", playerRayMask()},
-                  {"playerRoot", refTo(kSoldier)}});
+                  {"playerRoot", refTo(kSoldier)},
+                  {"hitBody", refTo(kSoldier)},
+                  {"aimPoint", refTo(kSoldier + "/Chest")}});
     ridesOn(s);
     // First child: it takes the start point's angles.
     s.child(soldierCamera(guns));
@@ -148,8 +156,12 @@ Object launcher(const std::string& name, const std::string& pool, float fireRate
     return l.json();
 }
 
+// Every controller's camera is tagged "MainCamera": the registry shows only the current
+// controller's rig, so `Camera::main` is always the current controller's camera (and the guns
+// aim through the crosshair from it, along their barrels).
 Object rigCamera(const std::string& name, const V3& at, int depth) {
     return Obj(name)
+        .tag("MainCamera")
         .pos(at)
         .comp("Camera", Object{{"depth", depth}, {"fieldOfView", 60}, {"farClipPlane", 600}})
         .comp("CameraShake")

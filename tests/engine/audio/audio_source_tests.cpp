@@ -226,3 +226,78 @@ TEST_F(AudioTest, TheHeadlessRecordStaysBoundedOverLongPlayAndCountsStayExact) {
     EXPECT_EQ(backend->count(NullAudioBackend::Kind::Start), 0);
     EXPECT_TRUE(backend->calls().empty());
 }
+
+// Each gate holds back exactly its own voices: a music source's own clip is music, one-shots
+// (also on that source) and every other source's clips are sound. What the game reads of a
+// gated source (is it playing, where is it) stays as it would be.
+TEST_F(AudioTest, EachGateSilencesOnlyItsOwnChannelAndTheSourcesKeepTheirTime) {
+    struct Case {
+        bool soundOpen, musicOpen;
+        int shotStarts, tuneStarts, clickStarts;
+    };
+    const Case cases[] = {
+        {true, true, 1, 1, 1},
+        {false, true, 0, 1, 0},
+        {true, false, 1, 0, 1},
+        {false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Engine::reset();
+        AudioSystem::setBackend(std::make_unique<NullAudioBackend>());
+        AudioSystem::setChannelOpen(AudioChannel::Sound, c.soundOpen);
+        AudioSystem::setChannelOpen(AudioChannel::Music, c.musicOpen);
+        auto* gun = makeSource("shot", 0.4f);
+        auto* radio = makeSource("tune", 5);
+        radio->setMusic(true);
+        radio->setLoop(true);
+        gun->play();
+        radio->play();
+        radio->playOneShot(AudioClip::create("click", 0.2f));
+        frames(6);
+        auto* rec = AudioSystem::nullBackend();
+        SCOPED_TRACE(std::to_string(c.soundOpen) + std::to_string(c.musicOpen));
+        EXPECT_EQ(rec->count(NullAudioBackend::Kind::Start, "shot"), c.shotStarts);
+        EXPECT_EQ(rec->count(NullAudioBackend::Kind::Start, "tune"), c.tuneStarts);
+        EXPECT_EQ(rec->count(NullAudioBackend::Kind::Start, "click"), c.clickStarts);
+        EXPECT_TRUE(gun->isPlaying());
+        EXPECT_NEAR(radio->time(), 0.1f, 0.02f);
+        frames(30);
+        EXPECT_FALSE(gun->isPlaying()) << "a gated clip still ends at its length";
+    }
+}
+
+TEST_F(AudioTest, ClosingAGateCutsWhatSoundsAndOpeningItBringsTheMusicBackWhereItIs) {
+    auto* gun = makeSource("loop", 1);
+    gun->setLoop(true);
+    auto* radio = makeSource("tune", 10);
+    radio->setMusic(true);
+    gun->play();
+    radio->play();
+    auto* rec = AudioSystem::nullBackend();
+    ASSERT_EQ(rec->liveVoices(), 2u);
+
+    AudioSystem::setChannelOpen(AudioChannel::Sound, false);
+    EXPECT_EQ(rec->liveVoices(), 1u) << "only the music is left";
+    AudioSystem::setChannelOpen(AudioChannel::Music, false);
+    EXPECT_EQ(rec->liveVoices(), 0u);
+    frames(60);
+    rec->clearCalls();
+    AudioSystem::setChannelOpen(AudioChannel::Music, true);
+    ASSERT_EQ(rec->count(NullAudioBackend::Kind::Start, "tune"), 1);
+    const VoiceDesc* tune = nullptr;
+    for (const auto& call : rec->calls()) {
+        if (call.kind == NullAudioBackend::Kind::Start) tune = rec->voice(call.voice);
+    }
+    ASSERT_NE(tune, nullptr);
+    EXPECT_NEAR(tune->startTime, 1.0, 0.02) << "the music goes on from where it got to";
+    EXPECT_EQ(rec->count(NullAudioBackend::Kind::Start, "loop"), 0);
+
+    // A source turned into music mid-clip moves to the open gate and sounds.
+    AudioSystem::setChannelOpen(AudioChannel::Music, false);
+    gun->setMusic(true);
+    EXPECT_EQ(rec->liveVoices(), 0u);
+    AudioSystem::setChannelOpen(AudioChannel::Sound, true);
+    EXPECT_EQ(rec->liveVoices(), 0u);
+    gun->setMusic(false);
+    EXPECT_EQ(rec->liveVoices(), 1u);
+}

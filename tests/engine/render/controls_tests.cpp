@@ -69,7 +69,8 @@ TEST_F(ControlsTest, KeysPressTheirVirtualButtons) {
         SDL_Keycode key;
         const char* button;
     } cases[] = {{SDLK_r, "Reload"}, {SDLK_g, "ThrowGrenade"}, {SDLK_SPACE, "Jump"},
-                 {SDLK_c, "Crouch"}, {SDLK_q, "CycleWeapons"}};
+                 {SDLK_c, "Crouch"}, {SDLK_q, "CycleWeapons"}, {SDLK_LSHIFT, "Fire2"},
+                 {SDLK_RSHIFT, "Fire2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         key(c.key, true);

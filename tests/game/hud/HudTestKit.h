@@ -35,6 +35,9 @@
 #include "game/frontend/StoreUIController.h"
 #include "game/hud/HudPlayerRegistry.h"
 #include "game/hud/HudTypes.h"
+#include "game/player/PlayerBloodEffect.h"
+#include "game/player/PlayerDamageEffect.h"
+#include "game/weapons/AutoFireUIHandler.h"
 #include "game/hud/ScreenAds.h"
 #include "game/stage/StagePlayerRegistry.h"
 #include "game/stage/StageTypes.h"
@@ -231,6 +234,10 @@ protected:
         engine::registerClass<StoreUIController>();
         engine::registerClass<NotEnoughCoinsUI>();
         engine::registerClass<Recorder>();
+        // The screen effects and the auto-fire button of the template.
+        engine::registerClass<PlayerDamageEffect>();
+        engine::registerClass<PlayerBloodEffect>();
+        engine::registerClass<AutoFireUIHandler>();
         engine::Random::seed(7);
         heard().clear();
         logId_ = engine::Log::addListener([this](const engine::LogEntry& e) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "PlayerCoreFixture.h"
@@ -159,13 +160,57 @@ TEST_F(EffectsTest, ShakesAddUpAndEndAtRest) {
     EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0, 1e-3);
 }
 
-TEST_F(EffectsTest, TinyShakeEndsAtOnce) {
+TEST_F(EffectsTest, TinyShakeEndsAtOnceAndLeavesTheRigsPose) {
     GameObject* rig = make("Rig");
     auto* shake = rig->addComponent<CameraShake>();
     rig->transform()->setLocalEulerAngles(engine::Vec3(5, 5, 0));
+    const engine::Quat pose = rig->transform()->localRotation();
     shake->ShakeCamera(1, 0.01f);
     EXPECT_FALSE(shake->isRunning);
-    EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0, 1e-3);
+    frames(2);
+    EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), pose), 0, 1e-3);
+}
+
+// Turns its rig every frame the way the soldier's camera look does: pitch from its own count,
+// yaw read back from the rig.
+class PitchLook : public engine::Behaviour {
+public:
+    float pitch = 0;
+    void update() override {
+        const float yaw = transform()->localEulerAngles().y;
+        transform()->setLocalEulerAngles({-pitch, yaw, 0});
+    }
+};
+
+// The shake rides on the look: during it the view stays within the shake's few degrees of
+// where the look points, the look's own yaw does not creep, and at the end it is exact again.
+TEST_F(EffectsTest, AShakeAddsToALookThatTurnsTheRigEveryFrame) {
+    struct Case {
+        bool smooth;
+        float lookPitch;
+    };
+    for (const Case& c : {Case{false, 25}, Case{true, -30}, Case{false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.smooth) + " " + std::to_string(c.lookPitch));
+        GameObject* rig = make("Eye");
+        auto* look = rig->addComponent<PitchLook>();
+        look->pitch = c.lookPitch;
+        auto* shake = rig->addComponent<CameraShake>();
+        shake->smooth = c.smooth;
+        frames(1);
+        const engine::Quat aimed = rig->transform()->localRotation();
+        shake->ShakeCamera(1, 0.5f);
+        float widest = 0;
+        for (int i = 0; i < 120; ++i) {
+            frames(1);
+            widest = std::max(widest, engine::math::angle(rig->transform()->localRotation(), aimed));
+        }
+        EXPECT_LT(widest, 2.f) << "the shake took the view away from the look";
+        EXPECT_GT(widest, 0.f) << "no shake was seen";
+        runFor(8);
+        EXPECT_FALSE(shake->isRunning);
+        EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), aimed), 0, 1e-3);
+        rig->setActive(false);
+    }
 }
 
 TEST_F(EffectsTest, RigHiddenMidShakeShakesAgainWhenShown) {

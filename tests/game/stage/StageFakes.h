@@ -67,6 +67,7 @@ public:
     void hideArmourBar() override { log.add("hideArmourBar"); }
     void ShowRunTimePopup(const std::string& m) override { log.add("ShowRunTimePopup", m); }
     void showDamageEffect() override { log.add("showDamageEffect"); }
+    void showBloodEffect() override { log.add("showBloodEffect"); }
     void showShotTypeText(const std::string& t) override { log.add("showShotTypeText", t); }
     void ShowDangerAlert() override { log.add("ShowDangerAlert"); }
     void HideDangerAlert() override { log.add("HideDangerAlert"); }

@@ -97,8 +97,9 @@ TEST_F(StartupTest, EnvironmentPerMissionAndStage) {
 }
 
 TEST_F(StartupTest, EquippedArmourSetsItsPointsButIsNotWorn) {
-    const std::pair<int, float> cases[] = {{-1, 100}, {0, 100}, {1, 120},
-                                           {2, 140},  {3, 160}, {4, 100}};
+    // The store's value of each armour.
+    const std::pair<int, float> cases[] = {{-1, 100}, {0, 120}, {1, 140},
+                                           {2, 160},  {3, 200}, {4, 100}};
     for (auto [index, points] : cases) {
         engine::Engine::reset();
         engine::Prefs::deleteAll();

@@ -170,6 +170,61 @@ TEST(SelectorPickup, NewGunReserveIsCountedOnceOnTheHud) {
     EXPECT_EQ(r.selector->WeaponsAmmo[2], 25);
 }
 
+// Rounds picked up or bought for a slot end up once in the weapon's reserve and once in the
+// HUD's count, whether the weapon was shown before, is being switched to, or never showed.
+TEST(SelectorPickup, RoundsForASlotLandOnceInItsWeaponAndItsCount) {
+    struct Case {
+        const char* what;
+        bool shownBefore;      // slot 1's weapon showed once before the rounds come
+        bool duringSwitch;     // the rounds come in the 0.5 s of a switch to slot 1
+        bool byPickup;         // a gun pickup (switches to it) rather than the HUD's refill
+    };
+    const Case cases[] = {
+        {"pickup of an owned gun never shown", false, false, true},
+        {"pickup of an owned gun shown before", true, false, true},
+        {"refill during a switch to a gun never shown", false, true, false},
+        {"refill during a switch to a gun shown before", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig r(3);
+        r.selector->SetDefaultGuns({GunItem{0, 20, 40}, GunItem{1, 20, 40}});
+        rig::seconds(1.0f);
+        if (c.shownBefore) {
+            r.selector->AddWeapon(1);
+            rig::seconds(1.0f);
+            r.selector->AddWeapon(0);
+            rig::seconds(1.0f);
+        }
+        ASSERT_TRUE(r.guns[0]->activeSelf());
+        if (c.byPickup) {
+            r.selector->AddWeaponWithAmmos(1, 10, 20);
+        } else {
+            r.selector->AddWeapon(1);
+            rig::frames(3);  // the old gun is still going away
+            r.selector->AddWeaponAmmos(10);
+        }
+        rig::seconds(1.0f);
+        ASSERT_TRUE(r.guns[1]->activeSelf());
+        EXPECT_EQ(r.gun(1)->ammo, 50);
+        EXPECT_EQ(r.selector->WeaponsAmmo[1], 50);
+        EXPECT_EQ(r.gun(0)->ammo, 40);
+        EXPECT_EQ(r.selector->WeaponsAmmo[0], 40);
+    }
+}
+
+// The gun still going away during a switch finishes its reload: its reserve is its own slot's.
+TEST(SelectorPickup, AReloadEndingDuringASwitchCountsForTheGunThatReloaded) {
+    Rig r(3);
+    r.selector->SetDefaultGuns({GunItem{0, 20, 40}, GunItem{1, 20, 40}});
+    rig::seconds(1.0f);
+    r.selector->AddWeapon(1);
+    r.selector->UpdateCurrentWeaponAmmo(33);
+    EXPECT_EQ(r.selector->WeaponsAmmo[0], 33);
+    rig::seconds(1.0f);
+    EXPECT_EQ(r.selector->WeaponsAmmo[1], 40);
+}
+
 TEST(SelectorHud, MinusOneSlotLeavesTheAmmoTextEmpty) {
     Rig r(3);
     engine::GameObject* textObj = engine::GameObject::create("Ammo");
