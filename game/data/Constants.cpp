@@ -1,5 +1,6 @@
 #include "game/data/Constants.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameSettings.h"
 
@@ -46,10 +47,17 @@ const std::string& Constants::GAME_VERSION() { return values().gameVersion; }
 const std::string& Constants::RATE_US_LINK() { return values().rateUsLink; }
 const std::string& Constants::MORE_GAMES_LINK() { return values().moreGamesLink; }
 
+// The settings are the audio system's two gates: a change closes or opens its gate at once.
 bool Constants::isSoundOn() { return Prefs::getInt("sound", 0) == 0; }
-void Constants::setSound(int val) { Prefs::setInt("sound", val); }
+void Constants::setSound(int val) {
+    Prefs::setInt("sound", val);
+    engine::AudioSystem::setChannelOpen(engine::AudioChannel::Sound, isSoundOn());
+}
 bool Constants::isMusicOn() { return Prefs::getInt("music", 0) == 0; }
-void Constants::setMusic(int val) { Prefs::setInt("music", val); }
+void Constants::setMusic(int val) {
+    Prefs::setInt("music", val);
+    engine::AudioSystem::setChannelOpen(engine::AudioChannel::Music, isMusicOn());
+}
 float Constants::getSensitivity() { return Prefs::getFloat("sensitivity", 1.0f); }
 void Constants::setSensitivity(float val) { Prefs::setFloat("sensitivity", val); }
 bool Constants::isTutorialCompleted() { return Prefs::getInt("tutorialCompleted", 0) != 0; }

@@ -10,7 +10,6 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/data/Constants.h"
 #include "game/data/GameController.h"
 #include "game/enemies/AnimalAnimationController.h"
 #include "game/enemies/CurrentPlayer.h"
@@ -195,7 +194,7 @@ void AnimalController::wanderAndFlee() {
     } else if ((animalState == State::walking || animalState == State::running) && targetReached()) {
         SetIdle();
         lastStayTime = now();
-        if (!idleSound.empty() && idleSound[0] && Constants::isSoundOn()) {
+        if (!idleSound.empty() && idleSound[0]) {
             if (auto* source = gameObject()->getComponent<engine::AudioSource>()) {
                 source->playOneShot(idleSound[0]);
             }
@@ -370,7 +369,7 @@ void AnimalController::ApplyDamage(float damageVal, std::string partName) {
         if (partName == "Head") advanceAchievement(9);
         MakeDead(false, bodyId);
     } else {
-        if (Constants::isSoundOn()) playRandom(hitSound);
+        playRandom(hitSound);
         gameObject()->sendMessage("gotHitAtBase");
     }
     if (animalID == 1 || animalID == 3 || isPredator()) {
@@ -412,7 +411,7 @@ void AnimalController::reportKill(bool deadByOtherAnimal, int bodyId) {
 }
 
 void AnimalController::playRandom(const std::vector<engine::AudioClipRef>& clips) const {
-    if (clips.empty() || !Constants::isSoundOn()) return;
+    if (clips.empty()) return;
     const auto& clip = engine::Random::pick(clips);
     if (clip) engine::AudioSource::playClipAtPoint(clip, gameObject()->transform()->position());
 }

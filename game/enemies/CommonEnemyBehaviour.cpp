@@ -8,7 +8,6 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/data/Constants.h"
 #include "game/data/GameController.h"
 #include "game/data/StoreManager.h"
 #include "game/hud/UIPopUpManager.h"
@@ -63,7 +62,7 @@ void CommonEnemyBehaviour::ApplyDamage(float damageVal, std::string part, float 
 
 void CommonEnemyBehaviour::playDeathSounds() {
     // Without deadSound the template has no death sounds at all, coins included.
-    if (!Constants::isSoundOn() || !deadSound) return;
+    if (!deadSound) return;
     int index = engine::Random::range(0, static_cast<int>(deadClips.size()));
     const engine::AudioClipRef& clip = deadClips.empty() ? deadSound : deadClips[index];
     engine::Vec3 at = transform()->position();
@@ -75,7 +74,7 @@ void CommonEnemyBehaviour::playDeathSounds() {
 }
 
 void CommonEnemyBehaviour::playHitSound() {
-    if (!Constants::isSoundOn() || !hitSound) return;
+    if (!hitSound) return;
     if (engine::Random::range(0, 6) != 1) return;
     engine::AudioSource::playClipAtPoint(hitSound, transform()->position(), 1);
 }

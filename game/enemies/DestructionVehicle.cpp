@@ -9,7 +9,6 @@
 #include "engine/tween/PathFollower.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/data/Constants.h"
 #include "game/data/EnemyMeta.h"
 #include "game/data/GameController.h"
 #include "game/enemies/CurrentPlayer.h"
@@ -198,7 +197,7 @@ void DestructionVehicle::gotHitAtBase() {
 
 void DestructionVehicle::DiedAtBase() {
     auto* source = gameObject()->getComponent<engine::AudioSource>();
-    if (source && deadSound && Constants::isSoundOn()) source->playOneShot(deadSound, 1);
+    if (source && deadSound) source->playOneShot(deadSound, 1);
     if (enemyMovement) enemyMovement->stop();
     throwWreck();
     engine::destroy(gameObject(), 5);
@@ -241,7 +240,7 @@ void DestructionVehicle::keepYaw() {
 
 void DestructionVehicle::playEngineSound() {
     auto* source = gameObject()->getComponent<engine::AudioSource>();
-    if (source && Constants::isSoundOn()) source->play();
+    if (source) source->play();
 }
 
 void DestructionVehicle::pathStart() {

@@ -14,7 +14,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/tween/PathFollower.h"
-#include "game/data/Constants.h"
 #include "game/data/EnemyMeta.h"
 #include "game/data/GameController.h"
 #include "game/enemies/EnemyAnimationController.h"
@@ -395,7 +394,7 @@ void EnemySoldier::playFireSound() {
         if (gc && gc->soundController) gc->soundController->PlayGivenSound(fireSound);
         return;
     }
-    if (fireSound && Constants::isSoundOn()) {
+    if (fireSound) {
         engine::AudioSource::playClipAtPoint(fireSound, transform()->position(), 1);
     }
 }
@@ -449,7 +448,7 @@ void EnemySoldier::DiedAtBase() {
     invoke("decrementWithDelay", delayDestroy);
     engine::destroy(gameObject(), 4);
     int index = engine::Random::range(0, static_cast<int>(deadClips.size()));
-    if (!deadClips.empty() && Constants::isSoundOn()) {
+    if (!deadClips.empty()) {
         GameController* gc = GameController::Instance();
         if (gc && gc->soundController) gc->soundController->PlayGivenSound(deadClips[index]);
     }

@@ -124,7 +124,7 @@ void MainMenuUIController::moreGamesPressed() {
 }
 
 void MainMenuUIController::playOwnClick() {
-    if (!Constants::isSoundOn() || !clickClip) return;
+    if (!clickClip) return;
     if (auto* source = getComponent<engine::AudioSource>()) source->playOneShot(clickClip);
 }
 

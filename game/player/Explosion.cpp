@@ -10,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/data/Constants.h"
 
 void Explosion::bind(engine::ClassInfo<Explosion>& c) {
     c.field("Force", &Explosion::Force).field("Radius", &Explosion::Radius).field("Sounds", &Explosion::Sounds);
@@ -18,7 +17,7 @@ void Explosion::bind(engine::ClassInfo<Explosion>& c) {
 
 void Explosion::start() {
     engine::Vec3 centre = transform()->position();
-    if (!Sounds.empty() && Constants::isSoundOn()) {
+    if (!Sounds.empty()) {
         engine::AudioSource::playClipAtPoint(engine::Random::pick(Sounds), centre);
     }
     std::set<engine::Rigidbody*> pushed;

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "game/data/Constants.h"
 
 void ExplosionObject::bind(engine::ClassInfo<ExplosionObject>& c) {
     c.field("Force", &ExplosionObject::Force)
@@ -21,7 +20,7 @@ void ExplosionObject::bind(engine::ClassInfo<ExplosionObject>& c) {
 }
 
 void ExplosionObject::start() {
-    if (!Sounds.empty() && Constants::isSoundOn()) {
+    if (!Sounds.empty()) {
         engine::AudioSource::playClipAtPoint(engine::Random::pick(Sounds), transform()->position());
     }
     engine::destroy(gameObject(), LifeTimeObject);

@@ -13,7 +13,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "game/data/Constants.h"
 #include "game/data/GameController.h"
 #include "game/player/AllGameControllers.h"
 #include "game/player/WeaponController.h"
@@ -67,7 +66,6 @@ void WeaponLauncher::start() {
     if (!Owner) Owner = transform()->root()->gameObject();
     audio = gameObject()->getComponent<engine::AudioSource>();
     if (!audio) audio = gameObject()->addComponent<engine::AudioSource>();
-    soundOn = Constants::isSoundOn();
     if (isDestructionWeapon) playerTransform = GetCurrentPlayerTransform();
 }
 
@@ -180,12 +178,16 @@ void WeaponLauncher::aimProjectile(GameObject* projectile, const Vec3& spread) {
     }
     if (canaim && aim) {
         engine::Camera* view = engine::Camera::main();
-        engine::RaycastHit hit;
         if (view) {
             // The crosshair lives on an overlay canvas: its position is in screen pixels.
             Vec3 screen = aim->transform()->position();
             engine::Ray ray = view->screenPointToRay(engine::Vec2(screen.x, screen.y));
-            if (engine::Physics::raycast(ray, hit)) {
+            // The camera may sit inside the gunner's own colliders (the mounted gun's hit box):
+            // aimed at those, the rounds would turn back into the gun, so they are passed over.
+            Transform* own = (Owner ? Owner->transform() : transform())->root();
+            for (const engine::RaycastHit& hit :
+                 engine::Physics::raycastAll(ray.origin, ray.direction)) {
+                if (hit.transform && hit.transform->root() == own) continue;
                 t->setForward(hit.point - t->position());
                 return;
             }
@@ -220,7 +222,7 @@ void WeaponLauncher::ejectShell() {
 }
 
 void WeaponLauncher::playShotSound() {
-    if (SoundGun.empty() || !audio || !soundOn) return;
+    if (SoundGun.empty() || !audio) return;
     audio->playOneShot(engine::Random::pick(SoundGun));
 }
 
@@ -277,7 +279,7 @@ void WeaponLauncher::seek() {
 }
 
 void WeaponLauncher::playReloadClip(const engine::AudioClipRef& clip) {
-    if (clip && audio && !GameManager1::isSoundMute && soundOn) audio->playOneShot(clip);
+    if (clip && audio && !GameManager1::isSoundMute) audio->playOneShot(clip);
 }
 
 void WeaponLauncher::reload() {

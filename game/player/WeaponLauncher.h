@@ -55,7 +55,6 @@ public:
     ObjectRef aim;  // the HUD crosshair, used with canaim
     engine::Ref<engine::Camera> cam;
     bool canaim = false;
-    bool soundOn = true;
     bool isDestructionWeapon = false;  // enemy guns: aim at the player
     TransformRef playerTransform;
     std::string bulletName = "Bullet_Machine_Pooling";

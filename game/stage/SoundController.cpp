@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/data/Constants.h"
 #include "game/data/GameController.h"
 #include "game/data/ManagerLifetime.h"
 
@@ -60,7 +59,7 @@ void SoundController::awake() {
 }
 
 void SoundController::playMusic(const engine::AudioClipRef& clip, float volume) {
-    if (!Constants::isMusicOn() || !audio) return;
+    if (!audio) return;
     audio->setClip(clip);
     if (volume >= 0) audio->setVolume(volume);
     audio->play();
@@ -68,7 +67,7 @@ void SoundController::playMusic(const engine::AudioClipRef& clip, float volume) 
 
 void SoundController::playSound(const engine::AudioClipRef& clip, float volume,
                                 engine::AudioSource* source) {
-    if (!Constants::isSoundOn() || !clip) return;
+    if (!clip) return;
     engine::AudioSource* target = source ? source : audio.get();
     if (target) target->playOneShot(clip, volume);
 }
@@ -89,7 +88,7 @@ void SoundController::PlayIntroMusic() {
 void SoundController::StopIntroMusic() {
     if (!audio) return;
     audio->setClip(mainMenuBg);
-    if (Constants::isMusicOn()) audio->play();
+    audio->play();
 }
 
 void SoundController::StopMusic() {

@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/physics/Collision.h"
-#include "game/data/Constants.h"
 
 void ImpactAudio::bind(engine::ClassInfo<ImpactAudio>& c) {
     c.field("impactSounds", &ImpactAudio::impactSounds);
@@ -24,7 +23,7 @@ void ImpactAudio::onCollisionEnter(const engine::Collision& collision) {
 
 void ImpactAudio::playOneOf(engine::AudioSource* source, std::vector<engine::AudioClipRef>& clips) {
     // The pick starts at index 1: with fewer than two clips there is nothing to choose.
-    if (!source || clips.size() < 2 || !Constants::isSoundOn()) return;
+    if (!source || clips.size() < 2) return;
     int pick = engine::Random::range(1, int(clips.size()));
     source->setPitch(0.9f + engine::Random::range(0.0f, 0.1f));
     source->playOneShot(clips[size_t(pick)]);

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/data/Constants.h"
 #include "game/weapons/WeaponAmmoManagerCS.h"
 
 void PickUpHandler::bind(engine::ClassInfo<PickUpHandler>& c) {
@@ -20,7 +19,7 @@ void PickUpHandler::onTriggerEnter(engine::Collider* other) {
     engine::Log::info("collisionENter " + go->tag());
     if (!go->compareTag("Player")) return;
     if (auto* bridge = go->getComponent<WeaponAmmoManagerCS>()) bridge->AddAmmos(8);
-    if (Constants::isSoundOn() && pickUpSound) {
+    if (pickUpSound) {
         engine::AudioSource::playClipAtPoint(pickUpSound, transform()->position());
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Transform.h"
-#include "game/data/Constants.h"
 
 void shell::bind(engine::ClassInfo<shell>& c) {
     c.field("waitTime", &shell::waitTime)
@@ -31,8 +30,7 @@ void shell::onCollisionEnter(const engine::Collision&) {
     // A mask is not a layer number: the case goes to the layer the mask names.
     int layer = layerOf(desiredmask);
     if (gameObject()->layer() != layer) gameObject()->setLayer(layer);
-    if (Constants::isSoundOn() && myAudioSource && !myAudioSource->isPlaying() &&
-        !shellsounds.empty()) {
+    if (myAudioSource && !myAudioSource->isPlaying() && !shellsounds.empty()) {
         int pick = engine::Random::range(0, int(shellsounds.size()));
         myAudioSource->setClip(shellsounds[size_t(pick)]);
         myAudioSource->play();

@@ -69,7 +69,7 @@ TEST_F(HudFlow, AimNarrowsTheViewAndTheSnipersScopeShowsWithItsSlider) {
         EXPECT_TRUE(selector()->isZoomed);
         EXPECT_LT(view()->fieldOfView(), normal - 5) << "aim did not narrow the view";
         EXPECT_EQ(shown("GameplayHUD/Scope"), gun == kSniper);
-        EXPECT_EQ(shown("GameplayHUD/Status/Crosshair"), gun != kSniper);
+        EXPECT_FALSE(shown("GameplayHUD/Status/Crosshair")) << "aimed guns hide the crosshair";
         if (gun == kSniper) {
             const float aimed = view()->fieldOfView();
             auto centre = engine::UiDriver::screenPointOf(at("ZoomSlider"));
@@ -80,7 +80,7 @@ TEST_F(HudFlow, AimNarrowsTheViewAndTheSnipersScopeShowsWithItsSlider) {
             EXPECT_LT(view()->fieldOfView(), aimed - 5) << "the slider did not zoom the scope";
         }
         tap(at("Aim"));
-        run(1.5f);
+        run(3);  // the view blends back, from the scope's narrowest too
         EXPECT_FALSE(selector()->isZoomed);
         EXPECT_FALSE(shown("GameplayHUD/Scope"));
         EXPECT_TRUE(shown("GameplayHUD/Status/Crosshair"));
@@ -121,7 +121,9 @@ TEST_F(HudFlow, TheRunButtonRunsAndTheCrouchLowersTheBodyEnemiesHitAndAimAt) {
     auto* hit = soldier()->getComponent<engine::BoxCollider>();
     engine::Transform* aim = soldier()->getComponent<WeaponController>()->targetPoint.get();
     ASSERT_TRUE(hit && aim);
-    const float standingBox = hit->size().y, standingAim = aim->position().y;
+    // Heights above his feet: the ground under him changes as he walks.
+    auto aimHeight = [&] { return aim->position().y - soldier()->transform()->position().y; };
+    const float standingBox = hit->size().y, standingAim = aimHeight();
 
     struct Case {
         bool run;
@@ -152,11 +154,11 @@ TEST_F(HudFlow, TheRunButtonRunsAndTheCrouchLowersTheBodyEnemiesHitAndAimAt) {
     run(0.5f);
     EXPECT_TRUE(body()->crouching);
     EXPECT_NEAR(hit->size().y, standingBox / 2, 0.05f);
-    EXPECT_LT(aim->position().y, standingAim - 0.5f);
+    EXPECT_LT(aimHeight(), standingAim - 0.5f);
     tap(at("Crouch"));
     run(0.5f);
     EXPECT_NEAR(hit->size().y, standingBox, 0.01f);
-    EXPECT_NEAR(aim->position().y, standingAim, 0.01f);
+    EXPECT_NEAR(aimHeight(), standingAim, 0.01f);
 }
 
 // A hit shakes the view around where he looks instead of throwing it level.
@@ -219,8 +221,14 @@ TEST_F(HudFlow, HitsBringTheSplashThenTheBloodAndAKillPopsTheEnemyBadge) {
     auto seen = targets();
     ASSERT_FALSE(seen.empty());
     EXPECT_FALSE(shown("GameplayHUD/Status/EnemyBadge"));
-    ASSERT_TRUE(shootDown(seen.front(), 8));
-    EXPECT_TRUE(shown("GameplayHUD/Status/EnemyBadge"));
+    ASSERT_TRUE(shootDown(seen.front(), 8));  // aimed at the head
+    // The kill is reported as he falls; the head shot's badge pops the enemy badge with it.
+    bool popped = false;
+    for (int i = 0; i < int(2 / kDt) && !popped; ++i) {
+        frame();
+        popped = shown("GameplayHUD/Status/EnemyBadge");
+    }
+    EXPECT_TRUE(popped);
     run(1.5f);
     EXPECT_FALSE(shown("GameplayHUD/Status/EnemyBadge"));
 }
@@ -228,7 +236,7 @@ TEST_F(HudFlow, HitsBringTheSplashThenTheBloodAndAKillPopsTheEnemyBadge) {
 // Armour put on reads full on its bar with the store's value for it; a second one put on in
 // the same stage after the first is used up gives its full points again.
 TEST_F(HudFlow, EachArmourPutOnGivesItsFullPointsAndReadsFull) {
-    gc()->storeManager->SetSelectedArmour(1);
+    engine::Prefs::setInt("SelectedArmour", 1);  // chosen in the menu's store
     playStage();
     run(0.5f);
     auto* bar = engine::GameObject::find("GameplayHUD/Status/ArmourFrame/Fill");

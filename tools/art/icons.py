@@ -205,7 +205,18 @@ def glow():
     return [rect(0, 0, 40, 64, "url(#band)", stroke=None)], defs
 
 
-HUD = {"ui/iconAirStrike": air_strike_icon, "ui/iconMediPack": lambda: [medipack(0, 0, 1.0)],
+def auto_fire(on):
+    """The auto-fire toggle: a reticle with an "A", lit green when on, grey when off."""
+    ring, edge, mark = (GREEN, GREEN_DARK, WHITE) if on else ("#59616b", "#3a4048", "#c9ced4")
+    return [circle(64, 64, 56, ring, stroke=edge, sw=5),
+            circle(64, 64, 38, "none", stroke=mark, sw=5),
+            *[line(x1, y1, x2, y2, mark, 5) for x1, y1, x2, y2 in
+              ((64, 8, 64, 28), (64, 100, 64, 120), (8, 64, 28, 64), (100, 64, 120, 64))],
+            text(64, 66, "A", 44, mark)]
+
+
+HUD = {"ui/autoFireOn": lambda: auto_fire(True), "ui/autoFireOff": lambda: auto_fire(False),
+       "ui/iconAirStrike": air_strike_icon, "ui/iconMediPack": lambda: [medipack(0, 0, 1.0)],
        "ui/iconMissile": lambda: [missile(0, 0, 1.0)], "ui/iconGrenade": lambda: [grenade()],
        "ui/iconArmour": armour_icon, "ui/timer": timer_icon, "ui/enemyBadge": enemy_badge}
 

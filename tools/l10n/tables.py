@@ -265,6 +265,7 @@ TEXTS = {
     "AimCaps": ("AIM", "VISER", "ZIELEN"),
     "JumpCaps": ("JUMP", "SAUTER", "SPRINGEN"),
     "CrouchCaps": ("CROUCH", "ACCROUPI", "HOCKE"),
+    "RunCaps": ("RUN", "COURIR", "RENNEN"),
     "WeaponCaps": ("WEAPON", "ARME", "WAFFE"),
     "MeleeCaps": ("MELEE", "MÊLÉE", "NAHKAMPF"),
     "RocketCaps": ("ROCKET", "ROQUETTE", "RAKETE"),

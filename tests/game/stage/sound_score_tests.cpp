@@ -50,8 +50,13 @@ TEST_F(SoundTest, SoundAndMusicSettingsGateEveryCall) {
         frame();
         EXPECT_EQ(started("click") == 1, c.click) << c.soundSetting << c.musicSetting;
         EXPECT_EQ(started("ingame") == 1, c.music) << c.soundSetting << c.musicSetting;
-        EXPECT_EQ(sound->audio->isPlaying(), c.music || c.click || c.voice);
         EXPECT_EQ(started("voice8") == 1, c.voice) << c.soundSetting << c.musicSetting;
+        // Nothing else reached the device.
+        EXPECT_EQ(backend()->count(Kind::Start), int(c.click) + int(c.music) + int(c.voice));
+        // The track asked for while the music was off is heard once it is switched on.
+        Constants::setMusic(0);
+        frame();
+        EXPECT_EQ(started("ingame"), 1) << c.soundSetting << c.musicSetting;
         sound->StopMusic();
         frame();
         EXPECT_FALSE(sound->audio->isPlaying());
