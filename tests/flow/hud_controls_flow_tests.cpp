@@ -60,6 +60,7 @@ protected:
 TEST_F(HudFlow, AimNarrowsTheViewAndTheSnipersScopeShowsWithItsSlider) {
     engine::Prefs::setInt("GunUnlocked" + std::to_string(kSniper), 1);
     playStage();
+    stage()->PlayerHealth = 100000;  // the soldiers' rounds are not what this is about
     for (int gun : {kPistol, kSniper}) {
         SCOPED_TRACE(gun);
         takeUp(gun);
@@ -71,6 +72,14 @@ TEST_F(HudFlow, AimNarrowsTheViewAndTheSnipersScopeShowsWithItsSlider) {
         EXPECT_EQ(shown("GameplayHUD/Scope"), gun == kSniper);
         EXPECT_FALSE(shown("GameplayHUD/Status/Crosshair")) << "aimed guns hide the crosshair";
         if (gun == kSniper) {
+            // The scope's black frame is drawn under the controls and the status bar, so he
+            // still sees Fire, Aim and his health through it.
+            auto drawn = [](const char* path) {
+                return engine::GameObject::find(path)->transform()->siblingIndex();
+            };
+            for (const char* over : {"GameplayHUD/Controls", "GameplayHUD/Status"}) {
+                EXPECT_LT(drawn("GameplayHUD/Scope"), drawn(over)) << over;
+            }
             const float aimed = view()->fieldOfView();
             auto centre = engine::UiDriver::screenPointOf(at("ZoomSlider"));
             ASSERT_TRUE(centre);
@@ -296,7 +305,9 @@ TEST_F(HudFlow, TheMountedGunsCameraIsTheViewAndItsRoundsFollowTheBarrel) {
     engine::UiDriver::release();
     int rounds = 0, along = 0;
     for (Damage_Tps* d : engine::findObjectsOfType<Damage_Tps>()) {
-        if (!d->gameObject()->activeInHierarchy()) continue;
+        // His own rounds (the enemies' fly at him).
+        if (!d->gameObject()->activeInHierarchy() || !d->gameObject()->compareTag("PlayerBullet"))
+            continue;
         engine::Vec3 from = swivel->position();
         engine::Vec3 to = d->transform()->position() - from;
         if (glm::length(to) < 2) continue;
