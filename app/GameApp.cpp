@@ -138,13 +138,15 @@ int runWindowed(const Options& o, const std::string& scene) {
     if (o.height) w.height = *o.height;
     w.quitRequested = [] { return engine::Platform::quitRequested(); };
     // A screen the game's own flow reaches at no fixed time (a loss, a win): shot once the
-    // control a finger would tap next there can be tapped and stands still (whatever slides
-    // in has arrived). The bot's fingers wait a frame longer, so the shot comes first.
+    // --tap taps are done and the control a finger would tap next there can be tapped and
+    // stands still (whatever slides in has arrived). The bot's fingers wait a frame longer,
+    // so the shot comes first.
     if (!o.until.empty()) {
         engine::UiDriver::install();
         w.shootNow = [path = o.until, last = std::optional<engine::Vec2>()]() mutable {
             std::optional<engine::Vec2> at;
-            if (engine::UiDriver::isClickable(path)) at = engine::UiDriver::screenPointOf(path);
+            if (ScriptedTaps::done() && engine::UiDriver::isClickable(path))
+                at = engine::UiDriver::screenPointOf(path);
             const bool still = at && last && std::abs(at->x - last->x) <= 0.5f &&
                                std::abs(at->y - last->y) <= 0.5f;
             last = at;

@@ -47,3 +47,7 @@ void ScriptedTaps::install(std::vector<std::string> paths) {
     engine::UiDriver::install();
     engine::Engine::get().addHook(engine::Phase::FrameStart, [] { tick(); });
 }
+
+bool ScriptedTaps::done() {
+    return script().next >= script().paths.size();
+}

@@ -10,5 +10,7 @@
 class ScriptedTaps {
 public:
     static void install(std::vector<std::string> paths);
-    static constexpr float kGiveUp = 6;  // real seconds to wait for one control
+    // Every given control has been tapped or skipped (also when none was given).
+    static bool done();
+    static constexpr float kGiveUp = 20;  // real seconds to wait for one control (a scene load)
 };

@@ -29,7 +29,7 @@ def pistol(x=0, y=0, scale=1.0, body=METAL):
 
 
 def gun0():
-    return [shadow(224, 120), pistol(-40, -30, 1.3)]
+    return [shadow(224, 120), pistol(-40, -50, 1.3)]
 
 
 def gun1():  # assault rifle
@@ -88,7 +88,7 @@ def gun4():  # minigun
 
 
 def gun5():  # twin pistols
-    return [shadow(224, 160), pistol(-120, -40, 1.2, DARK), pistol(0, 8, 1.2)]
+    return [shadow(224, 160), pistol(-120, -60, 1.2, DARK), pistol(0, -20, 1.2)]
 
 
 def gun6():  # sniper rifle with scope
@@ -258,7 +258,7 @@ def gun19():  # flashlight
 
 
 def gun20():  # fire bottle
-    return [shadow(224, 90),
+    return [shadow(224, 90), group([
             path("M190 92 L190 60 L250 60 L250 92 Q300 110 300 160 L300 206 Q300 218 288 218 "
                  "L152 218 Q140 218 140 206 L140 160 Q140 110 190 92 Z", "#4c9a52",
                  opacity=0.95),
@@ -268,7 +268,8 @@ def gun20():  # fire bottle
             path("M220 40 Q190 10 214 -10 Q218 18 236 8 Q246 28 220 40 Z", ORANGE, stroke=None),
             path("M220 40 Q208 22 218 10 Q224 26 232 22 Q234 34 220 40 Z", "#ffe070",
                  stroke=None),
-            path("M160 110 Q170 100 186 98", "none", stroke="#bfe8c2", sw=5)]
+            path("M160 110 Q170 100 186 98", "none", stroke="#bfe8c2", sw=5)],
+        "translate(0 14)")]  # the flame's tip inside the picture
 
 
 def gun21():  # shield with a pistol beside it

@@ -267,7 +267,8 @@ def main_menu():
                [bind(p, "ratePressed", component="MainMenuUIController")]),
         button("MoreGames", K("MoreGames"), (420, -100), (260, 60),
                [bind(p, "moreGamesPressed", component="MainMenuUIController")]),
-        obj("Language", [rect((420, -190), (260, 50)), image("#2e5a88", raycast=True),
+        obj("Language", [rect((420, -190), (260, 50)),
+                         image("#2e5a88", BUTTON, raycast=True, type="Sliced"),
                          {"type": "Dropdown", "fields": {
                              "options": LANGUAGES, "value": 0, "captionText": ref(caption),
                              "onValueChanged": [bind(p, "FuctionDropdown",
@@ -521,7 +522,7 @@ def weapons(gun_names):
         return [bind(p, method, arg, "WeaponsUIController")]
     count = len(gun_names)
     models = [obj("Gun%d" % i, [rect((0, 0), (420, 240)), image(WHITE, "guns/%d" % i)],
-                  [text("Name", K(n), (0, -100), (400, 40))], active=(i == 0))
+                  [text("Name", K(n), (0, -140), (400, 40))], active=(i == 0))  # under the picture
               for i, n in enumerate(gun_names)]
     picks = [button("Pick%d" % i, str(i + 1), (-560 + 102 * (i % 12), -200 - 60 * (i // 12)),
                     (92, 52), W("GunClicked", i),
