@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/data/EnemyMeta.h"
+#include "game/enemies/HeliAI.h"
 #include "game/enemies/VxFixedGunnerWeaponController.h"
+#include "engine/tween/PathFollower.h"
 #include "game/stage/LevelOrganiser.h"
 // The player's side lives in later areas; their libraries come with the game's setup.
 #include "game/player/AllGameControllers.h"
@@ -103,6 +105,35 @@ void checkEmplacements(const LevelOrganiser& o, size_t location,
     }
 }
 
+// The scene helicopter of a location flies in along its approach and hovers among its points:
+// the player must reach it all the way.
+void checkHelicopters(const LevelOrganiser& o, size_t location,
+                      const std::vector<engine::Vec3>& starts, float reach,
+                      const std::string& where, ContentReport& r) {
+    const std::string own = "Location" + std::to_string(location + 1);
+    for (const HeliAI* heli : o.gameObject()->getComponentsInChildren<HeliAI>(true)) {
+        const engine::Transform* under = heli->transform();
+        while (under->parent() && under->parent() != o.transform()) under = under->parent();
+        const bool inLocation = under->parent() && under->gameObject()->name().rfind("Location", 0) == 0;
+        if (inLocation ? under->gameObject()->name() != own : location != 0) continue;
+        std::vector<engine::Vec3> places;
+        for (const auto& t : heli->heli_origin)
+            if (t) places.push_back(t->position());
+        for (const auto& t : heli->heli_dest)
+            if (t) places.push_back(t->position());
+        if (const auto* path = heli->gameObject()->getComponent<engine::PathFollower>()) {
+            if (const engine::WaypointPath* wp = path->path())
+                for (int i = 0; i < wp->count(); ++i) places.push_back(wp->point(i));
+        }
+        float farthest = 0;
+        for (const engine::Vec3& p : places) farthest = std::max(farthest, farthestFrom(starts, p));
+        r.counted("enemies in reach");
+        r.expect(farthest <= reach, where + " helicopter " + heli->gameObject()->name(),
+                 "flies " + metres(farthest) + " from the player's start, beyond the " +
+                     metres(reach) + " his guns reach");
+    }
+}
+
 }  // namespace
 
 std::vector<float> ReachCheck::controllerReach() {
@@ -147,5 +178,6 @@ void ReachCheck::check(const LevelOrganiser& o, float reach, const std::string& 
         checkKind(loc.HeliParams, starts, reach, at + " vehicles", r);
         checkKind(loc.HumveeParams, starts, reach, at + " armoured cars", r);
         checkEmplacements(o, i, starts, reach, at, r);
+        checkHelicopters(o, i, starts, reach, at, r);
     }
 }

@@ -161,6 +161,40 @@ TEST_F(ContentFaultTest, EnemiesOutOfReachAndWaysOnThatMissTheNextStartAreNamed)
     }
 }
 
+// A helicopter that hovers, or comes in, beyond his guns could never be shot down.
+TEST_F(ContentFaultTest, AHelicopterBeyondReachIsNamed) {
+    struct Case {
+        const char* fault;
+        const char* point;  // under the last location, moved 130 m out
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"none", nullptr, ""},
+        {"hover point far off", "HeliHover/H2", "location 3 helicopter SceneHelicopter: flies "},
+        {"approach from afar", "HeliApproach/P1", "location 3 helicopter SceneHelicopter: flies "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::Engine::reset();
+        LevelOrganiser* o = shippedStage(2, 8);
+        ASSERT_TRUE(o);
+        const std::vector<float> reach = ReachCheck::controllerReach();
+        ASSERT_GT(reach.size(), size_t(o->controllerId));
+        if (c.point) {
+            engine::Transform* t = o->transform()->find(std::string("Location3/") + c.point);
+            ASSERT_NE(t, nullptr);
+            t->setPosition(t->position() + engine::Vec3(0, 0, 130));
+        }
+        ContentReport report;
+        ReachCheck::check(*o, reach[size_t(o->controllerId)], "stage", report);
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(report.ok()) << report.text();
+        } else {
+            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
+        }
+    }
+}
+
 TEST_F(ContentFaultTest, StageListMissingAStageIsNamed) {
     shippedStage(1, 1);
     auto* list = engine::findObjectOfType<VxGameDataLoaderInspector>();
