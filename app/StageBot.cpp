@@ -47,6 +47,7 @@ constexpr float kGrenadeNear = 8, kGrenadeFar = 28, kGroupRadius = 7;
 constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3;
 constexpr double kStuckCheck = 1.2, kSideStep = 1.0;
 constexpr float kStuckMetres = 0.6f;
+constexpr double kDodge = 1.2;  // seconds each way when dodging
 constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
 
 std::string control(int controller, const std::string& name) {
@@ -394,7 +395,9 @@ void StageBot::aim(bool on, const Situation& s) {
 // The joystick, pushed forward (the bot faces its target) while nothing is in reach; a side
 // step when it stood still though it walked.
 void StageBot::walk(const Situation& s, double now) {
-    const bool want = s.soldier && s.target && !s.inReach;
+    // In reach of a soldier it steps from side to side, as a player dodges rounds in flight.
+    const bool dodge = s.soldier && s.target && s.inReach && !s.reloading;
+    const bool want = s.soldier && s.target && (!s.inReach || dodge);
     const std::string path = control(1, "Joystick");
     if (!want) {
         releaseFinger(kWalkFinger, walkHeld_);
@@ -421,8 +424,13 @@ void StageBot::walk(const Situation& s, double now) {
     auto* joystick = stick ? stick->getComponent<engine::VirtualJoystick>() : nullptr;
     const float push = (joystick ? joystick->movementRange : 100) * 1.2f *
                        float(engine::Screen::height()) / 720.f;
-    const engine::Vec2 dir = now < sideStepUntil_ ? engine::Vec2(float(sideStepDir_), 0.4f)
-                                                   : engine::Vec2(0, 1);
+    if (dodge && now > sideStepUntil_) {
+        sideStepUntil_ = now + kDodge;
+        sideStepDir_ = -sideStepDir_;
+    }
+    const engine::Vec2 dir = dodge                  ? engine::Vec2(float(sideStepDir_), 0)
+                             : now < sideStepUntil_ ? engine::Vec2(float(sideStepDir_), 0.4f)
+                                                    : engine::Vec2(0, 1);
     engine::UiDriver::moveTo(walkFinger_ + glm::normalize(dir) * push, kWalkFinger);
 }
 
