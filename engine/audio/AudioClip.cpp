@@ -10,10 +10,12 @@ namespace engine {
 AudioClip::AudioClip(std::string name, float length)
     : name_(std::move(name)), length_(std::isfinite(length) ? std::max(0.f, length) : 0.f) {}
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples,
+                     int bits)
     : name_(std::move(name)),
       channels_(std::max(1, channels)),
       frequency_(std::max(1, frequency)),
+      bits_(bits),
       samples_(std::move(samples)) {
     length_ = float(double(frames()) / frequency_);
 }
@@ -23,9 +25,9 @@ AudioClipRef AudioClip::create(std::string name, float length) {
 }
 
 AudioClipRef AudioClip::fromSamples(std::string name, int channels, int frequency,
-                                    std::vector<float> samples) {
+                                    std::vector<float> samples, int bits) {
     return std::make_shared<const AudioClip>(std::move(name), channels, frequency,
-                                             std::move(samples));
+                                             std::move(samples), bits);
 }
 
 AudioClipRef AudioClip::load(std::string_view path) { return AudioClipLibrary::load(path); }

@@ -14,11 +14,15 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string name, float length);
-    AudioClip(std::string name, int channels, int frequency, std::vector<float> samples);
+    AudioClip(std::string name, int channels, int frequency, std::vector<float> samples,
+              int bits = 32);
 
     static std::shared_ptr<const AudioClip> create(std::string name, float length);
+    // `bits`: the sample size the samples came from (a WAV file's), so content checks can ask
+    // for a clip's quality.
     static std::shared_ptr<const AudioClip> fromSamples(std::string name, int channels,
-                                                        int frequency, std::vector<float> samples);
+                                                        int frequency, std::vector<float> samples,
+                                                        int bits = 32);
     // The clip at a resource path ("Sounds/shot"), loaded once; see AudioClipLibrary.
     static std::shared_ptr<const AudioClip> load(std::string_view path);
 
@@ -26,6 +30,7 @@ public:
     float length() const { return length_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
+    int bitsPerSample() const { return bits_; }  // 0 for a clip with a length only
     bool hasSamples() const { return !samples_.empty(); }
     const std::vector<float>& samples() const { return samples_; }
     int frames() const { return channels_ > 0 ? int(samples_.size() / size_t(channels_)) : 0; }
@@ -35,6 +40,7 @@ private:
     float length_ = 0;
     int channels_ = 0;
     int frequency_ = 0;
+    int bits_ = 0;
     std::vector<float> samples_;
 };
 

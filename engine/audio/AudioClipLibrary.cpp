@@ -51,7 +51,7 @@ AudioClipRef fromWav(const std::filesystem::path& file, std::string_view path) {
         return nullptr;
     }
     return AudioClip::fromSamples(lastPart(path), wav->channels, wav->frequency,
-                                  std::move(wav->samples));
+                                  std::move(wav->samples), wav->bits);
 }
 
 AudioClipRef fromJson(const std::filesystem::path& file, std::string_view path) {

@@ -104,6 +104,7 @@ std::optional<WavData> WavReader::parse(std::string_view b, std::string* error) 
     WavData out;
     out.channels = format.channels;
     out.frequency = format.frequency;
+    out.bits = format.bits;
     const size_t frames = data.size() / size_t(format.blockAlign);
     const size_t bytesPerSample = size_t(format.bits / 8);
     out.samples.resize(frames * size_t(format.channels));

@@ -11,6 +11,7 @@ namespace engine {
 struct WavData {
     int channels = 0;
     int frequency = 0;
+    int bits = 0;                // bits a sample in the file (32 for float)
     std::vector<float> samples;  // interleaved, -1..1
 };
 

@@ -1,6 +1,7 @@
 #include "game/stage/GameplayCheck.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "game/stage/MissionManager.h"
 #include "game/stage/MissionOrganiser.h"
 #include "game/stage/ObjectPool.h"
+#include "game/stage/SoundCheck.h"
 #include "game/stage/SoundController.h"
 #include "game/stage/StageEnvironment.h"
 #include "game/stage/WeaponSlotCheck.h"
@@ -82,8 +84,24 @@ void checkSoldier(const WeaponController& c, int gunCount, const std::string& wh
     r.expect(int(selector->Weapons.size()) >= gunCount, where,
              "the selector needs a weapon for each of the " + std::to_string(gunCount) +
                  " catalogue guns");
-    for (size_t i = 0; i < selector->Weapons.size(); ++i)
-        WeaponSlotCheck::check(selector->Weapons[i].get(), int(i), where, r);
+    // Each gun kind sounds its own shot: two kinds of gun sharing one are told apart by nothing.
+    std::map<std::string, std::string> kindByShot;
+    for (size_t i = 0; i < selector->Weapons.size(); ++i) {
+        const engine::GameObject* w = selector->Weapons[i].get();
+        WeaponSlotCheck::check(w, int(i), where, r);
+        if (!w) continue;
+        const std::string at = where + " gun " + std::to_string(i);
+        engine::AudioClipRef shot = SoundCheck::gunClips(w, at, r);
+        if (!shot) continue;
+        const std::string kind = WeaponSlotCheck::classFor(int(i));
+        auto [it, fresh] = kindByShot.emplace(shot->name(), kind);
+        r.expect(fresh || it->second == kind, at,
+                 "fires the same sound (" + shot->name() + ") as the " + it->second);
+    }
+    if (const auto* legs = go->getComponent<playercontroller>()) {
+        SoundCheck::heard(legs->walkloop, where, "the walking steps", r);
+        SoundCheck::heard(legs->runloop, where, "the running steps", r);
+    }
     const auto* firer = go->getComponentInChildren<raycastfire>(true);
     if (r.expect(firer != nullptr, where, "no raycastfire on the view camera")) {
         r.expect((firer->mask & (1 << go->layer())) == 0, where,
@@ -184,6 +202,10 @@ void GameplayCheck::checkSounds(const SoundController& s, const std::string& whe
                      (*c ? std::string(": ") + (*c)->name() : std::string()));
         r.counted("sounds");
     }
+    for (const engine::AudioClipRef* c :
+         {&s.mainMenuBg, &s.IntroBg, &s.inGameBgMusic, &s.gameCompleteMusic})
+        SoundCheck::heard(*c, where, "the music", r);
+    SoundCheck::heard(s.blastClip, where, "the blast", r);
 }
 
 void GameplayCheck::checkManagers(engine::Scene* scene, ContentReport& r) {

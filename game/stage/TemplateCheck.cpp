@@ -18,6 +18,7 @@
 #include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/player/WeaponLauncher.h"
 #include "game/stage/DummypooledObject.h"
+#include "game/stage/SoundCheck.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/HitEffectPooling.h"
 
@@ -42,6 +43,8 @@ void checkSoldier(const engine::GameObject* copy, const std::string& where, Cont
     r.counted("soldier templates");
     r.expect(bool(soldier->fireOrigin), where, "no fireOrigin");
     r.expect(bool(soldier->deadSound), where, "no deadSound (a death would be silent)");
+    SoundCheck::heard(soldier->fireSound, where, "the soldier's shot", r);
+    SoundCheck::heard(soldier->hitSound, where, "the soldier's hit", r);
     bool head = false;
     for (const PartDetector* zone : copy->getComponentsInChildren<PartDetector>(true)) {
         r.expect(zone->enemyController.get() == soldier, where,

@@ -160,7 +160,7 @@ Object rifleFields(const CatalogueGun& g, const std::string& path) {
                   {"myAudioSource", refTo(path)},
                   {"fireAudioSource", refTo(path + "/FireAudio")},
                   {"emptySound", soundRef("GunEmpty")},
-                  {"fireSound", soundRef("GunShot")},
+                  {"fireSound", gunShotRef(g.id)},
                   {"readySound", soundRef("GunReady")},
                   {"reloadSound", soundRef("GunReload")},
                   {"fireAnim", clip("fire", fireClipLength(g, kPumpClip, kBoltClip))},
@@ -403,7 +403,7 @@ void chainsawModel(Model& m) {
     m.object.child(zone);
     m.fields["bladecollider"] = m.ref("Blade");
     m.fields["blade"] = m.ref("Blade");
-    m.fields["fireSound"] = soundRef("Footsteps");
+    m.fields["fireSound"] = gunShotRef(m.gun.id);
     m.fields["fireAnim"] = clip("cut", 0.5f, true);
     m.fields["idleAnim"] = clip("idle", 1, true);
     m.fields["readyAnim"] = clip("ready", 0.3f);

@@ -23,15 +23,15 @@ class AudioClipTest : public AudioTest {};
 TEST_F(AudioClipTest, WavFormatsGiveLengthsAndLevels) {
     struct Case {
         std::string bytes;
-        int channels, rate;
+        int channels, rate, bits;
         float length, firstSample;
     };
     const Case cases[] = {
-        {wavBytes(1, 1, 8000, 16, pcm16(4000, 1, 16384)), 1, 8000, 0.5f, 0.5f},
-        {wavBytes(1, 2, 22050, 16, pcm16(22050, 2, -32768)), 2, 22050, 1.0f, -1.0f},
-        {wavBytes(1, 1, 1000, 8, pcm8(250)), 1, 1000, 0.25f, 0.5f},
-        {wavBytes(1, 1, 1000, 24, pcm24(100)), 1, 1000, 0.1f, 0.5f},
-        {wavBytes(3, 1, 1000, 32, float32(300, 0.25f)), 1, 1000, 0.3f, 0.25f},
+        {wavBytes(1, 1, 8000, 16, pcm16(4000, 1, 16384)), 1, 8000, 16, 0.5f, 0.5f},
+        {wavBytes(1, 2, 22050, 16, pcm16(22050, 2, -32768)), 2, 22050, 16, 1.0f, -1.0f},
+        {wavBytes(1, 1, 1000, 8, pcm8(250)), 1, 1000, 8, 0.25f, 0.5f},
+        {wavBytes(1, 1, 1000, 24, pcm24(100)), 1, 1000, 24, 0.1f, 0.5f},
+        {wavBytes(3, 1, 1000, 32, float32(300, 0.25f)), 1, 1000, 32, 0.3f, 0.25f},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -39,8 +39,11 @@ TEST_F(AudioClipTest, WavFormatsGiveLengthsAndLevels) {
         ASSERT_TRUE(wav) << error;
         EXPECT_EQ(wav->channels, c.channels);
         EXPECT_EQ(wav->frequency, c.rate);
-        auto clip = AudioClip::fromSamples("w", wav->channels, wav->frequency, wav->samples);
+        EXPECT_EQ(wav->bits, c.bits);
+        auto clip =
+            AudioClip::fromSamples("w", wav->channels, wav->frequency, wav->samples, wav->bits);
         EXPECT_FLOAT_EQ(clip->length(), c.length);
+        EXPECT_EQ(clip->bitsPerSample(), c.bits);
         EXPECT_NEAR(wav->samples[0], c.firstSample, 1e-6);
     }
 }
@@ -90,6 +93,7 @@ TEST_F(AudioClipTest, ClipsLoadByPathFromTheResourceRoot) {
     EXPECT_EQ(shot->name(), "shot");
     EXPECT_FLOAT_EQ(shot->length(), 0.25f);
     EXPECT_TRUE(shot->hasSamples());
+    EXPECT_EQ(shot->bitsPerSample(), 16) << "the file's sample size reaches the clip";
     EXPECT_EQ(AudioClip::load("Sounds/shot"), shot) << "loaded once";
     auto voice = AudioClip::load("Sounds/voice");
     ASSERT_TRUE(voice);

@@ -17,11 +17,13 @@
 #include "game/stage/OrganiserCheck.h"
 #include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/stage/ReachCheck.h"
+#include "game/stage/SoundController.h"
 #include "game/stage/WeaponSlotCheck.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/shotgun.h"
 #include "game/weapons/throwgrenade.h"
 #include "game/weapons/weaponselector.h"
+#include "game/player/playercontroller.h"
 #include "engine/anim/Animation.h"
 
 namespace scenetest {
@@ -352,6 +354,65 @@ TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
             if (c.gun >= 0 && int(i) != c.gun) continue;
             WeaponSlotCheck::check(selector->Weapons[i].get(), int(i), "soldier", report);
         }
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(report.ok()) << report.text();
+        } else {
+            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace scenetest
+
+namespace scenetest {
+namespace {
+
+// The shipped scene's most-heard clips pass the content check; a silent one, one still at the old
+// 8-bit 11,025 Hz quality, and two gun kinds sharing a shot are each named.
+TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
+    const engine::AudioClipRef old =
+        engine::AudioClip::fromSamples("OldShot", 1, 11025, std::vector<float>(2000, 0.2f), 8);
+    const engine::AudioClipRef low =
+        engine::AudioClip::fromSamples("LowShot", 1, 11025, std::vector<float>(2000, 0.2f), 16);
+    auto gun = [](int id) {
+        auto* selector = engine::GameObject::find("Players")->transform()->find("playerController")
+                             ->gameObject()->getComponent<weaponselector>();
+        return selector->Weapons[size_t(id)]->getComponent<genericShooter>();
+    };
+    auto sounds = [] { return engine::findObjectOfType<SoundController>(); };
+    struct Case {
+        const char* fault;
+        std::function<void()> spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"none", [] {}, ""},
+        {"rifle shot still 8-bit", [&] { gun(1)->fireSound = old; }, "OldShot is 8-bit at 11025 Hz"},
+        {"reload at 11,025 Hz", [&] { gun(0)->reloadSound = low; }, "the reload sound LowShot is 16-bit at 11025"},
+        {"empty click silent", [&] { gun(3)->emptySound = engine::AudioClip::create("click", 0.1f); },
+         "the empty click is missing or has no sound"},
+        {"shotgun sounds the rifle's shot", [&] { gun(2)->fireSound = gun(1)->fireSound; },
+         "fires the same sound"},
+        {"music gone", [&] { sounds()->inGameBgMusic = nullptr; }, "the music is missing"},
+        {"blast still 8-bit", [&] { sounds()->blastClip = old; }, "the blast OldShot is 8-bit"},
+        {"steps still 8-bit",
+         [&] {
+             engine::GameObject::find("Players")->transform()->find("playerController")->gameObject()
+                 ->getComponent<playercontroller>()->walkloop = old;
+         },
+         "the walking steps OldShot is 8-bit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::Engine::reset();
+        engine::Scene* scene = engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene);
+        ASSERT_TRUE(scene);
+        c.spoil();
+        ContentReport report;
+        GameplayCheck::checkScene(scene, report);
+        GameplayCheck::checkPlayers(scene, GameplayCheck::gunCatalogueSize(), report);
+        EXPECT_GT(report.count("heard clips"), 60);
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(report.ok()) << report.text();
         } else {
