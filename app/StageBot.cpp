@@ -198,6 +198,8 @@ std::string StageBot::tick(GameSceneController& stage, BotHands& hands, double n
         started_ = false;
     }
     keepRecord(stage);
+    // Whatever pauses play (the tutorial, a popup) waits for a tap: lift every finger first.
+    if (engine::Time::timeScale() == 0) letGo();
     std::string tapped = screens(hands, now);
     if (!tapped.empty()) {
         letGo();
