@@ -9,6 +9,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
+#include "game/data/Constants.h"
 #include "game/data/MissionReader.h"
 #include "game/data/StoreManager.h"
 #include "game/data/VxGameDataLoaderInspector.h"
@@ -16,6 +17,7 @@
 #include "game/stage/KillTally.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
+#include "game/stage/NamedComponents.h"
 #include "game/stage/NoStageHud.h"
 #include "game/stage/ScoreManager.h"
 #include "game/stage/SoundController.h"
@@ -327,6 +329,16 @@ void GameSceneController::startGame() {
     EventManager::GameStarted();
     startCoroutine(PlayStartVoices(), "PlayStartVoices");
     if (playerCopterSource) playerCopterSource->play();
+    // The campaign's first stage is where a new player starts; it teaches the HUD until the
+    // tutorial has once been tapped through.
+    if (selectedMission == 1 && selectedlevel == 1) startCoroutine(checkTutorial(), "checkTutorial");
+}
+
+engine::Routine GameSceneController::checkTutorial() {
+    co_await engine::seconds(1);
+    if (Constants::isTutorialCompleted() || !NamedComponents::find("TutorialUIController")) co_return;
+    NamedComponents::callOn("TutorialUIController", "ShowTutorial", engine::Value(),
+                            "GameSceneController :: checkTutorial");
 }
 
 void GameSceneController::startTouches() {

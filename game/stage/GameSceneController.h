@@ -82,6 +82,7 @@ public:
     bool MovePlayerAtStarting();
     engine::Routine SetInitialParameters();
     engine::Routine PlayStartVoices();
+    engine::Routine checkTutorial();
     engine::Routine LoadEnvironmentScene();
 
     // Play.

@@ -7,6 +7,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/data/Constants.h"
 #include "game/hud/GiftUIController.h"
 #include "game/hud/NewFPSWeaponsUIController.h"
 #include "game/hud/PauseUI.h"
@@ -22,6 +23,7 @@ class HudWorld : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        Constants::setTutorialComplete();  // a player past the first stage's tutorial
         makeManagers();
         hudObject = spawn("HUD/GameplayHUD");
         hudObject->setName("GameplayHUD");  // as the gameplay scene names its copy
