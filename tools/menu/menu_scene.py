@@ -648,6 +648,7 @@ def managers():
         obj("DailyBonusManager", [{"type": "DailyBonusManager", "fields": {
             "rewardItemsList": [{"id": i + 1, "reward": r} for i, r in enumerate(BONUS_DAYS)]}}]),
         obj("DailyLoginManager", [{"type": "DailyLoginManager"}]),
+        obj("UserLevelStatusManager", [{"type": "UserLevelStatusManager"}]),
         obj("DailyTaskManager", [{"type": "DailyTaskManager", "fields": {
             "dailyTaskGroupList": [day(i, t) for i, t in enumerate(TASK_DAYS)]}}]),
         obj("AchievementsManager", [{"type": "AchievementsManager", "fields": {

@@ -26,6 +26,7 @@
 #include "game/services/DailyBonusController.h"
 #include "game/services/DailyBonusManager.h"
 #include "game/services/DailyLoginManager.h"
+#include "game/data/UserLevelStatusManager.h"
 #include "game/services/DailyTaskManager.h"
 #include "game/services/RateUsController.h"
 #include "game/services/VxAdsManager.h"
@@ -119,7 +120,7 @@ TEST_F(MenuFlow, TheMenuLoadsCleanWithEveryScreenAndKeepsOneOfEachManagerAcrossL
     }
     EXPECT_TRUE(gc()->adsManager && gc()->customNotificationManager && gc()->rateUsController &&
                 gc()->dailyBonusManager && gc()->dailyLoginManager && gc()->taskManager &&
-                gc()->achievementManager);
+                gc()->achievementManager && gc()->userLevelStatusManager);
     EXPECT_EQ(gc()->dailyBonusManager->rewardItemsList.size(), 7u);
     EXPECT_TRUE(gc()->dailyBonusManager->bonusReady);  // a first run
     EXPECT_TRUE(gc()->dailyLoginManager->isSpinAvailable);
@@ -142,6 +143,7 @@ TEST_F(MenuFlow, TheMenuLoadsCleanWithEveryScreenAndKeepsOneOfEachManagerAcrossL
     EXPECT_EQ(engine::findObjectsOfType<DailyLoginManager>().size(), 1u);
     EXPECT_EQ(engine::findObjectsOfType<RateUsController>().size(), 1u);
     EXPECT_EQ(engine::findObjectsOfType<CustomNotificationManager>().size(), 1u);
+    EXPECT_EQ(engine::findObjectsOfType<UserLevelStatusManager>().size(), 1u);
 }
 
 TEST_F(MenuFlow, AFingerGoesThroughSettingsSpinTasksExitAndTheFreeCashVideo) {
