@@ -2,9 +2,12 @@
 // behaviours, calls by name firing every frame, and a frame with nothing in it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 
@@ -62,6 +65,68 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 
 BENCHMARK(BM_FrameUpdateDispatch)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The per-object work of a real frame: each behaviour moves its own transform along x.
+struct Mover : Behaviour {
+    float speed = 1.5f;
+    void update() override {
+        Transform* t = transform();
+        Vec3 p = t->localPosition();
+        p.x += speed * Time::deltaTime();
+        t->setLocalPosition(p);
+    }
+};
+
+struct Moving {
+    std::vector<Vec3> positions;
+    std::vector<float> speeds;
+    explicit Moving(int n) : positions(size_t(n), Vec3(0)), speeds(size_t(n), 1.5f) {}
+    void step(float dt) {
+        for (size_t i = 0; i < positions.size(); ++i) positions[i].x += speeds[i] * dt;
+    }
+};
+
+// The same work on contiguous arrays: the floor the engine's loop is measured against.
+void BM_ContiguousMoves(benchmark::State& state) {
+    Moving m(int(state.range(0)));
+    for (auto _ : state) {
+        m.step(kDt);
+        benchmark::DoNotOptimize(m.positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Seconds per pass of the contiguous loop over n objects, timed apart for the ratio below.
+double contiguousSeconds(int n) {
+    Moving m(n);
+    const int reps = std::max(20, 20000000 / std::max(n, 1));
+    auto t0 = std::chrono::steady_clock::now();
+    for (int r = 0; r < reps; ++r) {
+        m.step(kDt);
+        benchmark::DoNotOptimize(m.positions.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / reps;
+}
+
+// Whole frames of n moving behaviours; "xContiguous" is the frame over the contiguous loop.
+void BM_MovingBehaviours(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Engine::reset();
+    for (int i = 0; i < n; ++i) GameObject::create("M")->addComponent<Mover>();
+    Engine& e = Engine::get();
+    e.frame(kDt);
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) e.frame(kDt);
+    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                         double(state.iterations());
+    state.counters["xContiguous"] = frame / contiguousSeconds(n);
+    state.SetItemsProcessed(state.iterations() * n);
+    Engine::reset();
+}
+BENCHMARK(BM_ContiguousMoves)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_MovingBehaviours)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void scheduled(benchmark::State& state, const char* method, bool repeating) {
     const int n = int(state.range(0));

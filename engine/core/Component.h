@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlabAllocator.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object pointer: behaviours reach their transform every frame.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool compareTag(std::string_view tag) const;
@@ -45,6 +47,10 @@ public:
     bool isBehaviour() const { return isBehaviour_; }
     bool destroyed() const { return destroying_; }
 
+    // Components come from slabs in creation order, so the update loop walks memory forward.
+    static void* operator new(std::size_t size) { return SlabAllocator::allocate(size); }
+    static void operator delete(void* p, std::size_t size) { SlabAllocator::release(p, size); }
+
 protected:
     Component() = default;
     virtual void awake() {}
@@ -55,6 +61,7 @@ private:
     friend class Engine;
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     const ClassData* class_ = nullptr;
     bool awakened_ = false;
     bool isBehaviour_ = false;

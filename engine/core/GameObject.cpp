@@ -8,6 +8,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->class_ = &classDataOf<Transform>();
     t->awakened_ = true;
     transform_ = t.get();
@@ -124,6 +125,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
     if (destroying_) return nullptr;
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     c->class_ = &info;
     c->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));

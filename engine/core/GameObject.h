@@ -125,6 +125,10 @@ public:
     }
 
     bool destroying() const { return destroying_; }
+
+    static void* operator new(std::size_t size) { return SlabAllocator::allocate(size); }
+    static void operator delete(void* p, std::size_t size) { SlabAllocator::release(p, size); }
+
     // The data this object was made from, when it came from a file (for copying it).
     const std::shared_ptr<const nlohmann::json>& source() const { return source_; }
     void setSource(std::shared_ptr<const nlohmann::json> s) { source_ = std::move(s); }

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-Time::State& Time::s() {
-    static State state;
-    return state;
-}
-
 void Time::setTimeScale(float scale, const char* writer) {
     if (!std::isfinite(scale) || scale < 0) scale = 0;
     if (scale != s().timeScale) {

@@ -32,8 +32,14 @@ public:
         int64_t frame = 0;
         bool inFixed = false;
     };
-    // The engine's loop drives this; tests read it through the accessors above.
-    static State& s();
+    // The engine's loop drives this; tests read it through the accessors above. Inline, since
+    // behaviours read the clock once per object per frame.
+    static State& s() { return state_; }
+
+private:
+    static State state_;
 };
+
+inline Time::State Time::state_{};
 
 }  // namespace engine

@@ -16,9 +16,19 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    // By component: a whole-vector copy here makes the compiler bounce a caller's edited copy
+    // through the stack, a store-forwarding stall on every object moved each frame.
+    void setLocalPosition(const Vec3& p) {
+        localPosition_.x = p.x;
+        localPosition_.y = p.y;
+        localPosition_.z = p.z;
+    }
     void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_.x = s.x;
+        localScale_.y = s.y;
+        localScale_.z = s.z;
+    }
     void setLocalEulerAngles(const Vec3& e) { localRotation_ = math::euler(e); }
 
     Vec3 position() const;
