@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "game/data/Constants.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/EnemyMeta.h"
 #include "game/data/GameController.h"
@@ -30,6 +31,7 @@ void runFor(float seconds) {
 void loadStage() {
     engine::Engine::reset();
     engine::Prefs::openInMemory();
+    Constants::setTutorialComplete();  // else the first stage's tutorial pauses the play measured
     GameController::Instance()->SelectedMission = 1;
     GameController::Instance()->SelectedLevel = 1;
     engine::SceneManager::loadNow("GamePlayNewFPS");
