@@ -18,6 +18,15 @@ Vec3 vec3Or(const Json& node, const char* key, Vec3 fallback, LoadContext& ctx) 
     FieldIO<Vec3>::read(*it, v, ctx);
     return v;
 }
+
+// A text entry, or `fallback` (with an error line) when the entry holds something else.
+std::string textOr(const Json& node, const char* key, std::string fallback, LoadContext& ctx) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    ctx.error(std::string("\"") + key + "\" is not a text");
+    return fallback;
+}
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(std::string unitName, Scene* scene, Scene* fallback)
@@ -72,7 +81,11 @@ void ObjectBuilder::applyCommon(GameObject* go, const Json& node) {
 void ObjectBuilder::addComponents(GameObject* go, const Json& list) {
     if (!list.is_array()) return error("\"components\" of " + go->name() + " is not a list");
     for (const Json& c : list) {
-        std::string type = c.value("type", std::string());
+        if (!c.is_object()) {
+            error("a component entry of " + go->name() + " is not a JSON object");
+            continue;
+        }
+        std::string type = textOr(c, "type", std::string(), *this);
         const ClassData* info = ClassRegistry::find(type);
         if (!info || !info->create) {
             error("unknown component type \"" + type + "\" on " + go->name());
@@ -160,7 +173,7 @@ GameObject* ObjectBuilder::build(const std::shared_ptr<const Json>& doc, const J
             fail("one load may make at most " + std::to_string(kMaxObjects) + " objects");
             return nullptr;
         }
-        go = Engine::get().createForLoad(node.value("name", std::string("GameObject")), scene_);
+        go = Engine::get().createForLoad(textOr(node, "name", "GameObject", *this), scene_);
         if (parent) go->transform()->setParent(parent, false);
         applyCommon(go, node);
         if (auto it = node.find("components"); it != node.end()) addComponents(go, *it);
@@ -175,7 +188,7 @@ GameObject* ObjectBuilder::build(const std::shared_ptr<const Json>& doc, const J
     }
     go->setSource(std::shared_ptr<const Json>(doc, &node));
     if (top) {
-        namedRoots_.emplace_back(node.value("name", go->name()), go);
+        namedRoots_.emplace_back(textOr(node, "name", go->name(), *this), go);
         rootObjects_.push_back(go);
     }
     return go;

@@ -79,7 +79,8 @@ TemplateRef Resources::loadTemplate(std::string_view path) {
     }
     auto t = std::make_shared<Template>();
     t->path = key;
-    t->name = doc.value("name", std::string("GameObject"));
+    auto name = doc.find("name");
+    t->name = name != doc.end() && name->is_string() ? name->get<std::string>() : "GameObject";
     t->data = std::make_shared<const Json>(std::move(doc));
     cache()[key] = t;
     return t;

@@ -269,6 +269,23 @@ TEST_F(SceneTest, BadDataIsReportedNotFatal) {
     EXPECT_FALSE(errors.empty());
 }
 
+// Entries of the wrong kind where a text or an object belongs are reported and passed over.
+TEST_F(SceneTest, NamesAndComponentsOfTheWrongKindAreReported) {
+    ScratchAssets dir;
+    dir.write("scenes/Odd.json",
+              R"({"objects": [{"name": 99900000000000, "components": [7, {"type": 3}]},
+                              {"name": "Fine"}]})");
+    dir.write("resources/Things/Odd.json", R"({"name": ["not", "a", "name"]})");
+    Resources::setAssetsRoot(dir.root);
+    ASSERT_NE(SceneManager::loadNow("Odd"), nullptr);
+    EXPECT_NE(GameObject::find("GameObject"), nullptr);  // the default name stands in
+    EXPECT_NE(GameObject::find("Fine"), nullptr);
+    EXPECT_GE(errors.size(), 3u);  // the name, the entry that is no object, the type
+    auto t = Resources::loadTemplate("Things/Odd");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->name, "GameObject");
+}
+
 // Hostile scene files end their load with a log line instead of a crash, a hang or gigabytes:
 // nesting as deep as the stack, a template that includes itself three times, and a chain of
 // templates that would make millions of objects. A file refused as it is read leaves the scene
