@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         menu = load("scenes/MainMenuNew.json");
         gameplay = load("scenes/GamePlayNewFPS.json");
-        stages = load("resources/Managers/VxGameDataLoaderInspector.json");
+        stages = load("resources/Managers/GameDataLoader.json");
         catalogue = load("resources/Managers/WeaponManagerStore.json");
         spin = load("resources/Menu/DailySpinScreen.json");
         ASSERT_FALSE(menu.is_discarded() || gameplay.is_discarded() || stages.is_discarded() ||

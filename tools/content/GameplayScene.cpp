@@ -46,7 +46,7 @@ Object gameplayScene(const std::vector<Environment>& environments,
     Object objects = Object::array();
     // First, so the stage finds its HUD when it wakes.
     objects.push_back(Object{{"template", "HUD/GameplayHUD"}, {"name", "GameplayHUD"}});
-    objects.push_back(Object{{"template", "Managers/VxGameDataLoaderInspector"}});
+    objects.push_back(Object{{"template", "Managers/GameDataLoader"}});
     // The gun catalogue, for a stage played without the menu first (a copy from the menu stays
     // and this one removes itself).
     objects.push_back(Object{{"template", "Managers/WeaponManagerStore"}});

@@ -1,5 +1,5 @@
 // The stage list of the selection screens and the stage's briefing, rewards and objectives:
-// the template "Managers/VxGameDataLoaderInspector".
+// the template "Managers/GameDataLoader".
 #include "StageList.h"
 
 #include "StagePlan.h"
@@ -39,7 +39,7 @@ Object stageListTemplate(const std::vector<MissionRecord>& missions) {
                               {"missionBonusPoints", m.bonusPoints},
                               {"levels", levels}});
     }
-    return Obj("VxGameDataLoader")
+    return Obj("GameDataLoader")
         .comp("VxGameDataLoaderInspector", Object{{"mission", list}})
         .json();
 }

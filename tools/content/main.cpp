@@ -53,7 +53,7 @@ int run(const fs::path& root) {
         write(assets / "scenes" / (env.sceneName + ".json"), gen::environmentScene(env));
     auto guns = gen::readCatalogue(assets / "resources/Managers/WeaponManagerStore.json");
     write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
-    write(assets / "resources/Managers/VxGameDataLoaderInspector.json",
+    write(assets / "resources/Managers/GameDataLoader.json",
           gen::stageListTemplate(missions));
     for (const auto& [path, t] : gen::enemyTemplates(missions))
         write(assets / "resources" / (path + ".json"), t);

@@ -693,7 +693,7 @@ def menu_scene():
     ])
     return {"objects": [
         {"name": "Main Camera", "position": [0, 1, -10]},
-        {"template": "Managers/VxGameDataLoaderInspector"},
+        {"template": "Managers/GameDataLoader"},
         {"template": "Managers/WeaponManagerStore"},
         obj("EventManager", [{"type": "EventManager"}]),
         sounds,
