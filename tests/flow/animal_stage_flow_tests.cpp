@@ -11,34 +11,22 @@
 #include "game/services/DailyTaskManager.h"
 #include "game/stage/KillTally.h"
 #include "game/weapons/slugger.h"
-#include "tests/flow/StageFlowKit.h"
+#include "tests/flow/ArsenalFlowKit.h"
 
 namespace {
 
-constexpr const char* kSwitch = "GameplayHUD/Controls/Controller1/SwitchWeapon";
 constexpr const char* kJoystick = "GameplayHUD/Controls/Controller1/Joystick";
 constexpr int kSlugGun = 10;
 constexpr float kSlugSpeed = 25;      // m/s
 constexpr float kShootingRange = 15;  // m
 
-class AnimalStageFlow : public StageFlow {
+class AnimalStageFlow : public ArsenalFlow {
 protected:
     void select(int mission, int level) {
         engine::Prefs::setString("unlockedMissions",
                                  std::to_string(mission) + "_" + std::to_string(level));
         gc()->SelectedMission = mission;
         gc()->SelectedLevel = level;
-    }
-    static weaponselector* selector() { return soldier()->getComponent<weaponselector>(); }
-    // Taps the weapon-change button until `gunId` is up.
-    void takeUp(int gunId) {
-        for (int i = 0; i < 6 && selector()->currentWeapon != gunId; ++i) {
-            ASSERT_TRUE(engine::UiDriver::click(kSwitch));
-            engine::UiDriver::runUntilIdle(kDt);
-            run(0.5f);
-        }
-        ASSERT_EQ(selector()->currentWeapon, gunId);
-        run(1.2f);
     }
     // The living animals of a species ("3" prize stags, "4" wolves, "5" sheep).
     static std::vector<AnimalController*> animals(const std::string& species) {

@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/PathFollower.h"
 #include "tests/flow/ArsenalFlowKit.h"
 
 namespace {
@@ -56,6 +55,19 @@ protected:
         engine::UiDriver::runUntilIdle(kDt);
         ASSERT_TRUE(stage()->canAlert);
     }
+    // Play begun, with the first soldier in sight held still and outlasting the blows, and the
+    // soldier outlasting the wave's rounds.
+    EnemySoldier* sturdyEnemy() {
+        playStage();
+        if (HasFatalFailure()) return nullptr;
+        run(1);
+        engine::GameObject* enemy = stillEnemy();
+        if (!enemy) return nullptr;
+        auto* e = enemy->getComponent<EnemySoldier>();
+        e->health = 5000;
+        stage()->PlayerHealth = 100000;
+        return e;
+    }
     // The armour button worn: the wave's rounds wear the armour down and leave the health whole.
     void armourTakesTheRounds() {
         ASSERT_TRUE(shown(kArmour)) << "the HUD offers no armour";
@@ -75,22 +87,11 @@ protected:
 
 TEST_F(ConsumableFlow, AGrenadeFromTheHudGoesOffAmongTheEnemiesAndGiftedOnesComeLast) {
     engine::Prefs::setInt("Gernades", 2);  // two gifted grenades in the wallet
-    playStage();
-    run(1);
-    engine::GameObject* enemy = stillEnemy();
-    ASSERT_NE(enemy, nullptr);
-    auto* e = enemy->getComponent<EnemySoldier>();
-    e->health = 5000;
-    stage()->PlayerHealth = 100000;
+    EnemySoldier* e = sturdyEnemy();
+    ASSERT_NE(e, nullptr);
+    engine::GameObject* enemy = e->gameObject();
     EXPECT_EQ(selector()->grenade, 5 + 2);
-    // Four metres off, facing him: the throw lands by him.
-    engine::Vec3 at = enemy->transform()->position();
-    engine::Vec3 away = soldier()->transform()->position() - at;
-    away.y = 0;
-    soldier()->transform()->setPosition(at + engine::math::normalizeSafe(away) * 4.0f +
-                                        engine::Vec3(0, soldier()->transform()->position().y - at.y, 0));
-    aimAtBody(enemy);
-    frame();
+    standOff(enemy, 4);  // the throw lands by him
     const float before = e->health;
     tap(kGrenade);
     EXPECT_EQ(selector()->grenade, 6);
@@ -115,13 +116,8 @@ TEST_F(ConsumableFlow, AGrenadeFromTheHudGoesOffAmongTheEnemiesAndGiftedOnesCome
 
 TEST_F(ConsumableFlow, ABoughtAirStrikeHurtsTheEnemiesSparesTheSoldierAndOneThatCannotActCostsNothing) {
     engine::Prefs::setInt("AirStrikeCount", 2);
-    playStage();
-    run(1);
-    engine::GameObject* enemy = stillEnemy();
-    ASSERT_NE(enemy, nullptr);
-    auto* e = enemy->getComponent<EnemySoldier>();
-    e->health = 5000;
-    stage()->PlayerHealth = 100000;
+    EnemySoldier* e = sturdyEnemy();
+    ASSERT_NE(e, nullptr);
     StoreManager* wallet = GameController::Instance()->storeManager.get();
     const float before = e->health;
     engine::registerClass<DamageHeard>();

@@ -2,7 +2,6 @@
 // HUD's weapon-change button and fired by the HUD's fire button, it hurts the enemy in front of
 // the soldier, and the guns whose clips set their pace keep their rate of fire.
 #include "engine/core/Math.h"
-#include "engine/tween/PathFollower.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
 #include "game/weapons/shield.h"
 #include "tests/flow/ArsenalFlowKit.h"
@@ -70,11 +69,9 @@ protected:
 TEST_F(GunPlay, EachGunTakenUpByTheHudHurtsTheEnemyInFrontAtItsRate) {
     playStage();
     run(1);
-    auto seen = targets();
-    ASSERT_FALSE(seen.empty());
-    engine::GameObject* enemy = seen.front();
+    engine::GameObject* enemy = stillEnemy();
+    ASSERT_NE(enemy, nullptr);
     auto* e = enemy->getComponent<EnemySoldier>();
-    if (auto* path = enemy->getComponent<engine::PathFollower>()) path->pause();
 
     for (const GunCase& c : kGuns) {
         SCOPED_TRACE(c.name);

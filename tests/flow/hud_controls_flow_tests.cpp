@@ -9,7 +9,7 @@
 #include "game/player/playercontroller.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
-#include "tests/flow/StageFlowKit.h"
+#include "tests/flow/ArsenalFlowKit.h"
 
 namespace {
 
@@ -20,23 +20,13 @@ std::string at(const char* name) {
     return std::string(kPanel) + name;
 }
 
-class HudFlow : public StageFlow {
+class HudFlow : public ArsenalFlow {
 protected:
-    static weaponselector* selector() { return soldier()->getComponent<weaponselector>(); }
     static playercontroller* body() { return soldier()->getComponent<playercontroller>(); }
     static engine::Camera* view() { return engine::Camera::main(); }
     static void tap(const std::string& path) {
         ASSERT_TRUE(engine::UiDriver::click(path)) << path;
         engine::UiDriver::runUntilIdle(kDt);
-    }
-
-    void takeUp(int gunId) {
-        for (int i = 0; i < 8 && selector()->currentWeapon != gunId; ++i) {
-            tap(at("SwitchWeapon"));
-            run(0.5f);
-        }
-        ASSERT_EQ(selector()->currentWeapon, gunId);
-        run(1.5f);
     }
 
     // The ammunition text as clip and reserve.

@@ -16,13 +16,11 @@ TEST_F(ArsenalFlow, TheSoldierSwitchesThroughTheHudAndHurtsAnEnemyWithARayAProje
     for (int id : {kPistol, kPulseGun, kKnife}) engine::Prefs::setInt("GunUnlocked" + std::to_string(id), 1);
     playStage();
     run(1);
-    auto seen = targets();
-    ASSERT_FALSE(seen.empty());
-    engine::GameObject* enemy = seen.front();
+    // He stands still, so the soldier can walk up to him with the blade.
+    engine::GameObject* enemy = stillEnemy();
+    ASSERT_NE(enemy, nullptr);
     auto* e = enemy->getComponent<EnemySoldier>();
     e->health = 2000;  // lives through all three
-    // He stands still, so the soldier can walk up to him with the blade.
-    if (auto* path = enemy->getComponent<engine::PathFollower>()) path->pause();
 
     struct Case {
         int gun;

@@ -6,17 +6,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/ScratchAssets.h"
 
 namespace {
 
@@ -66,47 +64,36 @@ public:
     }
 };
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
-std::filesystem::path setUp() {
-    namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("scene-fuzz-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const fs::path res = root / "resources" / "Fuzz";
-    write(res / "Crate.json",
-          R"({"name": "Crate", "components": [{"type": "Prober", "fields": {"target": {"ref": "Crate/Lid"}}}],
+// The fuzz's own templates: a crate with a reference inside it, one that includes itself, one that
+// includes itself three times, and a chain.
+const test::ScratchAssets& setUp() {
+    static const test::ScratchAssets dir("scene-fuzz");
+    dir.write("resources/Fuzz/Crate.json",
+              R"({"name": "Crate", "components": [{"type": "Prober", "fields": {"target": {"ref": "Crate/Lid"}}}],
               "children": [{"name": "Lid"}]})");
-    write(res / "Self.json", R"({"name": "Self", "children": [{"template": "Fuzz/Self"}]})");
-    write(res / "Triple.json",
-          R"({"name": "Triple", "children": [{"template": "Fuzz/Triple"}, {"template": "Fuzz/Triple"},
+    dir.write("resources/Fuzz/Self.json", R"({"name": "Self", "children": [{"template": "Fuzz/Self"}]})");
+    dir.write("resources/Fuzz/Triple.json",
+              R"({"name": "Triple", "children": [{"template": "Fuzz/Triple"}, {"template": "Fuzz/Triple"},
                                              {"template": "Fuzz/Triple"}]})");
     // Distinct templates, each holding the next one four times: 4^10 objects if nothing bounds it.
     for (int i = 0; i < 10; ++i) {
         std::string next = "{\"template\": \"Fuzz/Chain" + std::to_string(i + 1) + "\"}";
-        write(res / ("Chain" + std::to_string(i) + ".json"),
-              "{\"name\": \"Chain\", \"children\": [" + next + "," + next + "," + next + "," + next +
-                  "]}");
+        dir.write("resources/Fuzz/Chain" + std::to_string(i) + ".json",
+                  "{\"name\": \"Chain\", \"children\": [" + next + "," + next + "," + next + "," +
+                      next + "]}");
     }
-    write(res / "Chain10.json", R"({"name": "End"})");
+    dir.write("resources/Fuzz/Chain10.json", R"({"name": "End"})");
     registerClass<Prober>();
-    Resources::setAssetsRoot(root);
-    static const fs::path made = root;
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(made, ec);
-    });
+    Resources::setAssetsRoot(dir.root);
     Log::setEcho(false);
-    return root;
+    return dir;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path root = setUp();
-    write(root / "scenes" / "Fuzz.json", std::string(reinterpret_cast<const char*>(data), size));
+    static const test::ScratchAssets& dir = setUp();
+    dir.write("scenes/Fuzz.json", std::string(reinterpret_cast<const char*>(data), size));
     Engine::reset();
     const std::size_t before = Engine::get().objectCount();
     Scene* scene = SceneManager::loadNow("Fuzz");

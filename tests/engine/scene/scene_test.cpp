@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/ScratchAssets.h"
 
 using namespace engine;
 
@@ -62,17 +61,7 @@ public:
     void onDestroy() override { events.push_back("destroy " + name()); }
 };
 
-// A scratch assets folder the case writes its own files into.
-struct ScratchAssets {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("scene-test-" + std::to_string(::getpid()));
-    ScratchAssets() { std::filesystem::remove_all(root); }
-    ~ScratchAssets() { std::filesystem::remove_all(root); }
-    void write(const std::string& file, const std::string& text) const {
-        std::filesystem::create_directories((root / file).parent_path());
-        std::ofstream(root / file, std::ios::binary) << text;
-    }
-};
+using test::ScratchAssets;
 
 class SceneTest : public ::testing::Test {
 protected:

@@ -42,6 +42,20 @@ protected:
     static EnemyMeta& firstSoldierSlot(LevelOrganiser* o) {
         return *location(o).soldierEnemiesMeta.perWaveMeta[0].wavesMeta[0];
     }
+    // The soldier's weapon selector on the loaded gameplay scene.
+    static weaponselector* soldiersSelector() {
+        engine::GameObject* players = engine::GameObject::find("Players");
+        engine::Transform* body = players ? players->transform()->find("playerController") : nullptr;
+        return body ? body->gameObject()->getComponent<weaponselector>() : nullptr;
+    }
+    // No expected text: the report is clean; otherwise it names the fault.
+    static void expectNamed(const ContentReport& report, const std::string& expected) {
+        if (expected.empty()) {
+            EXPECT_TRUE(report.ok()) << report.text();
+        } else {
+            EXPECT_NE(report.text().find(expected), std::string::npos) << report.text();
+        }
+    }
 };
 
 TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
@@ -95,11 +109,7 @@ TEST_F(ContentFaultTest, ShippedStageIsCleanAndEachFaultIsNamed) {
         c.spoil(o);
         ContentReport report;
         OrganiserCheck::check(*o, "stage", GameplayCheck::gunCatalogueSize(), report);
-        if (std::string(c.expected).empty()) {
-            EXPECT_TRUE(report.ok()) << report.text();
-        } else {
-            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
-        }
+        expectNamed(report, c.expected);
     }
 }
 
@@ -154,11 +164,9 @@ TEST_F(ContentFaultTest, EnemiesOutOfReachAndWaysOnThatMissTheNextStartAreNamed)
         c.spoil(o);
         ContentReport report;
         ReachCheck::check(*o, reach[size_t(o->controllerId)], "stage", report);
+        expectNamed(report, c.expected);
         if (std::string(c.expected).empty()) {
-            EXPECT_TRUE(report.ok()) << report.text();
             EXPECT_GT(report.count("enemies in reach"), 0);
-        } else {
-            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
         }
     }
 }
@@ -189,11 +197,7 @@ TEST_F(ContentFaultTest, AHelicopterBeyondReachIsNamed) {
         }
         ContentReport report;
         ReachCheck::check(*o, reach[size_t(o->controllerId)], "stage", report);
-        if (std::string(c.expected).empty()) {
-            EXPECT_TRUE(report.ok()) << report.text();
-        } else {
-            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
-        }
+        expectNamed(report, c.expected);
     }
 }
 
@@ -343,10 +347,7 @@ TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
         SCOPED_TRACE(c.fault);
         engine::Engine::reset();
         ASSERT_TRUE(engine::SceneManager::loadNow(StageContentValidator::kGamePlayScene));
-        engine::GameObject* players = engine::GameObject::find("Players");
-        ASSERT_NE(players, nullptr);
-        auto* selector = players->transform()->find("playerController")->gameObject()
-                             ->getComponent<weaponselector>();
+        weaponselector* selector = soldiersSelector();
         ASSERT_NE(selector, nullptr);
         c.spoil(*selector);
         ContentReport report;
@@ -354,11 +355,7 @@ TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
             if (c.gun >= 0 && int(i) != c.gun) continue;
             WeaponSlotCheck::check(selector->Weapons[i].get(), int(i), "soldier", report);
         }
-        if (std::string(c.expected).empty()) {
-            EXPECT_TRUE(report.ok()) << report.text();
-        } else {
-            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
-        }
+        expectNamed(report, c.expected);
     }
 }
 
@@ -376,9 +373,7 @@ TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
     const engine::AudioClipRef low =
         engine::AudioClip::fromSamples("LowShot", 1, 11025, std::vector<float>(2000, 0.2f), 16);
     auto gun = [](int id) {
-        auto* selector = engine::GameObject::find("Players")->transform()->find("playerController")
-                             ->gameObject()->getComponent<weaponselector>();
-        return selector->Weapons[size_t(id)]->getComponent<genericShooter>();
+        return soldiersSelector()->Weapons[size_t(id)]->getComponent<genericShooter>();
     };
     auto sounds = [] { return engine::findObjectOfType<SoundController>(); };
     struct Case {
@@ -398,8 +393,7 @@ TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
         {"blast still 8-bit", [&] { sounds()->blastClip = old; }, "the blast OldShot is 8-bit"},
         {"steps still 8-bit",
          [&] {
-             engine::GameObject::find("Players")->transform()->find("playerController")->gameObject()
-                 ->getComponent<playercontroller>()->walkloop = old;
+             soldiersSelector()->getComponent<playercontroller>()->walkloop = old;
          },
          "the walking steps OldShot is 8-bit"},
     };
@@ -413,11 +407,7 @@ TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
         GameplayCheck::checkScene(scene, report);
         GameplayCheck::checkPlayers(scene, GameplayCheck::gunCatalogueSize(), report);
         EXPECT_GT(report.count("heard clips"), 60);
-        if (std::string(c.expected).empty()) {
-            EXPECT_TRUE(report.ok()) << report.text();
-        } else {
-            EXPECT_NE(report.text().find(c.expected), std::string::npos) << report.text();
-        }
+        expectNamed(report, c.expected);
     }
 }
 
