@@ -421,6 +421,9 @@ void StageBot::walk(const Situation& s, double now) {
         walkFinger_ = reach.point;
         lastSpot_ = at;
         spotSince_ = now;
+        // The driver feeds a finger one step a frame: a push in the press's frame would keep a
+        // step queued behind every later one, and a busy driver lets no tap through.
+        return;
     }
     engine::GameObject* stick = engine::GameObject::find(path);
     auto* joystick = stick ? stick->getComponent<engine::VirtualJoystick>() : nullptr;

@@ -110,6 +110,33 @@ TEST_F(StageBotRun, WithNothingInReachTheBotWalksTheJoystickTowardTheEnemy) {
     EXPECT_LE(std::stoi(doing.substr(doing.rfind(' ', m - 1) + 1)), 15) << doing;
 }
 
+// The walking finger moves every frame; the HUD's other controls must still get their taps.
+TEST_F(StageBotRun, WhileItWalksTheBotStillTapsTheMedipack) {
+    play(1, 1);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    auto* selector = body()->gameObject()->getComponent<weaponselector>();
+    const auto shortGun = [selector] {
+        if (auto* specs = selector->specsAt(selector->currentWeapon)) specs->range = 5;
+    };
+    auto* stick = engine::GameObject::find("GameplayHUD/Controls/Controller1/Joystick")
+                      ->getComponent<engine::VirtualJoystick>();
+    ASSERT_TRUE(runUntil(engine::Time::time() + 20, [&] {
+        shortGun();
+        return stick->held();
+    })) << AutoPlay::doing();
+    StoreManager* wallet = GameController::Instance()->storeManager.get();
+    wallet->GiveMediPack(1);
+    stage()->SetPlayersHealth(80);
+    bool walking = true;
+    EXPECT_TRUE(runUntil(engine::Time::time() + 5, [&] {
+        shortGun();
+        walking = walking && stick->held();
+        return wallet->GetMediPackCount() == 0;
+    })) << AutoPlay::doing();
+    EXPECT_TRUE(walking) << "the stick was let go: " << AutoPlay::doing();
+    EXPECT_GT(stage()->PlayerHealth, 90);
+}
+
 TEST_F(StageBotRun, OnTheMountedGunTheBotTurnsItsViewByAFingerOnTheLookAreaAndFires) {
     play(1, 4);
     ASSERT_TRUE(runUntil(30, inPlay));
