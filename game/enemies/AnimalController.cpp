@@ -15,7 +15,7 @@
 #include "game/enemies/CurrentPlayer.h"
 #include "game/hud/NamedCalls.h"
 #include "game/stage/EventManager.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ float now() {
     return engine::Time::time();
 }
 
-GameSceneController* stage() {
-    return GameController::Instance()->gameSceneController.get();
+StageStatus* stage() {
+    return runningStage();
 }
 
 void advanceAchievement(int type) {
@@ -267,7 +267,7 @@ void AnimalController::enterAttack() {
 }
 
 void AnimalController::bite() {
-    if (GameSceneController* s = stage()) s->SetPlayersHealth(kBiteDamage);
+    if (StageStatus* s = stage()) s->hurtPlayer(kBiteDamage);
     lastAttackTime = now();
     playRandom(attackSound);
     facePlayer();
@@ -308,7 +308,7 @@ void AnimalController::findTarget() {
         isOtherAnimalPointed = true;
         targetAnimal = other->gameObject();
         other->Alerted();
-        if (GameSceneController* s = stage()) s->AnimalPointed();
+        if (StageStatus* s = stage()) s->animalPointed();
         return;
     }
 }
@@ -357,7 +357,7 @@ void AnimalController::endHunt() {
     isfollowingPlayer = false;
     isOtherAnimalPointed = false;
     targetAnimal = {};
-    if (GameSceneController* s = stage()) s->AnimalInSafe();
+    if (StageStatus* s = stage()) s->animalSafe();
     SetIdle();
 }
 
@@ -373,7 +373,7 @@ void AnimalController::ApplyDamage(float damageVal, std::string partName) {
         gameObject()->sendMessage("gotHitAtBase");
     }
     if (animalID == 1 || animalID == 3 || isPredator()) {
-        if (GameSceneController* s = stage()) s->ShowShotBadge(partName);
+        if (StageStatus* s = stage()) s->showShotBadge(partName);
     }
 }
 
@@ -389,23 +389,21 @@ void AnimalController::MakeDead(bool deadByOtherAnimal, int bodyId) {
     reportKill(deadByOtherAnimal, bodyId);
     if (isOtherAnimalPointed) {
         isOtherAnimalPointed = false;
-        if (GameSceneController* s = stage()) s->AnimalInSafe();
+        if (StageStatus* s = stage()) s->animalSafe();
     }
     engine::destroy(gameObject(), 8);
     playRandom(deadClips);
 }
 
 void AnimalController::reportKill(bool deadByOtherAnimal, int bodyId) {
-    GameSceneController* s = stage();
+    StageStatus* s = stage();
     if (animalID == 3) {
-        if (s) s->IncrementEnemiesCountWithTypeNew(GameSceneController::kAnimalKill, bodyId);
+        if (s) s->countKill(KillKind::Animal, bodyId);
         advanceAchievement(1);
         advanceTask(3);
     } else if (!isPredator()) {
         if (s) {
-            s->IncrementEnemiesCountWithTypeNew(deadByOtherAnimal ? GameSceneController::kAnimalKillByAnimal
-                                                                  : GameSceneController::kAnimalKillByPlayer,
-                                                0);
+            s->countKill(deadByOtherAnimal ? KillKind::AnimalByAnimal : KillKind::AnimalByPlayer, 0);
         }
     }
 }

@@ -10,12 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/data/EnemyMeta.h"
-#include "game/data/GameController.h"
 #include "game/enemies/CurrentPlayer.h"
 #include "game/enemies/TankWeaponController.h"
 #include "game/player/CameraShake.h"
 #include "game/stage/EventManager.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 #include "game/stage/StageFind.h"
 
 using State = EnemyModel::State;
@@ -72,13 +71,12 @@ void DestructionVehicle::onDisable() {
 
 void DestructionVehicle::start() {
     canFind = false;
-    if (GameController* gc = GameController::Instance()) refGameSceneCont = gc->gameSceneController;
     // The raw ids of stopAndFireContinuous and moveAndHide.
     if (behaviourId == 5 || behaviourId == 3) {
         pathStart();
         pathResume();
-        GameSceneController* sc = scene();
-        if (!sc || !sc->canAlert) pathPause();
+        StageStatus* sc = scene();
+        if (!sc || !sc->alerted()) pathPause();
     } else {
         pathPause();
         lookPlayer = true;
@@ -103,13 +101,13 @@ void DestructionVehicle::StartMoving() {
 void DestructionVehicle::update() {
     engine::GameObject* p = player();
     if (lookPlayer && p) turnToPlayer(p);
-    GameSceneController* sc = scene();
+    StageStatus* sc = scene();
     if (!sc) return;
-    if ((sc->isGameCompleted || sc->isGameOver) && !gameOver) {
+    if (sc->ended() && !gameOver) {
         gameOver = true;
         cancelAttack();
     }
-    if (!sc->canAlert || !sc->isGameStarted || sc->isGameCompleted || sc->isGameOver) {
+    if (!sc->alerted() || !sc->inPlay()) {
         canAttack = false;
         return;
     }
@@ -163,14 +161,14 @@ void DestructionVehicle::cancelAttack() {
 // ---- stops on the path ----
 
 void DestructionVehicle::reachedAtPoint(int point) {
-    GameSceneController* sc = scene();
+    StageStatus* sc = scene();
     if (!sc || enemyBehaviour == Kind::idle || enemyBehaviour == Kind::idleAndContinuousFire) return;
-    if (sc->isGameOver && !gameOver) {
+    if (sc->over() && !gameOver) {
         gameOver = true;
         return;
     }
     if (enemyBehaviour == Kind::moving || enemyState == State::dead) return;
-    if (!sc->isGameStarted || sc->isGameCompleted || sc->isGameOver) return;
+    if (!sc->inPlay()) return;
     if (std::find(stopPoint.begin(), stopPoint.end(), point) == stopPoint.end()) return;
     pathPause();
     enemyState = State::idle;
@@ -203,7 +201,7 @@ void DestructionVehicle::DiedAtBase() {
     engine::destroy(gameObject(), 5);
     shakeCamera();
     cancelAttack();
-    if (GameSceneController* sc = scene()) sc->IncrementEnemiesCountWithTypeNew(GameSceneController::kVehicleKill, 0);
+    if (StageStatus* sc = scene()) sc->countKill(KillKind::Vehicle, 0);
 }
 
 void DestructionVehicle::throwWreck() {
@@ -227,8 +225,8 @@ void DestructionVehicle::GameRetried() {
 
 // ---- helpers ----
 
-GameSceneController* DestructionVehicle::scene() const {
-    return refGameSceneCont ? refGameSceneCont.get() : nullptr;
+StageStatus* DestructionVehicle::scene() const {
+    return runningStage();
 }
 
 engine::GameObject* DestructionVehicle::player() const { return CurrentPlayer::object(); }

@@ -6,7 +6,7 @@
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/stage/StageEnemy.h"
 
-class GameSceneController;
+class StageStatus;
 class TankWeaponController;
 class EnemyMeta;
 namespace engine {
@@ -35,7 +35,6 @@ public:
     engine::Ref<engine::PathFollower> enemyMovement;
     engine::Vec3 desiredPos{0};
     bool lookPlayer = false;
-    engine::Ref<GameSceneController> refGameSceneCont;
     enemyType selectedType = enemyType::heli;
 
     // Beyond this the gun holds fire.
@@ -65,7 +64,7 @@ public:
     void update() override;
 
 private:
-    GameSceneController* scene() const;
+    StageStatus* scene() const;
     engine::GameObject* player() const;
     void turnToPlayer(engine::GameObject* p);
     void aimNozzle(engine::GameObject* p);

@@ -12,7 +12,7 @@
 #include "engine/tween/PathFollower.h"
 #include "game/data/GameController.h"
 #include "game/enemies/CurrentPlayer.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 #include "game/stage/StageFind.h"
 
 namespace {
@@ -78,7 +78,8 @@ void EnemyBehavior::facePlayer() {
 }
 
 bool EnemyBehavior::stageAlerted() const {
-    return refGameSceneCont && refGameSceneCont->canAlert;
+    StageStatus* stage = runningStage();
+    return stage && stage->alerted();
 }
 
 void EnemyBehavior::start() {
@@ -87,7 +88,6 @@ void EnemyBehavior::start() {
         originalCollCenter = b->center();
     }
     if (!anim) anim = gameObject()->getComponentInChildren<engine::Animator>(true);
-    refGameSceneCont = GameController::Instance()->gameSceneController;
     if (engine::Component* registry = StageFind::slot(GameController::Instance()->refAllController)) {
         allController = registry;
     }
@@ -111,9 +111,9 @@ void EnemyBehavior::start() {
 }
 
 void EnemyBehavior::update() {
-    GameSceneController* stage = refGameSceneCont.get();
+    StageStatus* stage = runningStage();
     if (!stage) return;
-    if (stage->isGameCompleted || stage->isGameOver) {
+    if (stage->ended()) {
         if (stageEndHandled_) return;
         stageEndHandled_ = true;
         pausePath();
@@ -121,7 +121,7 @@ void EnemyBehavior::update() {
         setBool("canRun", false);
         return;
     }
-    if (!stage->canAlert || !stage->isGameStarted || !player) return;
+    if (!stage->alerted() || !stage->started() || !player) return;
     const float distance = glm::distance(player->position(), gameObject()->transform()->position());
     if (now() - fireTime > 9 && distance < attackDistance) checkToFire();
 }
@@ -208,7 +208,7 @@ void EnemyBehavior::crouch() {
 void EnemyBehavior::canDie() {
     cancelInvoke();
     if (engine::BoxCollider* b = box()) b->setEnabled(false);
-    if (refGameSceneCont) refGameSceneCont->IncrementEnemiesCountWithTypeNew(GameSceneController::kSoldierKill, 0);
+    if (StageStatus* stage = runningStage()) stage->countKill(KillKind::Soldier, 0);
     current_status = EnemyStatus::Die;
     if (engine::PathFollower* p = path()) p->stop();
     clearAnimBools();

@@ -13,7 +13,6 @@ class BoxCollider;
 class PathFollower;
 class Transform;
 }  // namespace engine
-class GameSceneController;
 
 // An older soldier on a waypoint path: patrols, stops to fire (animation only), then hides or
 // moves on. Kept for scenes that still carry it; nothing damages it.
@@ -39,7 +38,6 @@ public:
     engine::Ref<engine::Animator> anim;
     float fireRate = 3;
     float fireTime = 4;
-    engine::Ref<GameSceneController> refGameSceneCont;
     std::vector<int> stopPoint{2, 4};
     engine::Ref<engine::Component> allController;
     float attackDistance = 70;

@@ -21,7 +21,7 @@
 #include "game/player/AllGameControllers.h"
 #include "game/player/WeaponController.h"
 #include "game/stage/EventManager.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 #include "game/stage/ObjectPool.h"
 #include "game/stage/SoundController.h"
 
@@ -83,14 +83,13 @@ void EnemySoldier::start() {
         originalCollSize = collider->size();
         originalCollCenter = collider->center();
     }
-    if (GameController* gc = GameController::Instance()) refGameSceneCont = gc->gameSceneController;
     SoldierTarget::findRegistry(allController);
     enemyAnimator = gameObject()->getComponent<EnemyAnimationController>();
     if (engine::GameObject* p = currentPlayer()) player = p->transform();
 
     if (isMovingKind()) {
-        GameSceneController* sc = scene();
-        if (sc && sc->canAlert) {
+        StageStatus* sc = scene();
+        if (sc && sc->alerted()) {
             if (anim()) anim()->StopWalking();
             StartRunning();
         } else {
@@ -168,9 +167,9 @@ void EnemySoldier::changeWalkTorunning() {
     }
     // A walker that passed his stop points before the alert would meet no fire position: he
     // takes one where he stands.
-    GameSceneController* sc = scene();
-    if (isMovingKind() && passedLastStop() && !tookFirePosition && sc && sc->canAlert &&
-        sc->isGameStarted && enemyState != State::dead) {
+    StageStatus* sc = scene();
+    if (isMovingKind() && passedLastStop() && !tookFirePosition && sc && sc->alerted() &&
+        sc->started() && enemyState != State::dead) {
         onceAlerted = true;  // the alert is taken: the frame step must not set him running again
         takeFirePosition();
     }
@@ -185,13 +184,13 @@ bool EnemySoldier::passedLastStop() const {
 
 void EnemySoldier::update() {
     updateTargetMarker();
-    GameSceneController* sc = scene();
+    StageStatus* sc = scene();
     if (!sc) return;
-    if (sc->isGameOver && !gameOver) {
+    if (sc->over() && !gameOver) {
         gameOver = true;
         return;
     }
-    if (!sc->canAlert || !sc->isGameStarted || sc->isGameCompleted || sc->isGameOver) return;
+    if (!sc->alerted() || !sc->inPlay()) return;
     if (enemyState == State::dead) return;
     float now = engine::Time::time();
     if (onceAlerted) {
@@ -210,19 +209,19 @@ void EnemySoldier::update() {
 
 void EnemySoldier::reachedAtPoint(int point) {
     lastPoint = point;
-    GameSceneController* sc = scene();
+    StageStatus* sc = scene();
     if (!sc || isIdleKind() || enemyBehaviour == Kind::stopAndFireOnAlert) return;
     bool isStop = std::find(stopPoint.begin(), stopPoint.end(), point) != stopPoint.end();
-    if (!isStop || !sc->canAlert || !sc->isGameStarted) return;
+    if (!isStop || !sc->alerted() || !sc->started()) return;
     takeFirePosition();
 }
 
 // At a stop point of his path, or where he stands when the alert found him past the last one.
 void EnemySoldier::takeFirePosition() {
-    GameSceneController* sc = scene();
+    StageStatus* sc = scene();
     if (!sc) return;
     pathPause();
-    if (sc->isGameOver && !gameOver) {
+    if (sc->over() && !gameOver) {
         gameOver = true;
         if (anim()) {
             anim()->StopWalking();
@@ -231,7 +230,7 @@ void EnemySoldier::takeFirePosition() {
         pathPause();
         return;
     }
-    if (enemyState == State::dead || sc->isGameCompleted || sc->isGameOver) return;
+    if (enemyState == State::dead || sc->completed() || sc->over()) return;
     facePlayer(false);
     if (anim()) {
         anim()->StopWalking();
@@ -460,8 +459,8 @@ void EnemySoldier::DiedWithCollider() {
 }
 
 void EnemySoldier::decrementWithDelay() {
-    if (GameSceneController* sc = scene()) {
-        sc->IncrementEnemiesCountWithTypeNew(GameSceneController::kSoldierKill, isheadShot ? 1 : 0);
+    if (StageStatus* sc = scene()) {
+        sc->countKill(KillKind::Soldier, isheadShot ? 1 : 0);
     }
 }
 
@@ -477,8 +476,8 @@ void EnemySoldier::GameRetried() {
 
 // ---- helpers ----
 
-GameSceneController* EnemySoldier::scene() const {
-    return refGameSceneCont ? refGameSceneCont.get() : nullptr;
+StageStatus* EnemySoldier::scene() const {
+    return runningStage();
 }
 
 EnemyAnimationController* EnemySoldier::anim() const {

@@ -6,7 +6,7 @@
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/stage/StageEnemy.h"
 
-class GameSceneController;
+class StageStatus;
 class AllGameControllers;
 class EnemyAnimationController;
 class EnemyMeta;
@@ -22,7 +22,6 @@ class EnemySoldier : public CommonEnemyBehaviour, public StageEnemy {
 public:
     int pathIndex = -1;
     std::vector<int> stopPoint{2, 4};
-    engine::Ref<GameSceneController> refGameSceneCont;
     engine::Ref<AllGameControllers> allController;
     engine::Vec3 originalCollSize{0};
     engine::Vec3 originalCollCenter{0};
@@ -84,7 +83,7 @@ public:
 private:
     engine::Routine Burst();
     engine::Routine GernadeSequence();
-    GameSceneController* scene() const;
+    StageStatus* scene() const;
     bool stageAlertedAndStarted() const;
     engine::GameObject* currentPlayer();
     engine::Vec3 playerPosition();

@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RefField.h"
-#include "game/data/GameController.h"
 #include "game/enemies/CurrentPlayer.h"
 #include "game/player/WeaponLauncher.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 
 void VxFixedGunnerWeaponController::bind(engine::ClassInfo<VxFixedGunnerWeaponController>& c) {
     c.inherits<CommonEnemyBehaviour>()
@@ -24,7 +23,6 @@ void VxFixedGunnerWeaponController::bind(engine::ClassInfo<VxFixedGunnerWeaponCo
 }
 
 void VxFixedGunnerWeaponController::start() {
-    if (GameController* gc = GameController::Instance()) refGameSceneCont = gc->gameSceneController;
     invoke("DoAttack", 3);
 }
 
@@ -51,8 +49,8 @@ void VxFixedGunnerWeaponController::shootViaRocket() {
 // Its timers start when the stage's organiser wakes, seconds before the briefing is tapped:
 // it holds fire until play runs, and after the stage has ended.
 bool VxFixedGunnerWeaponController::inPlay() const {
-    GameSceneController* sc = scene();
-    return sc && sc->isGameStarted && !sc->isGameCompleted && !sc->isGameOver;
+    StageStatus* sc = scene();
+    return sc && sc->inPlay();
 }
 
 void VxFixedGunnerWeaponController::machineFire() {
@@ -74,15 +72,15 @@ void VxFixedGunnerWeaponController::LaunchWeapon(int index) {
 // ---- every frame ----
 
 void VxFixedGunnerWeaponController::update() {
-    GameSceneController* sc = scene();
+    StageStatus* sc = scene();
     if (!sc) return;
-    if ((sc->isGameCompleted || sc->isGameOver) && !gameOver) {
+    if (sc->ended() && !gameOver) {
         gameOver = true;
         cancelInvoke("findTarget");
         cancelInvoke("shootViaMachine");
         cancelInvoke("shootViaRocket");
     }
-    if (sc->canAlert && sc->isGameStarted && !sc->isGameCompleted && !sc->isGameOver)
+    if (sc->alerted() && sc->inPlay())
         turnToPlayer();
 }
 
@@ -107,8 +105,8 @@ void VxFixedGunnerWeaponController::turnToPlayer() {
 // ---- death ----
 
 void VxFixedGunnerWeaponController::DiedAtBase() {
-    if (GameSceneController* sc = scene())
-        sc->IncrementEnemiesCountWithTypeNew(GameSceneController::kSpecialKill, 0);
+    if (StageStatus* sc = scene())
+        sc->countKill(KillKind::Special, 0);
     // A hit inside the first 3 s would otherwise have its timers start after it was destroyed.
     cancelInvoke("DoAttack");
     cancelInvoke("shootViaMachine");
@@ -116,6 +114,6 @@ void VxFixedGunnerWeaponController::DiedAtBase() {
     if (!particles.empty() && particles[0]) particles[0]->setActive(true);
 }
 
-GameSceneController* VxFixedGunnerWeaponController::scene() const {
-    return refGameSceneCont ? refGameSceneCont.get() : nullptr;
+StageStatus* VxFixedGunnerWeaponController::scene() const {
+    return runningStage();
 }

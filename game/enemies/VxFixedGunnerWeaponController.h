@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 
-class GameSceneController;
+class StageStatus;
 class WeaponLauncher;
 
 // A gun emplacement placed in a scene: fires its launchers on timers, turns toward the player
@@ -14,7 +14,6 @@ class VxFixedGunnerWeaponController : public CommonEnemyBehaviour {
 public:
     std::vector<engine::Ref<WeaponLauncher>> WeaponLists;  // entry 1 is the heavy gun
     int CurrentWeapon = 0;
-    engine::Ref<GameSceneController> refGameSceneCont;
     bool gameOver = false;
     std::vector<engine::Ref<engine::GameObject>> particles;  // entry 0 shown when destroyed
 
@@ -38,6 +37,6 @@ public:
 
 private:
     bool inPlay() const;
-    GameSceneController* scene() const;
+    StageStatus* scene() const;
     void turnToPlayer();
 };

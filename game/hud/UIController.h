@@ -110,14 +110,14 @@ public:
     void EnableCurrentControllerUI() override;
     void DisableCurrentControllerUI();
     void ShowCurrentControllerJoystick(bool show) override;
-    void AlertBullets(bool alert);
+    void AlertBullets(bool alert) override;
     void DisabLeAllControls() override;
     void UpdateAllLabels();
     void initialiseUI();
     void ShowLevelNumb();
-    void showReloadingBtn();
-    void hideReloadingBtn();
-    void showReloadingGunFiller();
+    void showReloadingBtn() override;
+    void hideReloadingBtn() override;
+    void showReloadingGunFiller() override;
     void disableBadge();
     void ShowPauseUI();
     // Play goes on after a continue bought on the failure screen: its fader goes and the

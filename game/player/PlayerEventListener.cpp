@@ -5,8 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefField.h"
-#include "game/data/GameController.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 
 void PlayerEventListener::bind(engine::ClassInfo<PlayerEventListener>& c) {
     c.field("path", &PlayerEventListener::path)
@@ -44,8 +43,8 @@ void PlayerEventListener::reachedAtPoint(int point) {
 }
 
 void PlayerEventListener::PerformReachedOperation() {
-    if (GameSceneController* stage = GameController::Instance()->gameSceneController.get()) {
-        stage->PlayerMoveEnd();
+    if (StageStatus* stage = runningStage()) {
+        stage->playerArrived();
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/RefField.h"
 
-#include "game/data/GameController.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 
 void PlayerHealth::bind(engine::ClassInfo<PlayerHealth>& c) {
     c.field("health", &PlayerHealth::health)
@@ -21,8 +20,8 @@ void PlayerHealth::start() {
 
 namespace {
 void toStage(float amount) {
-    if (GameSceneController* stage = GameController::Instance()->gameSceneController.get()) {
-        stage->SetPlayersHealth(amount);
+    if (StageStatus* stage = runningStage()) {
+        stage->hurtPlayer(amount);
     }
 }
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/data/Constants.h"
 #include "game/data/GameController.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 
 using engine::Input;
 using engine::Quat;
@@ -47,7 +47,6 @@ void TouchLook::Stun(float val) {
 }
 
 void TouchLook::start() {
-    refGameSceneController = GameController::Instance()->gameSceneController;
     if (auto* body = getComponent<engine::Rigidbody>()) body->setFreezeRotation(true);
     originalRotation = restRotation();
     invoke("SetOriginalRot", 2);
@@ -75,11 +74,8 @@ void TouchLook::applySensitivityFactor(float factor) {
 }
 
 bool TouchLook::stageInPlay() {
-    if (!refGameSceneController) {
-        refGameSceneController = GameController::Instance()->gameSceneController;
-    }
-    const GameSceneController* stage = refGameSceneController.get();
-    return stage && stage->isGameStarted && !stage->isGameOver && !stage->isGameCompleted;
+    const StageStatus* stage = runningStage();
+    return stage && stage->inPlay();
 }
 
 void TouchLook::update() {

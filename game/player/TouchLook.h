@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Touch.h"
 
-class GameSceneController;
 
 // What the drag-to-look rigs share: they follow one finger of the raw touch list while the stage
 // is in play and the HUD's drag area is held, and turn a rig by the finger's movement from a
@@ -28,7 +27,6 @@ public:
     int width = 0;
     int dir = 1;
     float settingsSensitivity = 1;
-    engine::Ref<GameSceneController> refGameSceneController;
     int index = -1;  // tracked finger's index in the touch list, -1 for none
 
     static void bind(engine::ClassInfo<TouchLook>& c);

@@ -380,6 +380,11 @@ void GameSceneController::loseStage(int mode) {
     invoke("GameOverAccordingToMode", 0.1f);
 }
 
+StageStatus* runningStage() {
+    GameController* gc = GameController::Instance();
+    return gc ? gc->gameSceneController.get() : nullptr;
+}
+
 // ---- kill reports and locations --------------------------------------------------------------
 
 void GameSceneController::IncrementEnemiesCountWithTypeNew(int type, int bodyId) {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/data/MissionLocationTask.h"
+#include "game/stage/StageStatus.h"
 
 class LevelOrganiser;
 class StageHud;
@@ -19,11 +20,14 @@ class StageHud;
 // 1 s, first waves at 1.5 s, player at 2 s, briefing at 2.9 s from its first frame), starts
 // play on the briefing tap, counts kill reports per location, runs the clock, takes the
 // player's damage, and ends the stage in a win or in a loss with a continue window.
-class GameSceneController : public engine::Behaviour {
+class GameSceneController : public engine::Behaviour, public StageStatus {
 public:
-    // Kill report types.
-    static constexpr int kSoldierKill = 0, kTankKill = 1, kVehicleKill = 2, kAnimalKill = 3,
-                         kSpecialKill = 5, kAnimalKillByPlayer = 10, kAnimalKillByAnimal = 11;
+    // Kill report types, as the tallies and the reports' bound method take them.
+    static constexpr int kSoldierKill = int(KillKind::Soldier), kTankKill = int(KillKind::Tank),
+                         kVehicleKill = int(KillKind::Vehicle), kAnimalKill = int(KillKind::Animal),
+                         kSpecialKill = int(KillKind::Special),
+                         kAnimalKillByPlayer = int(KillKind::AnimalByPlayer),
+                         kAnimalKillByAnimal = int(KillKind::AnimalByAnimal);
 
     float startTime = 0;  // when the clock started (briefing tap); a continue shifts it
     float elapsedTime = 0;
@@ -67,6 +71,24 @@ public:
 
     // The HUD, or a stand-in that does nothing when the scene has none.
     StageHud& hud() const;
+
+    // StageStatus.
+    bool started() const override { return isGameStarted; }
+    bool alerted() const override { return canAlert; }
+    bool over() const override { return isGameOver; }
+    bool completed() const override { return isGameCompleted; }
+    void alert() override {
+        if (!canAlert) AlertEnemies();
+    }
+    void markAlerted() override { canAlert = true; }
+    void countKill(KillKind kind, int detail) override {
+        IncrementEnemiesCountWithTypeNew(int(kind), detail);
+    }
+    void hurtPlayer(float amount) override { SetPlayersHealth(amount); }
+    void playerArrived() override { PlayerMoveEnd(); }
+    void animalPointed() override { AnimalPointed(); }
+    void animalSafe() override { AnimalInSafe(); }
+    void showShotBadge(const std::string& part) override { ShowShotBadge(part); }
 
     // Start-up (the briefing tap, the intro's end, and the steps of the timeline).
     void startGame();

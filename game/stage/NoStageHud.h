@@ -30,4 +30,8 @@ public:
     void ShowLevelFailedUI() override {}
     void DisabLeAllControls() override {}
     void EnableCurrentControllerUI() override {}
+    void AlertBullets(bool) override {}
+    void showReloadingGunFiller() override {}
+    void showReloadingBtn() override {}
+    void hideReloadingBtn() override {}
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-// What the stage asks of the in-stage HUD. The HUD component implements it; the stage finds it
-// in the scene by this type, so neither needs the other's header.
+// What the stage and the weapons ask of the in-stage HUD. The HUD component implements it; they
+// find it in the scene by this type, so none of them needs the HUD's header.
 class StageHud {
 public:
     virtual ~StageHud() = default;
@@ -34,6 +34,13 @@ public:
     virtual void showFailedPopUp() = 0;
     virtual void ShowLevelCompleteUI() = 0;
     virtual void ShowLevelFailedUI() = 0;
+    // Spelled as the HUD's bound method is.
     virtual void DisabLeAllControls() = 0;
     virtual void EnableCurrentControllerUI() = 0;
+
+    // The shown gun: its ammunition count warns when low, and its reload bar and button.
+    virtual void AlertBullets(bool alert) = 0;
+    virtual void showReloadingGunFiller() = 0;
+    virtual void showReloadingBtn() = 0;
+    virtual void hideReloadingBtn() = 0;
 };

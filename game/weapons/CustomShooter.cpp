@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "game/hud/UIController.h"
+#include "game/stage/StageHud.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
@@ -121,7 +121,7 @@ void CustomShooter::outOfBullets(bool alertHud) {
     }
     canfire = canreload = false;
     if (alertHud) {
-        if (UIController* hud = engine::findObjectOfType<UIController>()) hud->AlertBullets(true);
+        if (StageHud* hud = engine::findObjectOfType<StageHud>()) hud->AlertBullets(true);
     }
     if (fireButton() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
         myAudioSource->playOneShot(emptySound);

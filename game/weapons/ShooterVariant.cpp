@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/hud/UIController.h"
+#include "game/stage/StageHud.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
@@ -157,7 +157,7 @@ void ShooterVariant::outOfBullets(bool alertHudToo, bool clickInput, bool restor
 }
 
 void ShooterVariant::alertHud() {
-    if (UIController* hud = engine::findObjectOfType<UIController>()) hud->AlertBullets(true);
+    if (StageHud* hud = engine::findObjectOfType<StageHud>()) hud->AlertBullets(true);
 }
 
 bool ShooterVariant::fireButton() const { return ViewModelMotion::fireHeld(); }

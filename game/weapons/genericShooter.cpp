@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
-#include "game/hud/UIController.h"
+#include "game/stage/StageHud.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
@@ -240,7 +240,7 @@ void genericShooter::emptyClip() {
         return;
     }
     canfire = canreload = false;
-    if (UIController* hud = engine::findObjectOfType<UIController>()) hud->AlertBullets(true);
+    if (StageHud* hud = engine::findObjectOfType<StageHud>()) hud->AlertBullets(true);
     if (fireInput() && myAudioSource && !myAudioSource->isPlaying() && emptySound) {
         myAudioSource->playOneShot(emptySound);
     }

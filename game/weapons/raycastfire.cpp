@@ -10,8 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Image.h"
-#include "game/data/GameController.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageStatus.h"
 #include "game/weapons/EnemyHits.h"
 
 namespace {
@@ -60,8 +59,7 @@ void raycastfire::fire() {
 
 void raycastfire::Fired() {
     if (firstFired) return;
-    GameSceneController* scene = GameController::Instance()->gameSceneController.get();
-    if (scene && !scene->canAlert) scene->AlertEnemies();
+    if (StageStatus* stage = runningStage()) stage->alert();
     firstFired = true;
 }
 

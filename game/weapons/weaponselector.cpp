@@ -18,8 +18,8 @@
 #include "game/data/Numbers.h"
 #include "game/data/StoreManager.h"
 #include "game/data/WeaponManagerStore.h"
-#include "game/hud/UIController.h"
-#include "game/stage/GameSceneController.h"
+#include "game/stage/StageHud.h"
+#include "game/stage/StageStatus.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
 
 using engine::Input;
@@ -340,8 +340,7 @@ void weaponselector::OnValueChanged() {
 
 void weaponselector::Fired() {
     if (firstFired) return;
-    GameSceneController* scene = GameController::Instance()->gameSceneController.get();
-    if (scene && !scene->canAlert) scene->AlertEnemies();
+    if (StageStatus* stage = runningStage()) stage->alert();
     firstFired = true;
 }
 
@@ -379,7 +378,7 @@ void weaponselector::updateAmmoText() {
 // the reserve has rounds for it.
 void weaponselector::updateReloadHud() {
     sizeSlots();
-    UIController* hud = engine::findObjectOfType<UIController>();
+    StageHud* hud = engine::findObjectOfType<StageHud>();
     const bool started = wasSwitchable_ && !canswitch;
     wasSwitchable_ = canswitch;
     const int reserve = validSlot(shownSlot()) ? WeaponsAmmo[shownSlot()] : 0;

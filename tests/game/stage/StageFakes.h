@@ -78,6 +78,10 @@ public:
     void ShowLevelFailedUI() override { log.add("ShowLevelFailedUI"); }
     void DisabLeAllControls() override { log.add("DisabLeAllControls"); }
     void EnableCurrentControllerUI() override { log.add("EnableCurrentControllerUI"); }
+    void AlertBullets(bool alert) override { log.add("AlertBullets", {}, alert); }
+    void showReloadingGunFiller() override { log.add("showReloadingGunFiller"); }
+    void showReloadingBtn() override { log.add("showReloadingBtn"); }
+    void hideReloadingBtn() override { log.add("hideReloadingBtn"); }
 };
 
 class FakePlayers : public engine::Behaviour, public StagePlayerRegistry {
