@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/LevelFromInspector.h"
 #include "game/hud/UiTween.h"
+#include "game/hud/DataText.h"
 
 namespace {
 constexpr int kAnimatedLines = 3;
@@ -55,10 +56,10 @@ void LevelDetailsPanel::SetDetails(const LevelFromInspector& levelMeta) {
     resetPanel();
     const auto& tasks = levelMeta.missionCompleteTasks;
     for (size_t j = 0; j < tasks.size() && j < starsDesc.size(); ++j) {
-        if (starsDesc[j]) starsDesc[j]->setText(tasks[j].taskDescription);
+        DataText::show(starsDesc[j].get(), tasks[j].taskDescription);
     }
-    if (heading) heading->setText(levelMeta.lvlNumber);
-    if (desc) desc->setText(levelMeta.lvlBriefings);
+    DataText::show(heading.get(), levelMeta.lvlNumber);
+    DataText::show(desc.get(), levelMeta.lvlBriefings);
     const auto& bonus = levelMeta.bonusList;
     if (cash && !bonus.empty()) cash->setText(std::to_string(bonus[0]));
     if (gold && bonus.size() > 1) gold->setText(std::to_string(bonus[1]));

@@ -12,6 +12,7 @@
 #include "game/frontend/MapSelectionItem.h"
 #include "game/frontend/UIScreensHandler.h"
 #include "game/hud/HudSounds.h"
+#include "game/hud/DataText.h"
 
 void LevelSelectionUI::bind(engine::ClassInfo<LevelSelectionUI>& c) {
     c.field("objectives", &LevelSelectionUI::objectives)
@@ -121,7 +122,7 @@ void LevelSelectionUI::InitLevelDetails() {
 void LevelSelectionUI::showDescription(std::string s) {
     if (!objectives) return;
     objectives->gameObject()->setActive(false);
-    objectives->setText(std::move(s));
+    DataText::show(objectives.get(), s);
     objectives->gameObject()->setActive(true);
 }
 

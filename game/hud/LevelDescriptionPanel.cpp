@@ -10,6 +10,7 @@
 #include "game/data/GameController.h"
 #include "game/hud/NamedCalls.h"
 #include "game/hud/UiTween.h"
+#include "game/hud/DataText.h"
 
 void LevelDescriptionPanel::bind(engine::ClassInfo<LevelDescriptionPanel>& c) {
     c.field("descriptionText", &LevelDescriptionPanel::descriptionText)
@@ -55,7 +56,7 @@ void LevelDescriptionPanel::topBarArrived() {
 }
 
 void LevelDescriptionPanel::setDescription(const std::string& text) {
-    if (descriptionText) descriptionText->setText(text);
+    DataText::show(descriptionText.get(), text);
     if (levelHeading)
         levelHeading->setText(std::to_string(GameController::Instance()->SelectedLevel));
 }

@@ -5,6 +5,7 @@ tools/l10n/tables.py); the output is committed. A label placed in a scene or tem
 short key naming its text; texts that code or data put on a label (messages, gun names, tasks,
 missions) are their own English text as the key, so a rig without tables still reads English. {0}, {1}, ... are filled at
 run time (counts, prices, times) and must stay in every language."""
+import importlib.util
 import json
 import os
 import re
@@ -60,6 +61,9 @@ TEXTS = {
     "Day": ("DAY", "JOUR", "TAG"),
     "DAY {0}": ("DAY {0}", "JOUR {0}", "TAG {0}"),
     "Collect": ("COLLECT", "RÉCUPÉRER", "ABHOLEN"),
+    "Come back tomorrow for the next bonus !!!": ("Come back tomorrow for the next bonus !!!",
+                                                  "Reviens demain pour le prochain bonus !",
+                                                  "Komm morgen für den nächsten Bonus wieder!"),
     "NothingToCollect": ("Nothing to collect today", "Rien à récupérer aujourd'hui",
                          "Heute gibt es nichts abzuholen"),
     # Missions and stages
@@ -73,6 +77,9 @@ TEXTS = {
                                "Mission 3: der Außenposten"),
     "Mission 4: the depot": ("Mission 4: the depot", "Mission 4 : le dépôt",
                              "Mission 4: das Depot"),
+    "Level is locked": ("Level is locked", "Cette étape est verrouillée",
+                        "Diese Etappe ist gesperrt"),
+    "Please select level": ("Please select level", "Choisis une étape", "Wähle eine Etappe"),
     "Mission 5: the last stand": ("Mission 5: the last stand", "Mission 5 : le dernier combat",
                                   "Mission 5: das letzte Gefecht"),
     # Store
@@ -245,6 +252,8 @@ TEXTS = {
                                "Video nicht verfügbar!"),
     "Video Not Available !!!!": ("Video Not Available !!!!", "Vidéo indisponible !",
                                  "Video nicht verfügbar!"),
+    "Air Strike Not Ready !!!": ("Air Strike Not Ready !!!", "Frappe aérienne pas encore prête !",
+                                 "Luftangriff noch nicht bereit!"),
     "Not Enough Items !!!": ("Not Enough Items !!!", "Pas assez d'objets !",
                              "Nicht genug Gegenstände!"),
     "WatchVideoCaps": ("WATCH VIDEO", "REGARDER LA VIDÉO", "VIDEO ANSEHEN"),
@@ -350,13 +359,139 @@ TEXTS = {
 }
 
 
+# Texts of the mission file and the stage list: their English text is the key, and the first
+# number in a text is its place {0} ("Get 3 head shots" shows "Get {0} head shots" with 3).
+# Stage briefings are the mission generator's patterns said of each mission's place, so the
+# rows follow tools/content/missions.py; each language says the place in the case it needs.
+PLACE_FORMS = {
+    # English: (French: le, de, à), (German: accusative, genitive, dative, where)
+    "airfield": (("l'aérodrome", "de l'aérodrome", "à l'aérodrome"),
+                 ("das Flugfeld", "des Flugfelds", "dem Flugfeld", "auf dem Flugfeld")),
+    "refinery": (("la raffinerie", "de la raffinerie", "à la raffinerie"),
+                 ("die Raffinerie", "der Raffinerie", "der Raffinerie", "in der Raffinerie")),
+    "harbour": (("le port", "du port", "au port"),
+                ("den Hafen", "des Hafens", "dem Hafen", "im Hafen")),
+    "pass": (("le col", "du col", "au col"),
+             ("den Pass", "des Passes", "dem Pass", "am Pass")),
+    "compound": (("le camp", "du camp", "au camp"),
+                 ("das Lager", "des Lagers", "dem Lager", "im Lager")),
+}
+STAGE_BRIEFINGS = {
+    "Scout the {place} perimeter and take out the sentries.": (
+        "Reconnais les abords {de} et élimine les sentinelles.",
+        "Erkunde die Umgebung {gen} und schalte die Wachposten aus."),
+    "Secure the {place} entrance before the patrols regroup.": (
+        "Tiens l'entrée {de} avant que les patrouilles ne se regroupent.",
+        "Sichere den Eingang {gen}, bevor sich die Patrouillen sammeln."),
+    "Sweep the {place} buildings floor by floor.": (
+        "Fouille les bâtiments {de} étage par étage.",
+        "Durchkämme die Gebäude {gen} Stockwerk für Stockwerk."),
+    "Destroy the vehicles guarding the {place} depot.": (
+        "Détruis les véhicules qui gardent le dépôt {de}.",
+        "Zerstöre die Fahrzeuge, die das Depot {gen} bewachen."),
+    "Snipe the officers directing the {place} defence.": (
+        "Abats de loin les officiers qui dirigent la défense {de}.",
+        "Nimm die Offiziere ins Visier, die die Verteidigung {gen} leiten."),
+    "Survive the counter-attack on the {place}.": (
+        "Survis à la contre-attaque sur {le}.",
+        "Überstehe den Gegenangriff auf {acc}."),
+    "Bring down the gunships over the {place}.": (
+        "Abats les hélicoptères de combat au-dessus {de}.",
+        "Hol die Kampfhubschrauber über {dat} vom Himmel."),
+    "Break the last stand at the {place}.": (
+        "Brise la dernière résistance {a}.",
+        "Brich den letzten Widerstand {where}."),
+    "Hunt down the prize stags roaming the {place} and clear its guards.": (
+        "Traque les cerfs à prime qui rôdent sur {le} et élimine ses gardes.",
+        "Jage die Prämienhirsche, die {where} umherziehen, und schalte die Wachen aus."),
+    "Keep the {place} flock safe from the wolves while you fight.": (
+        "Protège des loups le troupeau {de} pendant que tu combats.",
+        "Schütze die Herde {gen} vor den Wölfen, während du kämpfst."),
+    "Track the prize stags through the {place} before the patrols find you.": (
+        "Piste les cerfs à prime à travers {le} avant que les patrouilles ne te trouvent.",
+        "Verfolge die Prämienhirsche durch {acc}, bevor dich die Patrouillen finden."),
+    "Guard the {place} flock: shoot the wolves, never the sheep.": (
+        "Garde le troupeau {de} : tire sur les loups, jamais sur les moutons.",
+        "Bewache die Herde {gen}: Schieß auf die Wölfe, nie auf die Schafe."),
+}
+MISSION_TEXTS = {
+    "Retake the airfield from the militia before their reinforcements land.": (
+        "Reprends l'aérodrome à la milice avant que ses renforts n'atterrissent.",
+        "Erobere das Flugfeld von der Miliz zurück, bevor ihre Verstärkung landet."),
+    "Clear the refinery blocks and cut the enemy's fuel supply.": (
+        "Nettoie les blocs de la raffinerie et coupe le carburant de l'ennemi.",
+        "Säubere die Blöcke der Raffinerie und schneide den Feind vom Treibstoff ab."),
+    "Push through the harbour warehouses and free the captured crews.": (
+        "Traverse les entrepôts du port et libère les équipages capturés.",
+        "Kämpfe dich durch die Lagerhallen des Hafens und befreie die gefangenen Besatzungen."),
+    "Hold the mountain pass against armoured columns and gunships.": (
+        "Tiens le col face aux colonnes blindées et aux hélicoptères de combat.",
+        "Halte den Gebirgspass gegen Panzerkolonnen und Kampfhubschrauber."),
+    "Storm the command compound and end the campaign.": (
+        "Prends d'assaut le camp de commandement et mets fin à la campagne.",
+        "Stürme das Kommandolager und beende den Feldzug."),
+    # Objectives
+    "Complete the stage": ("Termine l'étape", "Schließe die Etappe ab"),
+    "Finish with at least {0} health": ("Termine avec au moins {0} de santé",
+                                        "Beende sie mit mindestens {0} Gesundheit"),
+    "Get {0} head shots": ("Réussis {0} tirs à la tête", "Erziele {0} Kopfschüsse"),
+    "Finish with {0} seconds left": ("Termine avec {0} secondes restantes",
+                                     "Beende sie mit {0} Sekunden Restzeit"),
+    # Stage titles of the stage list
+    "Mission {0}": ("Mission {0}", "Mission {0}"),
+    "Stage {0} - Sentries": ("Étape {0} - Sentinelles", "Etappe {0} - Wachposten"),
+    "Stage {0} - The Entrance": ("Étape {0} - L'entrée", "Etappe {0} - Der Eingang"),
+    "Stage {0} - Floor by Floor": ("Étape {0} - Étage par étage",
+                                   "Etappe {0} - Stockwerk für Stockwerk"),
+    "Stage {0} - Depot Armour": ("Étape {0} - Blindés du dépôt", "Etappe {0} - Panzer am Depot"),
+    "Stage {0} - Officers": ("Étape {0} - Officiers", "Etappe {0} - Offiziere"),
+    "Stage {0} - Counter-Attack": ("Étape {0} - Contre-attaque", "Etappe {0} - Gegenangriff"),
+    "Stage {0} - Gunships": ("Étape {0} - Hélicoptères", "Etappe {0} - Kampfhubschrauber"),
+    "Stage {0} - Last Stand": ("Étape {0} - Dernier combat", "Etappe {0} - Letztes Gefecht"),
+}
+
+
+def missions_module():
+    path = os.path.join(ROOT, "tools/content/missions.py")
+    spec = importlib.util.spec_from_file_location("missions", path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    return mod
+
+
+def mission_texts():
+    """Rows for the mission file's texts, each stage briefing said of its mission's place."""
+    rows = {k: (k,) + v for k, v in MISSION_TEXTS.items()}
+    missions = missions_module()
+    for m, theme in enumerate(missions.MISSIONS, start=1):
+        assert theme[0] in rows, theme[0]
+        place = theme[1]
+        fr, de = PLACE_FORMS[place]
+        forms = {"le": fr[0], "de": fr[1], "a": fr[2],
+                 "acc": de[0], "gen": de[1], "dat": de[2], "where": de[3]}
+        for n in range(1, missions.STAGES_PER_MISSION + 1):
+            pattern = missions.STAGE_PLAN[n - 1][0]
+            pattern = missions.ANIMAL_STAGES.get((m, n), (None, pattern))[1]
+            french, german = STAGE_BRIEFINGS[pattern]
+            english = pattern.format(place=place)
+            french, german = french.format(**forms), german.format(**forms)
+            # A French "de le" or "à le" is never written.
+            assert " de le " not in french and " à le " not in french, french
+            rows[english] = (english, french[0].upper() + french[1:], german)
+    return rows
+
+
 def places(text):
     return sorted(set(re.findall(r"\{\d+\}", text)))
 
 
 def tables():
     out = {lang: {} for lang in LANGUAGES}
-    for key, texts in TEXTS.items():
+    rows = dict(TEXTS)
+    for key, texts in mission_texts().items():
+        assert key not in rows or rows[key] == texts, key
+        rows[key] = texts
+    for key, texts in rows.items():
         assert len(texts) == len(LANGUAGES), key
         for lang, text in zip(LANGUAGES, texts):
             assert text.strip(), (key, lang)

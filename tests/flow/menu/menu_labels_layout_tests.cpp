@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/frontend/UIScreensHandler.h"
+#include "game/hud/DataText.h"
 #include "game/services/AchievementsManager.h"
 #include "tests/game/menu_extras/MenuSlides.h"
 
@@ -136,6 +137,65 @@ TEST(ContentLabels, EveryTableHoldsTheSameKeysWithTheSameRunTimePlaces) {
                 << language << " " << key;
         }
     }
+}
+
+// Texts of the mission file and the stage list (briefings, objectives, stage titles, failure
+// texts) reach their labels through DataText: every one has its row in every table, and the
+// briefings are written in each language, not copied.
+TEST(ContentLabels, EveryMissionFileTextHasARowInEveryTable) {
+    auto t = tables();
+    ASSERT_EQ(t.size(), 3u);
+    auto load = [](const char* rel) {
+        std::ifstream in(fs::path(GAME_ASSETS_DIR) / "resources" / rel);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    struct Shown {
+        std::string where, text;
+        bool words;  // a sentence every language says its own way
+    };
+    std::vector<Shown> texts;
+    nlohmann::json missions = load("MissionsMeta/Missions.json");
+    ASSERT_TRUE(missions.is_object());
+    for (auto& [name, m] : missions.items()) {
+        if (!m.is_object() || !m.contains("Stages")) continue;
+        texts.push_back({name, m.value("MissionBriefings", ""), true});
+        for (const auto& s : m["Stages"]) {
+            texts.push_back({name + " stage", s.value("stageBriefings", ""), true});
+            for (const auto& task : s.value("Tasks", nlohmann::json::array()))
+                texts.push_back({name + " objective", task.value("objectives", ""), true});
+            for (const auto& f : s.value("LevelFailedStrings", nlohmann::json::array()))
+                texts.push_back({name + " failure", f.value("failedText", ""), true});
+        }
+    }
+    nlohmann::json list = load("Managers/GameDataLoader.json");
+    ASSERT_TRUE(list.is_object());
+    for (const auto& m : list["components"][0]["fields"]["mission"]) {
+        texts.push_back({"stage list", m.value("missionNumber", ""), false});
+        texts.push_back({"stage list", m.value("missionBriefings", ""), true});
+        for (const auto& l : m["levels"]) {
+            texts.push_back({"stage list title", l.value("lvlNumber", ""), false});
+            texts.push_back({"stage list", l.value("lvlBriefings", ""), true});
+            for (const auto& task : l["missionCompleteTasks"])
+                texts.push_back({"stage list objective", task.value("taskDescription", ""), true});
+            for (const auto& f : l["lvlFailedStrings"]) texts.push_back({"stage list failure", f, true});
+        }
+    }
+    ASSERT_GT(texts.size(), 300u);
+    for (const Shown& s : texts) {
+        ASSERT_FALSE(s.text.empty()) << s.where;
+        DataText d = DataText::of(s.text);
+        for (const auto& [language, table] : t) {
+            const std::string* row = table.find(d.key);
+            ASSERT_NE(row, nullptr) << language << " has no row for \"" << d.key << "\" (" << s.where << ")";
+            if (s.words && language != "English") {
+                EXPECT_NE(*row, s.text) << language << " shows " << s.where << " in English";
+            }
+        }
+    }
+    // The first number is the run-time place, so one row serves every count.
+    DataText d = DataText::of("Finish with at least 45 health");
+    EXPECT_EQ(d.key, "Finish with at least {0} health");
+    EXPECT_EQ(d.args, std::vector<std::string>{"45"});
 }
 
 // The menu's screens as the switcher shows them; 5 (loading) starts the stage, 7 and 13 are
@@ -494,6 +554,36 @@ TEST_F(MenuContent, TheSoundAndMusicSwitchesReadOnAndOffAsTheyAreTapped) {
         EXPECT_EQ(picture(s.which), "ui/toggleOn");
         EXPECT_EQ(engine::Prefs::getInt(s.pref, 1), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In French the stage screen, reached by taps, says a tapped locked stage is locked.
+TEST_F(MenuContent, TheStageScreenSaysALockedStageInThePlayersLanguage) {
+    engine::Localization::setLanguage("French");
+    loadMenu();
+    menuslides::settle();
+    auto label = [](const std::string& path) {
+        auto* go = engine::GameObject::find(path);
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none at " + path + ">";
+    };
+    const std::string screens = std::string(kCanvas) + "Screens/";
+    auto tap = [&](const std::string& path) {
+        ASSERT_TRUE(engine::UiDriver::click(path)) << path;
+        engine::UiDriver::runUntilIdle(kFrame);
+        for (int i = 0; i < 30; ++i) frame();
+    };
+    tap(std::string(menuflow::kMenu) + "Play");
+    tap(screens + "MissionSelection/Missions/Mission1");
+    tap(screens + "LevelSelection/Maps/Map1/Stage2");
+    EXPECT_EQ(label(screens + "LevelSelection/Objectives"), "Cette étape est verrouillée");
+    EXPECT_TRUE(unkeyedLabels().empty());
+    // A language chosen later relabels it at once.
+    engine::Localization::setLanguage("German");
+    EXPECT_EQ(label(screens + "LevelSelection/Objectives"), "Diese Etappe ist gesperrt");
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // only over the main menu, and the daily bonus's popup and its answer when nothing is due.
 #include <gtest/gtest.h>
 
+#include "engine/l10n/Localization.h"
+
 #include <cmath>
 #include <string>
 
 #include "MenuFlowWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -215,15 +218,25 @@ TEST_F(MenuScreenFaults, TheDailyBonusShowsItsKindAndSaysWhenNothingIsDue) {
     EXPECT_EQ(wallet()->GetTotalCashCount(), cash);
 
     if (shown(popup)) tap(popup + "/Box/OK");
-    tap(calendar + "Collect");  // the next day is not due
-    EXPECT_EQ(wallet()->GetMediPackCount(), medi + 2);
-    bool told = false;
-    engine::Engine::get().forEachActive([&](engine::GameObject* go) {
-        auto* t = go->getComponent<engine::Text>();
-        told = t && t->text() == DailyBonusUIController::kNotDueText;
-        return !told;
-    });
-    EXPECT_TRUE(told);
+    // The next day is not due; the answer is in the player's language.
+    const struct {
+        const char* language;
+        const char* words;
+    } answers[] = {{"English", DailyBonusUIController::kNotDueText},
+                   {"French", "Reviens demain pour le prochain bonus !"}};
+    for (const auto& a : answers) {
+        engine::Localization::setLanguage(a.language);
+        tap(calendar + "Collect");
+        EXPECT_EQ(wallet()->GetMediPackCount(), medi + 2);
+        bool told = false;
+        engine::Engine::get().forEachActive([&](engine::GameObject* go) {
+            auto* t = go->getComponent<engine::Text>();
+            told = t && t->text() == a.words;
+            return !told;
+        });
+        EXPECT_TRUE(told) << a.language;
+        run(1);  // the answer floats away
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // HUD talks to by name (the player registry, the ads manager, message receivers).
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -261,8 +262,12 @@ protected:
     // Scenes the screens load ("GamePlayNewFPS", "MainMenuNew") are small stand-ins marked
     // by one named object; templates are the game's own.
     void useStubScenes() {
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("game-hud-test-" + std::to_string(::getpid()));
+        // A fresh name every time: a run killed before its TearDown leaves its folder, and a
+        // later process given the same id must not trip over it.
+        std::string name =
+            (std::filesystem::temp_directory_path() / "game-hud-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        scratch_ = name;
         std::filesystem::create_directories(scratch_ / "scenes");
         std::filesystem::create_directory_symlink(
             std::filesystem::path(GAME_ASSETS_DIR) / "resources", scratch_ / "resources");

@@ -4,6 +4,7 @@
 // is a one-object stand-in), and an ads stand-in in GameController's slot.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,7 +108,10 @@ protected:
     // The shipped menu and resources; the gameplay scene is a marker object only.
     void useStubGameplay() {
         namespace fs = std::filesystem;
-        scratch_ = fs::temp_directory_path() / ("game-menu-test-" + std::to_string(::getpid()));
+        // A fresh name every time: a run killed before its TearDown leaves its folder behind.
+        std::string name = (fs::temp_directory_path() / "game-menu-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        scratch_ = name;
         fs::create_directories(scratch_ / "scenes");
         fs::create_directory_symlink(fs::path(GAME_ASSETS_DIR) / "resources",
                                      scratch_ / "resources");
