@@ -62,19 +62,34 @@ void Damage::start() {
     timetemp = engine::Time::time();
 }
 
+int Damage::catalogueDamage(BulletType type, const std::function<int(int)>& gunDamage) {
+    switch (type) {
+        case BulletType::Sniper:
+        case BulletType::RPG:
+        case BulletType::Gernade:
+            return 100;
+        case BulletType::Pistol:
+        case BulletType::MachineGun:
+            return gunDamage(1);
+        case BulletType::ShotGun:
+            return gunDamage(2);
+        default:
+            return -1;
+    }
+}
+
+float Damage::enemyHit(BulletType type, int own, const std::function<int(int)>& gunDamage) {
+    if (type == BulletType::None) return 5;
+    if (!isGunShot(type)) return 0;
+    const int value = catalogueDamage(type, gunDamage);
+    return float(value >= 0 ? value : own);
+}
+
 void Damage::applyGunUpgrades() {
     WeaponManagerStore* store = GameController::Instance()->weaponManager.get();
     if (!store) return;
-    int value = -1;
-    switch (bulletType) {
-    case BulletType::Sniper:
-    case BulletType::RPG:
-    case BulletType::Gernade: value = 100; break;
-    case BulletType::Pistol:
-    case BulletType::MachineGun: value = upgradedDamage(*store, 1); break;
-    case BulletType::ShotGun: value = upgradedDamage(*store, 2); break;
-    default: break;
-    }
+    const int value =
+        catalogueDamage(bulletType, [store](int id) { return upgradedDamage(*store, id); });
     if (value >= 0) DamageForVxCharacter = value;
 }
 

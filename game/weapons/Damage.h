@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Routine.h"
 #include "game/weapons/BulletType.h"
 #include "game/weapons/DamageBase.h"
@@ -27,6 +29,11 @@ public:
     static void bind(engine::ClassInfo<Damage>& c);
     void update() override;
 
+    // What a direct hit of a round of `type` takes off an enemy's body: the kinds that follow a
+    // catalogue gun take `gunDamage(id)` (negative when the catalogue has none, and then their
+    // own `own`), the heavy kinds a fixed 100, `None` 5; the rest hurt only by a blast (0).
+    static float enemyHit(BulletType type, int own, const std::function<int(int)>& gunDamage);
+
     // Once per projectile: effect, then the explosion sequence or removal.
     void Active();
     // Hands this projectile's damage to a plain target on the struck object.
@@ -38,6 +45,7 @@ protected:
     void start() override;
 
 private:
+    static int catalogueDamage(BulletType type, const std::function<int(int)>& gunDamage);
     void applyGunUpgrades();
     void hitEnemyOrAnimal(engine::GameObject* other);
     void hitAnimalZone(engine::GameObject* other);

@@ -22,14 +22,16 @@ namespace {
 
 bool isGunShot(BulletType t) {
     switch (t) {
-    case BulletType::Pistol:
-    case BulletType::MachineGun:
-    case BulletType::Sniper:
-    case BulletType::ShotGun:
-    case BulletType::tps_Pistol:
-    case BulletType::tps_ak47:
-    case BulletType::tps_machineGun: return true;
-    default: return false;
+        case BulletType::Pistol:
+        case BulletType::MachineGun:
+        case BulletType::Sniper:
+        case BulletType::ShotGun:
+        case BulletType::tps_Pistol:
+        case BulletType::tps_ak47:
+        case BulletType::tps_machineGun:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -44,8 +46,8 @@ void placeMark(const char* pool, const engine::ContactPoint& contact, engine::Ve
     ObjectPool* pools = ObjectPool::instance();
     engine::GameObject* mark = pools ? pools->GetObjectForType(pool, false) : nullptr;
     if (!mark) return;
-    mark->transform()->setPositionAndRotation(contact.point,
-                                              engine::math::fromToRotation(engine::math::up(), toward));
+    mark->transform()->setPositionAndRotation(
+        contact.point, engine::math::fromToRotation(engine::math::up(), toward));
     if (hit) mark->transform()->setParent(hit->transform(), true);
     mark->setActive(true);
 }
@@ -67,6 +69,11 @@ void Damage_Tps::bind(engine::ClassInfo<Damage_Tps>& c) {
         .field("isPooling", &Damage_Tps::isPooling)
         .method("Active", &Damage_Tps::Active)
         .method("resendToPool", &Damage_Tps::resendToPool);
+}
+
+float Damage_Tps::enemyHit(BulletType type, float damage) {
+    if (isGunShot(type)) return damage;
+    return type == BulletType::None ? 5.f : 0.f;
 }
 
 void Damage_Tps::onEnable() {

@@ -30,6 +30,10 @@ public:
 
     static void bind(engine::ClassInfo<Damage_Tps>& c);
 
+    // What a direct hit of a player's bullet of `type` carrying `damage` takes off an enemy's
+    // body: `damage` for the gun kinds, 5 for `None`, nothing for the rest (their blast hurts).
+    static float enemyHit(BulletType type, float damage);
+
     void Active();
     // Back to the pool, reset (velocity, spin, trail, contact flag, at the origin); a
     // non-pooling bullet is destroyed.

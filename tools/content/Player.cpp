@@ -283,7 +283,7 @@ Object playersObject(const std::vector<CatalogueGun>& guns) {
     return players.json();
 }
 
-std::vector<std::pair<std::string, Object>> weaponTemplates() {
+std::vector<std::pair<std::string, Object>> weaponTemplates(const std::vector<CatalogueGun>& guns) {
     std::vector<std::pair<std::string, Object>> out;
     struct Mark {
         const char* kind;
@@ -314,7 +314,7 @@ std::vector<std::pair<std::string, Object>> weaponTemplates() {
     shell.comp("Rigidbody", Object{{"mass", 0.01f}});
     shell.comp("waitAndDestroy", Object{{"waitTime", 1.5f}});
     out.push_back({"Weapons/Shell", shell.json()});
-    for (auto& t : gunProjectileTemplates()) out.push_back(std::move(t));
+    for (auto& t : gunProjectileTemplates(guns)) out.push_back(std::move(t));
     return out;
 }
 

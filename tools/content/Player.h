@@ -26,7 +26,7 @@ std::vector<CatalogueGun> readCatalogue(const std::filesystem::path& file);
 Object playersObject(const std::vector<CatalogueGun>& guns);
 
 // "Weapons/..." templates: impact marks, the spent shell, and what the guns shoot and throw.
-std::vector<std::pair<std::string, Object>> weaponTemplates();
+std::vector<std::pair<std::string, Object>> weaponTemplates(const std::vector<CatalogueGun>& guns);
 
 // Layers: the player's own colliders and the view models, left out of the player's rays.
 constexpr int kPlayerLayer = 8, kViewModelLayer = 12;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "Sounds.h"
 
@@ -342,7 +343,7 @@ void bowModel(Model& m, bool draw) {
     noRays(m);
     noCases(m);
     m.drop({"muzzle", "muzzlesmoke"});
-    shoots(m, "Weapons/Arrow");
+    shoots(m, draw ? "Weapons/Arrow" : "Weapons/Bolt");
     m.object.child(box("Nocked", {0, 0.02f, 0.3f}, {0.01f, 0.01f, 0.6f}, material(0.5f, 0.35f, 0.2f)));
     m.fields["arrow"] = m.ref("Nocked");
     if (draw) {
@@ -561,8 +562,15 @@ Object viewModel(const CatalogueGun& g) {
     return json;
 }
 
-std::vector<std::pair<std::string, Object>> gunProjectileTemplates() {
+std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
+    const std::vector<CatalogueGun>& guns) {
     std::vector<std::pair<std::string, Object>> out;
+    auto damageOf = [&](int id) {
+        for (const CatalogueGun& g : guns) {
+            if (g.id == id) return g.damage;
+        }
+        throw std::runtime_error("no gun " + std::to_string(id) + " in the catalogue");
+    };
     Obj blast("Explosion");
     blast.tag("Particle");
     blast.comp("ParticleSystem", Object{{"duration", 0.4f},
@@ -577,7 +585,9 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates() {
     blast.comp("waitAndDestroy", Object{{"waitTime", 2}});
     out.push_back({"Weapons/Explosion", blast.json()});
     const Object targets = Object::array({"Enemy", "Player", "ExplosiveObstacles"});
-    // A round that flies on its own and hurts on its first contact.
+    // A round that flies on its own and hurts on its first contact with its own damage: the
+    // pooled bullets' component, not pooled (the instantiated one's gun kinds would take another
+    // gun's catalogue damage).
     auto shot = [&](const std::string& name, float speed, float size, int bulletType, float damage,
                     const Object& colour) {
         Obj o(name);
@@ -587,15 +597,18 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates() {
         o.comp("SphereCollider");
         o.comp("Rigidbody", Object{{"mass", 0.05f}, {"useGravity", false}});
         o.comp("MoverBullet", Object{{"Speed", speed}, {"SpeedMax", speed}, {"Lifetime", 4}});
-        o.comp("Damage", Object{{"TargetTag", targets},
-                                {"Damage", damage},
-                                {"bulletType", bulletType},
-                                {"HitedActive", true},
-                                {"Effect", tmpl("Weapons/Impacts/Normal")}});
+        o.comp("Damage_Tps", Object{{"TargetTag", targets},
+                                    {"Damage", damage},
+                                    {"DamageForVxCharacter", damage},
+                                    {"bulletType", bulletType},
+                                    {"HitedActive", true},
+                                    {"isPooling", false},
+                                    {"Effect", tmpl("Weapons/Impacts/Normal")}});
         return o.json();
     };
-    out.push_back({"Weapons/Slug", shot("Slug", 25, 0.08f, 6, 60, color(0.8f, 0.75f, 0.6f))});
-    out.push_back({"Weapons/PulseShot", shot("PulseShot", 25, 0.15f, 1, 35, color(0.3f, 0.7f, 1))});
+    out.push_back({"Weapons/Slug", shot("Slug", 25, 0.08f, 6, damageOf(10), color(0.8f, 0.75f, 0.6f))});
+    out.push_back(
+        {"Weapons/PulseShot", shot("PulseShot", 25, 0.15f, 1, damageOf(11), color(0.3f, 0.7f, 1))});
     Obj rocketShot("Rocket");
     rocketShot.tag("PlayerBullet").scale({0.15f, 0.15f, 0.4f});
     rocketShot.comp("MeshRenderer",
@@ -604,14 +617,19 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates() {
     rocketShot.comp("Rigidbody", Object{{"mass", 1}, {"useGravity", false}});
     rocketShot.comp("rocket", Object{{"speed", 20}, {"explosion", tmpl("Weapons/Explosion")}});
     out.push_back({"Weapons/Rocket", rocketShot.json()});
-    Obj arrowShot("Arrow");
-    arrowShot.tag("PlayerBullet");
-    arrowShot.comp("BoxCollider", Object{{"size", vec({0.05f, 0.05f, 0.8f})}});
-    arrowShot.comp("Rigidbody", Object{{"mass", 0.1f}, {"useGravity", false}});
-    arrowShot.comp("arrow", Object{{"damage", 90}, {"cam", nullptr}});
-    arrowShot.child(Obj("Shaft").scale({0.02f, 0.02f, 0.8f}).comp(
-        "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.5f, 0.35f, 0.2f)}}));
-    out.push_back({"Weapons/Arrow", arrowShot.json()});
+    // The bow's arrow and the crossbow's bolt: one shape, each its gun's damage.
+    auto arrowShot = [&](float damage) {
+        Obj o("Arrow");
+        o.tag("PlayerBullet");
+        o.comp("BoxCollider", Object{{"size", vec({0.05f, 0.05f, 0.8f})}});
+        o.comp("Rigidbody", Object{{"mass", 0.1f}, {"useGravity", false}});
+        o.comp("arrow", Object{{"damage", damage}, {"cam", nullptr}});
+        o.child(Obj("Shaft").scale({0.02f, 0.02f, 0.8f}).comp(
+            "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.5f, 0.35f, 0.2f)}}));
+        return o.json();
+    };
+    out.push_back({"Weapons/Arrow", arrowShot(damageOf(13))});
+    out.push_back({"Weapons/Bolt", arrowShot(damageOf(14))});
     Obj shards("BrokenBottle");
     shards.tag("Particle");
     shards.comp("ParticleSystem", Object{{"duration", 0.2f},

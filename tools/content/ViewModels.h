@@ -14,8 +14,10 @@ namespace gen {
 Object viewModel(const CatalogueGun& g);
 // The weapon class placed on a catalogue gun's slot.
 std::string weaponClassFor(int gunId);
-// "Weapons/..." templates the view models shoot, throw or place.
-std::vector<std::pair<std::string, Object>> gunProjectileTemplates();
+// "Weapons/..." templates the view models shoot, throw or place; rounds carry the damage the
+// catalogue sells their gun with.
+std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
+    const std::vector<CatalogueGun>& guns);
 // "WeaponAmmoManager": the ammunition bridge with the air strike's zone (hidden until a strike).
 Object airStrikeObject();
 

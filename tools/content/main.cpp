@@ -61,7 +61,7 @@ int run(const fs::path& root) {
         write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::propTemplates())
         write(assets / "resources" / (path + ".json"), t);
-    for (const auto& [path, t] : gen::weaponTemplates())
+    for (const auto& [path, t] : gen::weaponTemplates(guns))
         write(assets / "resources" / (path + ".json"), t);
     write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator(false));
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));

@@ -19,8 +19,12 @@
 #include "game/stage/ReachCheck.h"
 #include "game/stage/SoundController.h"
 #include "game/stage/WeaponSlotCheck.h"
+#include "game/weapons/bow.h"
+#include "game/weapons/crossbow.h"
 #include "game/weapons/genericShooter.h"
+#include "game/weapons/pulser.h"
 #include "game/weapons/shotgun.h"
+#include "game/weapons/slugger.h"
 #include "game/weapons/throwgrenade.h"
 #include "game/weapons/weaponselector.h"
 #include "game/player/playercontroller.h"
@@ -303,12 +307,20 @@ namespace scenetest {
 namespace {
 
 // The soldier's slots as shipped pass the weapon check; a clip that cuts the grenade off or holds
-// a gun under its rate is named.
+// a gun under its rate, and a round short of (or past) its gun's catalogue damage, are named.
 TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
     using Spoil = std::function<void(weaponselector&)>;
     auto throwHand = [](weaponselector& s, int gun) {
         return s.Weapons[size_t(gun)]->getComponentInChildren<throwgrenade>(true)->gameObject()
             ->getComponent<engine::Animation>();
+    };
+    // A round that hurts through `component` with `fields`.
+    auto round = [](const char* component, engine::Json fields) {
+        engine::Json json{{"name", "Round"},
+                          {"components", engine::Json::array({engine::Json{
+                                             {"type", component}, {"fields", fields}}})}};
+        return std::make_shared<const engine::Template>(engine::Template{
+            "Weapons/TestRound", "Round", std::make_shared<const engine::Json>(json)});
     };
     struct Case {
         const char* fault;
@@ -342,6 +354,24 @@ TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
              a->setClip("short");
          },
          "default clip (the holding weapon's wait) ends before"},
+        {"slug round of the shotgun's kind takes the shotgun's damage", 10,
+         [&](weaponselector& s) {
+             s.Weapons[10]->getComponent<slugger>()->projectile =
+                 round("Damage", {{"Damage", 60}, {"bulletType", 6}});
+         },
+         "its round takes 12 off an enemy, the catalogue sells it with 60"},
+        {"pulse round short of its damage", 11,
+         [&](weaponselector& s) {
+             s.Weapons[11]->getComponent<pulser>()->projectile =
+                 round("Damage_Tps", {{"Damage", 20}, {"bulletType", 1}, {"isPooling", false}});
+         },
+         "its round takes 20 off an enemy, the catalogue sells it with 35"},
+        {"bow loosing the crossbow's bolt", 13,
+         [](weaponselector& s) {
+             s.Weapons[13]->getComponent<bow>()->projectile =
+                 s.Weapons[14]->getComponent<crossbow>()->projectile;
+         },
+         "its round takes 90 off an enemy, the catalogue sells it with 60"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
