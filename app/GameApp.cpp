@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Splash";
+constexpr const char* kFirstScene = "Updater";
 constexpr float kHeadlessStep = 1.f / 60.f;
 
 // What a headless run played, for its closing lines: the scenes in load order and each stage

@@ -1,4 +1,5 @@
-// Start-up to the main menu, headless: module set-up, the splash scene, its timeline on the
+// Start-up to the main menu, headless: module set-up, the updater (no network: its address
+// fails), the splash scene, its timeline on the
 // manual clock, the mission file read and the menu scene load.
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@ void BM_StartupToMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine::reset();
         engine::Prefs::openInMemory();
-        engine::SceneManager::loadNow("Splash");
+        engine::SceneManager::loadNow("Updater");
         int frames = 0;
         while (engine::SceneManager::getActiveScene()->name() != "MainMenuNew" && frames < 600) {
             engine::Engine::get().frame(1.f / 60.f);

@@ -39,6 +39,9 @@ void SplashLoadingManager::setLanguage() {
 }
 
 void SplashLoadingManager::callToCheckLocally() {
+    // The updater before us read an update's missions (or this same file, offline): a second
+    // read would only append missions behind them.
+    if (!Singleton<MissionReader>::Instance()->missionsList.empty()) return;
     std::optional<std::string> text = engine::Resources::loadText("MissionsMeta/Missions");
     if (!text) {
         engine::Log::error("SplashLoadingManager :: callToCheckLocally : no mission file");

@@ -18,7 +18,8 @@ public:
 
     // The language stored as "Language" (written as "English" when missing) becomes current.
     void setLanguage();
-    // Reads the resource "MissionsMeta/Missions" into the mission reader.
+    // Reads the resource "MissionsMeta/Missions" into the mission reader, unless it already
+    // holds missions.
     void callToCheckLocally();
     // Fills the bar and loads "MainMenuNew", unless "MainMenu" is the scene loaded.
     void loadScene();

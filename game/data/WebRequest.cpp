@@ -1,6 +1,8 @@
 #include "game/data/WebRequest.h"
 
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <curl/curl.h>
@@ -9,6 +11,28 @@
 #include "game/data/GameSettings.h"
 
 namespace {
+
+std::optional<std::string> hostOf(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    std::optional<std::string> host;
+    char* part = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK && part) {
+        host = part;
+    }
+    curl_free(part);
+    curl_url_cleanup(u);
+    return host;
+}
+
+bool isReservedInvalid(std::string host) {
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!host.empty() && host.back() == '.') host.pop_back();
+    const std::string tld = ".invalid";
+    return host == tld.substr(1) ||
+           (host.size() > tld.size() && host.compare(host.size() - tld.size(), tld.size(), tld) == 0);
+}
 
 void initCurlOnce() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -97,6 +121,11 @@ WebRequest::~WebRequest() {
 }
 
 bool WebRequest::configure(const std::string& url) {
+    // A name under ".invalid" never resolves; asking a resolver only makes the player wait.
+    if (std::optional<std::string> host = hostOf(url); host && isReservedInvalid(*host)) {
+        fail("no such host: " + *host);
+        return false;
+    }
     CURL* e = easyOf(m_easy);
     const char* protocols = m_limits.allowPlainHttp ? "http,https" : "https";
     bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK &&

@@ -59,7 +59,7 @@ TEST_F(GameRun, AHeadlessRunSaysWhatItPlayedAndHowItEnded) {
     EXPECT_NE(p.out.find("game: headless run of 2.0 s of game time (120 frames)"),
               std::string::npos)
         << p.out;
-    EXPECT_NE(p.out.find("game: scenes: Splash, MainMenuNew"), std::string::npos) << p.out;
+    EXPECT_NE(p.out.find("game: scenes: Updater, Splash, MainMenuNew"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("game: stages: none"), std::string::npos) << p.out;
     EXPECT_NE(p.out.find("game: ended: the time was up"), std::string::npos) << p.out;
     EXPECT_EQ(p.err, "");
@@ -81,7 +81,8 @@ TEST_F(GameRun, AnAutoplayRunNamesEachStageItPlayed) {
     Printed p = run({"--headless", "--autoplay", "--seconds", "90", "--seed", "3", "--data-dir",
                      data});
     EXPECT_EQ(p.code, 0);
-    EXPECT_NE(p.out.find("game: scenes: Splash, MainMenuNew, GamePlayNewFPS"), std::string::npos)
+    EXPECT_NE(p.out.find("game: scenes: Updater, Splash, MainMenuNew, GamePlayNewFPS"),
+              std::string::npos)
         << p.out;
     EXPECT_NE(p.out.find("game: stages: 1-1 "), std::string::npos) << p.out;
     const bool won = p.out.find("1-1 won") != std::string::npos;

@@ -356,6 +356,36 @@ TEXTS = {
                          "Ein Medipack füllt deine Gesundheit auf"),
     "TutorialAirStrike": ("Call an air strike", "Appelle une frappe aérienne",
                           "Fordere einen Luftangriff an"),
+    # The updater at start-up; its progress lines are their own English text
+    "UpdaterTitle": ("Checking for updates", "Recherche de mises à jour", "Suche nach Updates"),
+    "{0}/{1} Checking Update... {2}%": ("{0}/{1} Checking Update... {2}%",
+                                        "{0}/{1} Recherche de mise à jour... {2}%",
+                                        "{0}/{1} Suche nach Update... {2}%"),
+    "{0}/{1} Installing Update {2}%": ("{0}/{1} Installing Update {2}%",
+                                       "{0}/{1} Installation de la mise à jour {2}%",
+                                       "{0}/{1} Update wird installiert {2}%"),
+    "{0}/{1} Check your internet connection!": ("{0}/{1} Check your internet connection!",
+                                                "{0}/{1} Vérifie ta connexion internet !",
+                                                "{0}/{1} Prüfe deine Internetverbindung!"),
+    "{0}/{1} Downloaded 100%": ("{0}/{1} Downloaded 100%", "{0}/{1} Téléchargé 100%",
+                                "{0}/{1} Heruntergeladen 100%"),
+    "{0}/{1} Successfully Updated ... 100%": ("{0}/{1} Successfully Updated ... 100%",
+                                              "{0}/{1} Mise à jour réussie ... 100%",
+                                              "{0}/{1} Erfolgreich aktualisiert ... 100%"),
+    "{0}/{1} Update file is damaged!": ("{0}/{1} Update file is damaged!",
+                                        "{0}/{1} Fichier de mise à jour endommagé !",
+                                        "{0}/{1} Update-Datei ist beschädigt!"),
+    "{0}/{1} Could not save the update!": ("{0}/{1} Could not save the update!",
+                                           "{0}/{1} Impossible d'enregistrer la mise à jour !",
+                                           "{0}/{1} Update konnte nicht gespeichert werden!"),
+    "Refresh": ("Refresh", "Actualiser", "Aktualisieren"),
+    # Sharing and the other games
+    "Share": ("Share", "Partager", "Teilen"),
+    "Sharing is not available on this device": (
+        "Sharing is not available on this device",
+        "Le partage n'est pas disponible sur cet appareil",
+        "Teilen ist auf diesem Gerät nicht verfügbar"),
+    "OtherGames": ("Our other games", "Nos autres jeux", "Unsere anderen Spiele"),
 }
 
 

@@ -388,3 +388,25 @@ TEST_F(UpdaterScreen, NextLeavesForTheNextScene) {
     ASSERT_TRUE(engine::SceneManager::getActiveScene());
     EXPECT_EQ(engine::SceneManager::getActiveScene()->name(), "MainMenuNew");
 }
+
+// A name under the reserved ".invalid" domain fails before any resolver is asked; others are
+// asked as usual.
+TEST_F(UpdaterScreen, ReservedInvalidNamesFailAtOnce) {
+    WebRequest::Limits limits;
+    limits.allowPlainHttp = true;
+    for (const char* url : {"https://data.fpsgame.invalid/update/Missions.xml",
+                            "https://DATA.FPSGAME.INVALID./m.xml", "http://invalid/m.xml"}) {
+        SCOPED_TRACE(url);
+        WebRequest request(url, limits);
+        EXPECT_TRUE(request.isDone());
+        EXPECT_TRUE(request.failed());
+        EXPECT_NE(request.error().find("no such host"), std::string::npos) << request.error();
+    }
+    for (const char* url : {"http://127.0.0.1:9/m.xml", "http://invalidx.test/m.xml"}) {
+        SCOPED_TRACE(url);
+        WebRequest request(url, limits);
+        EXPECT_FALSE(request.isDone());
+        ASSERT_TRUE(runUntil([&] { return request.poll(); }));
+        EXPECT_EQ(request.error().find("no such host"), std::string::npos) << request.error();
+    }
+}
