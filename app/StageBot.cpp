@@ -313,9 +313,12 @@ void StageBot::pickTarget(Situation& s) {
     for (const BotSight::Thing& t : s.things) {
         if (!BotSight::shootable(t, eye)) continue;
         // Soldiers fall fast; armour (vehicles, emplacements) takes long with a gun, so it comes
-        // after the soldiers near it unless the bot holds something for it.
+        // after the soldiers near it, and before them when the bot holds rockets for it: its
+        // guns hurt most.
+        const bool armour = t.kind == BotSight::Kind::Vehicle;
+        const bool rockets = s.rocketGun || s.missiles > 0;
         const float d = glm::length(t.aim - eye) +
-                        (t.kind == BotSight::Kind::Vehicle && !s.rocketGun && s.missiles == 0 ? kArmourLater : 0);
+                        (armour ? (rockets ? -kArmourLater : kArmourLater) : 0);
         const bool visible = BotSight::inSight(t, eye, kDefaultMask);
         if (visible && t.object == target_.get()) kept = &t;
         if (d < anyDist) anyDist = d, any = &t;

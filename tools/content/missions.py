@@ -80,6 +80,11 @@ TANK_MODEL = ("Tank_Light", "4_1_5")
 ARMOURED_CAR_MODEL = ("Armoured_Car", "6_1_3")
 HELI_MODEL = ("Heli_Gunship", "5_2_5")
 ARMOURED_CAR_STAGES = {6, 8}  # counter-attack and last stand, from mission 2 on
+# Soldier round damage. The mounted gun cannot step aside, so every round finds it: its stages
+# (the depot armour and the gunships) field soldiers with lighter rounds.
+SOLDIER_DAMAGE = 5
+MOUNTED_GUN_STAGES = {4, 7}
+MOUNTED_SOLDIER_DAMAGE = 1.5
 
 
 def model(prefab, model_id, mission, stage, health, damage):
@@ -154,7 +159,8 @@ def stage(mission, number, theme):
     if mission > 1 and len(kinds) < 3 + mission // 2:
         kinds.append(MISSION_EXTRA[(mission + number) % len(MISSION_EXTRA)])
         kinds = list(dict.fromkeys(kinds))
-    soldier_models = [model(SOLDIERS[i], i, mission, number, 100, 5) for i in kinds]
+    damage = MOUNTED_SOLDIER_DAMAGE if number in MOUNTED_GUN_STAGES else SOLDIER_DAMAGE
+    soldier_models = [model(SOLDIERS[i], i, mission, number, 100, damage) for i in kinds]
     organiser = {
         "shouldReadMeta": False,
         "totalEnemies": total,
