@@ -13,6 +13,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/player/PlayerHealth.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/weaponselector.h"
 
@@ -297,6 +298,9 @@ void playercontroller::Damage(float damage) {
         hurtsounds[0] = played;
     }
     hitpoints -= damage;
+    // Burning zones and flames hurt through this message alone; the stage's health is the one
+    // the player sees and dies by.
+    if (auto* relay = getComponent<PlayerHealth>()) relay->DamagePlayer1(damage);
 }
 
 void playercontroller::crouchcheck() {

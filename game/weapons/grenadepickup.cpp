@@ -10,12 +10,20 @@ void grenadepickup::bind(engine::ClassInfo<grenadepickup>& c) {
 }
 
 void grenadepickup::start() {
+    findInventory();
+}
+
+// The soldier is hidden while the stage sets up, so a pickup that started before him looks
+// again when someone walks in.
+void grenadepickup::findInventory() {
     if (!player) player = engine::GameObject::find("playerController");
-    if (player) inventory = player->getComponent<weaponselector>();
+    if (player && !inventory) inventory = player->getComponent<weaponselector>();
 }
 
 void grenadepickup::onTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->compareTag("Player") || !inventory) return;
+    if (!other || !other->gameObject()->compareTag("Player")) return;
+    findInventory();
+    if (!inventory) return;
     inventory->grenade += 1;
     inventory->playSwithSound();
     engine::destroy(gameObject());

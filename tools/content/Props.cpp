@@ -143,7 +143,7 @@ Object firePit(const std::string& name, const V3& at) {
     zone.pos({0, 1, 0});
     zone.comp("BoxCollider", Object{{"size", vec({2.6f, 2, 2.6f})}, {"isTrigger", true}});
     zone.comp("AudioSource", Object{{"playOnAwake", false}});
-    zone.comp("triggerdamage", Object{{"damage", 40},
+    zone.comp("triggerdamage", Object{{"damage", 20},
                                       {"particles", refTo(name + "/" + name + "_Flames")},
                                       {"bloodparticles", refTo(name + "/" + name + "_Flames")},
                                       {"impactsound", soundRef("Splinter2")},
@@ -163,19 +163,71 @@ void watchTower(Environment& env, const std::string& name, const V3& foot) {
         }
     }
     env.pieces.push_back({name + "_Deck", foot + V3{0, 5.1f, 0}, {3.4f, 0.2f, 3.4f}, wood, "wood"});
+    // Upright beside the deck's edge, turned to face the tower so the climber does; its zone
+    // reaches above the deck, so the stick held forward at the top steps him onto it.
     Obj ladder(name + "_Ladder");
-    ladder.pos(foot + V3{0, 2.6f, -1.9f});
-    ladder.comp("BoxCollider", Object{{"size", vec({1.2f, 5.2f, 0.8f})}, {"isTrigger", true}});
+    ladder.pos(foot + V3{0, 3.2f, -2.2f}).rot({0, 180, 0});
+    ladder.comp("BoxCollider", Object{{"size", vec({1.2f, 6.4f, 0.8f})}, {"isTrigger", true}});
     ladder.comp("Ladder", Object{{"ladderTop", refTo(name + "_Ladder/Top")},
                                  {"ladderBottom", refTo(name + "_Ladder/Bottom")}});
-    ladder.child(Obj("Top").pos({0, 2.8f, 0.6f})).child(Obj("Bottom").pos({0, -2.6f, 0}));
-    for (int rung = 0; rung < 10; ++rung) {
+    ladder.child(Obj("Top").pos({0, 2.6f, 0})).child(Obj("Bottom").pos({0, -3.2f, 0}));
+    for (int rung = 0; rung < 11; ++rung) {
         ladder.child(Obj("Rung" + std::to_string(rung + 1))
-                         .pos({0, -2.3f + 0.5f * float(rung), 0.25f})
+                         .pos({0, -2.9f + 0.5f * float(rung), -0.35f})
                          .scale({1, 0.06f, 0.06f})
                          .comp("MeshRenderer", renderer("Cube", wood)));
     }
     env.extras.push_back(ladder.json());
+}
+
+// A supply shed whose sliding door the Action button opens and shuts while the player stands
+// at it; inside lie grenades.
+void supplyShed(Environment& env, const std::string& name, const V3& at) {
+    const Object wall = material(0.42f, 0.47f, 0.4f);
+    auto piece = [&](const std::string& part, const V3& c, const V3& size) {
+        env.pieces.push_back({name + "_" + part, at + c, size, wall, "metal"});
+    };
+    piece("Back", {-1.6f, 1.3f, 0}, {0.2f, 2.6f, 3.4f});
+    piece("North", {0, 1.3f, 1.6f}, {3.4f, 2.6f, 0.2f});
+    piece("South", {0, 1.3f, -1.6f}, {3.4f, 2.6f, 0.2f});
+    piece("Roof", {0, 2.7f, 0}, {3.6f, 0.2f, 3.6f});
+    // The front, facing +x, keeps a doorway of 1.4 m between its jambs.
+    piece("JambNorth", {1.6f, 1.3f, 1.15f}, {0.2f, 2.6f, 1.1f});
+    piece("JambSouth", {1.6f, 1.3f, -1.15f}, {0.2f, 2.6f, 1.1f});
+    const std::string door = name + "_Door";
+    Obj d(door);
+    d.pos(at + V3{1.8f, 0, 0});
+    d.comp("BoxCollider", Object{{"center", vec({0.4f, 1.2f, 0})},
+                                 {"size", vec({3, 2.4f, 2.4f})},
+                                 {"isTrigger", true}});
+    d.comp("AudioSource", Object{{"playOnAwake", false}});
+    d.comp("door1", Object{{"door", refTo(door + "/Panel")},
+                           {"myAudioSource", refTo(door + "/Panel")},
+                           {"myAudioSource2", refTo(door)},
+                           {"moveSound", soundRef("DoorSlide")},
+                           {"actionsound", soundRef("DoorLatch")},
+                           {"speed", 1.5f},
+                           {"moveposition", vec({0, 0, 1.3f})}});
+    // The panel slides along the front, past the north jamb.
+    Obj panel("Panel");
+    panel.pos({0, 1.2f, 0}).tag("metal");
+    panel.comp("BoxCollider", Object{{"size", vec({0.1f, 2.4f, 1.4f})}});
+    panel.comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}});
+    panel.child(Obj("Face").scale({0.1f, 2.4f, 1.4f}).comp(
+        "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.55f, 0.32f, 0.15f)}}));
+    d.child(panel);
+    env.extras.push_back(d.json());
+    env.extras.push_back(grenadePickup(name + "_Grenades", at + V3{-0.5f, 0, 0}));
+}
+
+// A zone that puts a line on the HUD's message bar as the player walks in.
+Object messageZone(const std::string& name, const V3& at, const V3& size, const std::string& msg) {
+    Obj z(name);
+    z.pos(at + V3{0, 1, 0});
+    z.comp("BoxCollider", Object{{"size", vec(size)}, {"isTrigger", true}});
+    z.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
+    z.comp("PopUpPoints", Object{{"msg", msg}});
+    return z.json();
 }
 
 }  // namespace
@@ -193,6 +245,10 @@ void addZoneProps(Environment& env, const Zone& zone, const PropSet& props) {
     env.extras.push_back(grenadePickup("GrenadePickup", o + V3{6, 0, 1}));
     if (props.firePit) env.extras.push_back(firePit("FirePit", o + V3{-6, 0, -3}));
     if (props.ladder) watchTower(env, "WatchTower", o + V3{7, 0, -4});
+    supplyShed(env, "SupplyShed", o + V3{-13, 0, 4});
+    // Off the lines of fire: a trigger stops rays like a wall does.
+    env.extras.push_back(messageZone("MessageZone1", o + V3{-10, 0, 4}, {2, 2, 3},
+                                     "Supply shed: tap Action to open its door"));
 }
 
 std::vector<std::pair<std::string, Object>> propTemplates() {

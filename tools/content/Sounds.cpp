@@ -547,7 +547,10 @@ const std::vector<SoundSpec>& soundTable() {
                                  {"AnimalCry", 0.9f, K::Voice, 52, L::Hit},
                                  // Wood and glass giving way.
                                  {"Splinter1", 0.3f, K::Tick, 0, L::Hit},
-                                 {"Splinter2", 0.4f, K::Click, 0, L::Hit}};
+                                 {"Splinter2", 0.4f, K::Click, 0, L::Hit},
+                                 // The supply shed's sliding door: its run and its latch.
+                                 {"DoorSlide", 0.7f, K::Reload, 1, L::Handling},
+                                 {"DoorLatch", 0.2f, K::Click, 1, L::Handling}};
         for (size_t i = 0; i < gunShots().size(); ++i)
             t.push_back({gunShots()[i].name, gunShots()[i].length, K::Shot, int(i), L::Gun});
         // Spoken lines: the length is the most each may take (the second start voice follows

@@ -277,6 +277,11 @@ TEXTS = {
     "RunCaps": ("RUN", "COURIR", "RENNEN"),
     "WeaponCaps": ("WEAPON", "ARME", "WAFFE"),
     "MeleeCaps": ("MELEE", "MÊLÉE", "NAHKAMPF"),
+    "ActionCaps": ("ACTION", "ACTION", "AKTION"),
+    "Supply shed: tap Action to open its door": (
+        "Supply shed: tap Action to open its door",
+        "Abri de ravitaillement : touche Action pour ouvrir sa porte",
+        "Vorratsschuppen: Aktion tippen, um die Tür zu öffnen"),
     "RocketCaps": ("ROCKET", "ROQUETTE", "RAKETE"),
     "CannonCaps": ("CANNON", "CANON", "KANONE"),
     "Machine": ("Machine", "Mitrailleuse", "MG"),
