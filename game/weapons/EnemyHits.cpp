@@ -37,6 +37,12 @@ bool EnemyHits::enemyDamage(engine::GameObject* root, float damage, const std::s
     return true;
 }
 
+// By name: the stage's target class stays out of the weapons.
+bool EnemyHits::specialTargetDamage(engine::GameObject* go, float damage) {
+    if (!go || !go->getComponent("SpecialTaskObject")) return false;
+    return go->sendMessage("ApplyDamage", damage);
+}
+
 bool EnemyHits::obstacleDamage(engine::GameObject* go, float damage) {
     ObstacleExplosion* obstacle = go ? go->getComponent<ObstacleExplosion>() : nullptr;
     if (!obstacle) return false;

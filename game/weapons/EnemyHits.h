@@ -15,6 +15,8 @@ public:
     // The root carries the enemy base; it takes the damage. False when there is none.
     static bool enemyDamage(engine::GameObject* root, float damage, const std::string& part,
                             float delayDestroyRef, bool useForce);
+    // A special target on the object takes the damage. False when there is none.
+    static bool specialTargetDamage(engine::GameObject* go, float damage);
     // Explosive scenery on the object takes the damage. False when there is none.
     static bool obstacleDamage(engine::GameObject* go, float damage);
     static bool isHitZone(engine::GameObject* go);

@@ -100,7 +100,8 @@ void raycastfire::push(const engine::RaycastHit& hit, float amount) const {
 void raycastfire::dealDamage(const engine::RaycastHit& hit) const {
     // A hit box hands the damage on to its enemy with its own part name; the root is not hit twice.
     if (EnemyHits::hitZoneDamage(hit.gameObject, damage)) return;
-    EnemyHits::enemyDamage(rootOf(hit.gameObject), damage, "normal", kHitZoneDelay, true);
+    if (EnemyHits::enemyDamage(rootOf(hit.gameObject), damage, "normal", kHitZoneDelay, true)) return;
+    EnemyHits::specialTargetDamage(hit.gameObject, damage);
 }
 
 void raycastfire::bulletImpact(const engine::RaycastHit& hit) {

@@ -209,4 +209,41 @@ TEST_F(WorldProps, TheShedDoorOpensWithActionAndItsMessageShowsAtTheDoor) {
     EXPECT_EQ(selector()->grenade, grenades + 1);
 }
 
+// The last mission's second stage asks for its fuel tank: the message bar says so at the
+// start, and the fire button's rays burst it for the area's objective, once.
+TEST_F(WorldProps, TheFuelTankIsASpecialTargetTheFireButtonsRaysDestroy) {
+    playOn(5, 2);
+    auto* text = engine::GameObject::find("GameplayHUD/MessageBar/TopBar/Text")
+                     ->getComponent<engine::Text>();
+    EXPECT_EQ(text->text(), "Blow up the red fuel tank ahead");
+    engine::GameObject* tank = engine::GameObject::find("SpecialTarget1");
+    ASSERT_NE(tank, nullptr);
+    SingleLocationTask* here = stage()->missionLocationProgress->getCurrentLocation();
+    ASSERT_EQ(here->specialObjectiveTask, 0);
+    const engine::Vec3 centre = tank->transform()->position();
+    auto aim = [&] {
+        engine::Vec3 d = centre - eye()->position();
+        soldier()->transform()->setLocalEulerAngles({0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
+        eye()->gameObject()->getComponent<camerarotate>()->rotationY =
+            std::atan2(d.y, std::hypot(d.x, d.z)) * 180 / 3.14159265f;
+    };
+    aim();
+    frame();
+    ASSERT_TRUE(engine::UiDriver::press(kFire));
+    for (int i = 0; i < 60 * 10 && here->specialObjectiveTask == 0; ++i) {
+        aim();
+        frame();
+        keepAlive();
+    }
+    engine::UiDriver::release();
+    run(1);
+    EXPECT_EQ(here->specialObjectiveTask, 1) << "the tank never counted";
+    // Hit again, a burst tank does not count twice.
+    aim();
+    ASSERT_TRUE(engine::UiDriver::press(kFire));
+    run(1);
+    engine::UiDriver::release();
+    EXPECT_EQ(here->specialObjectiveTask, 1);
+}
+
 }  // namespace

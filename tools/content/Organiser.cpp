@@ -119,6 +119,28 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
         group.comp("EnemiesController", Object{{"enemies", members}, {"value", 1}});
         out.object.child(group);
     }
+    // Special targets: fuel tanks out in the open that the player's shots must burst, and a
+    // line on the message bar at the start that says so.
+    for (int t = 0; t < loc.specialTargets; ++t) {
+        Obj tank("SpecialTarget" + std::to_string(t + 1));
+        tank.pos(zone.origin + V3{-2.5f + 5.f * float(t), 1.2f, 22}).scale({2, 1.2f, 2}).tag("metal");
+        tank.comp("MeshRenderer",
+                  Object{{"mesh", "Cylinder"}, {"material", material(0.75f, 0.2f, 0.15f)}});
+        tank.comp("BoxCollider", Object{{"size", vec({1, 2, 1})}});
+        tank.comp("SpecialTaskObject", Object{{"health", 150}});
+        tank.child(Obj("Band").pos({0, 0.4f, 0}).scale({1.02f, 0.1f, 1.02f}).comp(
+            "MeshRenderer",
+            Object{{"mesh", "Cylinder"}, {"material", material(0.95f, 0.95f, 0.9f)}}));
+        out.object.child(tank);
+    }
+    if (loc.specialTargets > 0) {
+        Obj say("TargetMessage");
+        say.pos(zone.playerPath.front() + V3{0, 1, 0});
+        say.comp("BoxCollider", Object{{"size", vec({4, 2, 4})}, {"isTrigger", true}});
+        say.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
+        say.comp("PopUpPoints", Object{{"msg", "Blow up the red fuel tank ahead"}});
+        out.object.child(say);
+    }
     // The scene helicopter: it waits out of sight until the player reaches this start, flies in
     // over the enemies' ground and hovers there, firing, until it is shot down.
     if (loc.sceneHelicopter) {
@@ -160,7 +182,7 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
                {"HumveeParams", none},
                {"playerLevelMeta", playerPlaces(zoneRef, nextZoneRef)},
                {"locationClearedAction", loc.cutScene ? 1 : 0},
-               {"objectiveTaskCount", std::min(loc.emplacements, 2)},
+               {"objectiveTaskCount", std::min(loc.emplacements, 2) + loc.specialTargets},
                {"animalTaskCount", loc.huntTarget}};
     return out;
 }

@@ -103,6 +103,9 @@ StagePlan planStage(const StageRecord& record) {
         loc.soldiers = splitWaves(soldiers, record.perWave);
         loc.cutScene = n > 1 && l == 0 && record.stage % 3 == 1;
         if (l == 0) loc.emplacements = emplacementsAt(record.mission, record.stage);
+        // The last mission's second stage: the enemy's fuel dump goes up before the area is
+        // taken.
+        if (l == 0 && record.mission == 5 && record.stage == 2) loc.specialTargets = 1;
         p.locations.push_back(loc);
     }
     // Animals roam the first location: a hunt's prize stags (and a boar that charges the

@@ -37,6 +37,7 @@ struct LocationPlan {
     std::vector<AnimalPlan> animals;
     int huntTarget = 0;  // prize animals to bring down here
     int emplacements = 0;  // gun emplacements the location needs destroyed (up to 2)
+    int specialTargets = 0;  // fuel tanks it needs destroyed as well
     bool sceneHelicopter = false;  // flies in when the player arrives
 };
 

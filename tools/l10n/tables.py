@@ -278,6 +278,9 @@ TEXTS = {
     "WeaponCaps": ("WEAPON", "ARME", "WAFFE"),
     "MeleeCaps": ("MELEE", "MÊLÉE", "NAHKAMPF"),
     "ActionCaps": ("ACTION", "ACTION", "AKTION"),
+    "Blow up the red fuel tank ahead": ("Blow up the red fuel tank ahead",
+                                        "Fais sauter la citerne rouge devant toi",
+                                        "Spreng den roten Tank vor dir"),
     "Supply shed: tap Action to open its door": (
         "Supply shed: tap Action to open its door",
         "Abri de ravitaillement : touche Action pour ouvrir sa porte",

@@ -7,6 +7,7 @@
 #include "game/data/SingleLocationTask.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/LevelOrganiser.h"
+#include "game/stage/SpecialTaskObject.h"
 
 namespace scenetest {
 namespace {
@@ -49,8 +50,9 @@ TEST_P(ContentPlayTest, EveryWaveComesAndTheStageIsWon) {
     ASSERT_TRUE(stage()->isGameStarted);
     const LocationWavesMeta& waves = stage()->currentLevelMeta->locationWavesMeta;
     const int total = waves.totalLevelEnemies;
-    // Gun emplacements stand from the start, placed with the stage.
-    int placed = 0;
+    // Gun emplacements stand from the start, placed with the stage; special targets are
+    // objectives too but no enemies.
+    int placed = -int(engine::findObjectsOfType<SpecialTaskObject>().size());
     for (const SingleLocationWaveMeta& loc : waves.locationsMeta) placed += loc.objectiveTaskCount;
     int released = placed, hunted = 0;
     for (size_t l = 0; l < waves.locationsMeta.size(); ++l) {
