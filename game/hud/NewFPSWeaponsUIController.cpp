@@ -9,6 +9,8 @@ void NewFPSWeaponsUIController::bind(engine::ClassInfo<NewFPSWeaponsUIController
     c.field("wSelector", &NewFPSWeaponsUIController::wSelector)
         .field("ammoCount", &NewFPSWeaponsUIController::ammoCount)
         .field("joystick", &NewFPSWeaponsUIController::joystick)
+        .field("zoomSlider", &NewFPSWeaponsUIController::zoomSlider)
+        .field("scope", &NewFPSWeaponsUIController::scope)
         .method("AddAmoos", &NewFPSWeaponsUIController::AddAmoos)
         .method("ShowJoystick", &NewFPSWeaponsUIController::ShowJoystick)
         .method("ZoomPressed", &NewFPSWeaponsUIController::ZoomPressed)
@@ -17,6 +19,12 @@ void NewFPSWeaponsUIController::bind(engine::ClassInfo<NewFPSWeaponsUIController
 
 void NewFPSWeaponsUIController::start() {
     findSelector();
+}
+
+void NewFPSWeaponsUIController::lateUpdate() {
+    if (!zoomSlider) return;
+    const bool aimed = scope && scope->activeSelf();
+    if (zoomSlider->activeSelf() != aimed) zoomSlider->setActive(aimed);
 }
 
 bool NewFPSWeaponsUIController::findSelector() {

@@ -10,9 +10,12 @@ public:
     engine::Ref<engine::GameObject> wSelector;  // the object carrying the weapon selector
     int ammoCount = 10;
     engine::Ref<engine::GameObject> joystick;
+    // The zoom slider works the scope only: it shows while the scope overlay does.
+    engine::Ref<engine::GameObject> zoomSlider, scope;
 
     static void bind(engine::ClassInfo<NewFPSWeaponsUIController>& c);
     void start() override;
+    void lateUpdate() override;
     // Gives `ammoCount` rounds to the current weapon; false when no selector took them.
     bool AddAmoos();
     void ShowJoystick(bool val);

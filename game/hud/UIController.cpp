@@ -41,6 +41,7 @@ void UIController::bind(engine::ClassInfo<UIController>& c) {
         .field("airStrikeCountText", &UIController::airStrikeCountText)
         .field("mediPackCount", &UIController::mediPackCount)
         .field("gernadesCount", &UIController::gernadesCount)
+        .field("soldierGrenades", &UIController::soldierGrenades)
         .field("limitedMissilesCountText", &UIController::limitedMissilesCountText)
         .field("levelProgressCount", &UIController::levelProgressCount)
         .field("LevelProgressTotalCount", &UIController::LevelProgressTotalCount)
@@ -173,6 +174,10 @@ void UIController::start() {
 }
 
 void UIController::update() {
+    if (soldierGrenades && gernadesCount && soldierGrenades->isActiveAndEnabled() &&
+        gernadesCount->text() != soldierGrenades->text()) {
+        gernadesCount->setText(soldierGrenades->text());
+    }
     if (!isFire) return;
     if (HudPlayerRegistry* r = registry()) r->fire(1);
 }
@@ -697,6 +702,7 @@ void UIController::setMissileLabel() {
 
 void UIController::setGernadeLabel() {
     if (gernadesVal < 0) gernadesVal = 0;
+    if (soldierGrenades && soldierGrenades->isActiveAndEnabled()) return;  // update() shows his
     if (gernadesCount) gernadesCount->setText(std::to_string(gernadesVal));
 }
 

@@ -39,6 +39,9 @@ public:
     engine::Ref<RunTimePopHandler> runtimePopUp;
     engine::Ref<GiftUIController> GiftUI;
     Label airStrikeCountText, mediPackCount, gernadesCount, limitedMissilesCountText;
+    // The soldier's own grenade count (his panel's grenade button): while he is the one
+    // played, the status strip's count follows it.
+    Label soldierGrenades;
     Label levelProgressCount, LevelProgressTotalCount, lvlNumb, gameTime;
     engine::Ref<engine::Image> playerHealthSlider, playerArmourSlider, missionStats;
     ObjectRef playerArmourButton;

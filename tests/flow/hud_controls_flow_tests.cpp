@@ -55,9 +55,11 @@ TEST_F(HudFlow, AimNarrowsTheViewAndTheSnipersScopeShowsWithItsSlider) {
         SCOPED_TRACE(gun);
         takeUp(gun);
         const float normal = view()->fieldOfView();
+        EXPECT_FALSE(shown(at("ZoomSlider"))) << "the zoom slider shows before he aims";
         tap(at("Aim"));
         run(1.5f);
         EXPECT_TRUE(selector()->isZoomed);
+        EXPECT_EQ(shown(at("ZoomSlider")), gun == kSniper) << "the slider goes with the scope";
         EXPECT_LT(view()->fieldOfView(), normal - 5) << "aim did not narrow the view";
         EXPECT_EQ(shown("GameplayHUD/Scope"), gun == kSniper);
         EXPECT_FALSE(shown("GameplayHUD/Status/Crosshair")) << "aimed guns hide the crosshair";
@@ -82,6 +84,7 @@ TEST_F(HudFlow, AimNarrowsTheViewAndTheSnipersScopeShowsWithItsSlider) {
         run(3);  // the view blends back, from the scope's narrowest too
         EXPECT_FALSE(selector()->isZoomed);
         EXPECT_FALSE(shown("GameplayHUD/Scope"));
+        EXPECT_FALSE(shown(at("ZoomSlider")));
         EXPECT_TRUE(shown("GameplayHUD/Status/Crosshair"));
         EXPECT_NEAR(view()->fieldOfView(), normal, 1);
     }

@@ -1,5 +1,5 @@
 // What the HUD's labels tell a player in the shipped gameplay scene: the briefing in the
-// player's language.
+// player's language, the status strip's grenade count.
 #include <string>
 
 #include "StageFlowKit.h"
@@ -34,6 +34,25 @@ TEST_F(HudLabels, TheBriefingTellsTheStageInThePlayersLanguage) {
         ASSERT_TRUE(shown("GameplayHUD/Briefing"));
         run(2.5f);  // its parts slide in
         EXPECT_EQ(label("GameplayHUD/Briefing/Description"), c.briefing);
+    }
+}
+
+// The status strip's grenade count, under its caption, is the soldier's: his gifted grenades
+// are in it, and every throw from the HUD's grenade button takes one off.
+TEST_F(HudLabels, TheStatusStripCountsTheSoldiersGrenadesThrowByThrow) {
+    engine::Prefs::setInt("Gernades", 2);  // two gifted in the wallet, beside the stage's five
+    playStage();
+    stage()->PlayerHealth = 100000;  // enemy fire is not the point
+    run(0.2f);
+    EXPECT_EQ(label("GameplayHUD/Status/GrenadesCaption"), "GRENADES");
+    EXPECT_EQ(label("GameplayHUD/Status/Grenades"), "7");
+    for (int left = 6; left >= 5; --left) {
+        ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Controls/Controller1/Grenade"));
+        engine::UiDriver::runUntilIdle(kDt);
+        run(0.2f);
+        EXPECT_EQ(label("GameplayHUD/Status/Grenades"), std::to_string(left));
+        EXPECT_EQ(label("GameplayHUD/Controls/Controller1/Grenade/Count"), std::to_string(left));
+        run(1.5f);  // the next throw waits for this one
     }
 }
 

@@ -3,11 +3,13 @@
 // pause, the in-level store, the continue window, the failure and complete screens, each
 // tutorial step) every control shown is wholly on the screen and a finger at its centre
 // reaches it.
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "StageFlowKit.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/TouchPad.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/hud/TutorialUIController.h"
+#include "tests/support/LabelFit.h"
 
 namespace {
 
@@ -111,8 +114,33 @@ protected:
             ++reachable;
         }
         EXPECT_GT(reachable, 0) << size() << " " << state << ": no control to tap";
+        checkLabels(state);
         ++states;
     }
+    // In every language, each shown label has a key every table holds and its text fits its
+    // box; the language is put back to English after.
+    void checkLabels(const std::string& state) {
+        for (const char* language : {"English", "French", "German"}) {
+            engine::Localization::setLanguage(language);
+            for (const std::string& f : fit.faults({"GameplayHUD"}))
+                ADD_FAILURE() << size() << " " << state << " in " << language << ": " << f;
+            engine::Engine::get().forEachActive([&](engine::GameObject* go) {
+                auto* t = go->getComponent<engine::Text>();
+                if (!t || !t->isActiveAndEnabled() || go->path().rfind("GameplayHUD", 0) != 0) return true;
+                bool words = false;
+                for (char c : t->text()) words = words || std::isalpha(static_cast<unsigned char>(c));
+                if (words && t->localizationKey().empty())
+                    ADD_FAILURE() << size() << " " << state << ": " << go->path() << " shows \""
+                                  << t->text() << "\" without a key";
+                else if (words && !engine::Localization::has(t->localizationKey()))
+                    ADD_FAILURE() << size() << " " << state << " in " << language << ": "
+                                  << go->path() << " key \"" << t->localizationKey() << "\" has no row";
+                return true;
+            });
+        }
+        engine::Localization::setLanguage("English");
+    }
+    LabelFit fit;
     int states = 0;
 };
 
@@ -157,6 +185,11 @@ TEST_P(HudLayout, EveryControlOfEveryStateIsOnScreenAndReachable) {
     ASSERT_TRUE(shown("GameplayHUD/LevelComplete/CompleteRoot"));
     run(1.5f);
     check("complete");
+    // The screen says what happened above its stars.
+    auto* title = engine::GameObject::find("GameplayHUD/LevelComplete/CompleteRoot/Title");
+    ASSERT_NE(title, nullptr) << "the stage-complete screen has no title";
+    EXPECT_EQ(title->getComponent<engine::Text>()->text(), "MISSION COMPLETE");
+    EXPECT_EQ(fault(title).find("off the screen"), std::string::npos) << fault(title);
     EXPECT_EQ(states, 8);
 }
 
@@ -181,6 +214,7 @@ TEST_P(HudLayout, EveryTutorialStepShowsItsControlOnScreen) {
         EXPECT_TRUE(f == "" || f == "behind") << size() << " tutorial step " << step << ": " << f;
         EXPECT_EQ(fault(h->transform()->find("Text")->gameObject(), h).find("off the screen"),
                   std::string::npos);
+        checkLabels("tutorial step " + std::to_string(step));
         tap(hint);
         run(0.5f);
     }

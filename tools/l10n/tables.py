@@ -259,8 +259,9 @@ TEXTS = {
     "WatchVideoCaps": ("WATCH VIDEO", "REGARDER LA VIDÉO", "VIDEO ANSEHEN"),
     # HUD
     "PauseMark": ("II", "II", "II"),
-    "AirStrikeCaps": ("AIR STRIKE", "FRAPPE AÉRIENNE", "LUFTANGRIFF"),
-    "MedipackCaps": ("MEDIPACK", "TROUSSE DE SOIN", "MEDIPACK"),
+    # One line over the HUD button, so the short words.
+    "AirStrikeCaps": ("AIR STRIKE", "RAID AÉRIEN", "LUFTANGRIFF"),
+    "MedipackCaps": ("MEDIPACK", "SOINS", "MEDIPACK"),
     "ArmourCaps": ("ARMOUR", "ARMURE", "PANZERUNG"),
     "MissilesCaps": ("MISSILES", "MISSILES", "RAKETEN"),
     "GrenadesCaps": ("GRENADES", "GRENADES", "GRANATEN"),
