@@ -1,11 +1,13 @@
 // The soldier's arsenal and the enemy vehicles on the shipped gameplay scene: weapons taken up
 // through the HUD's weapon-change button each hurt an enemy in their own way (a ray, a projectile,
-// a blade), and a stage's vehicle comes, fires at the soldier and falls to his shots.
+// a blade), a stage's vehicle comes, fires at the soldier and falls to his shots, and the mounted
+// gun, turned by the look pad, hurts what it is turned on with its rounds and its rockets.
 #include "engine/core/Math.h"
 #include "engine/tween/PathFollower.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/stage/KillTally.h"
 #include "engine/ui/Text.h"
+#include "game/weapons/Damage_Tps.h"
 #include "tests/flow/ArsenalFlowKit.h"
 
 namespace {
@@ -211,6 +213,90 @@ TEST_F(MountedFlow, TheRocketButtonSpendsTheFreeMissilesThenTheWalletsAndARefuse
     tapRocket(e->gameObject());
     EXPECT_TRUE(shown("GameplayHUD/StorePopUp"));
     EXPECT_EQ(wallet->GetMissileCount(), 0);
+}
+
+// The gunner as a player works him: the look pad turns the gun onto the nearest soldier, the
+// HUD's Fire sends the gun's rounds along the barrel into him, and the HUD's Rocket blows him up.
+TEST_F(MountedFlow, TurnedOntoAnEnemyByTheLookPadItsRoundsAndItsRocketHurtHim) {
+    engine::Prefs::setString("unlockedMissions", "1_4");
+    gc()->SelectedMission = 1;
+    gc()->SelectedLevel = 4;
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    frame();
+    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
+    engine::UiDriver::runUntilIdle(kDt);
+    run(1);
+    ASSERT_EQ(soldier()->name(), "MountedGun");
+    EnemySoldier* e = nullptr;
+    for (int i = 0; i < 20 * 60 && !(e = nearestEnemy()); ++i) frame();
+    ASSERT_NE(e, nullptr) << "no enemy came";
+    engine::Ref<engine::GameObject> enemy(e->gameObject());
+    e->health = 5000;  // lives through the rounds and the rocket
+    stage()->PlayerHealth = 100000;
+
+    const char* pad = "GameplayHUD/Controls/Controller2/LookArea";
+    auto chest = [&] {
+        return engine::math::normalizeSafe(enemy->transform()->position() +
+                                           engine::Vec3(0, 1.1f, 0) - swivel()->position());
+    };
+    auto yawOf = [](engine::Vec3 d) { return std::atan2(d.x, d.z) * 57.2958f; };
+    auto pitchOf = [](engine::Vec3 d) {
+        return std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 57.2958f;
+    };
+    auto wrap = [](float a) { return std::remainder(a, 360.f); };
+    auto drag = [&](engine::Vec2 px) {
+        ASSERT_TRUE(engine::UiDriver::drag(pad, px, 10, 4));
+        engine::UiDriver::runUntilIdle(kDt);
+        frame();
+    };
+    // How far a swipe turns the gun, each way, as a player learns it.
+    engine::Vec3 before = swivel()->forward();
+    drag({100, 0});
+    const float perPixelX = wrap(yawOf(swivel()->forward()) - yawOf(before)) / 100;
+    before = swivel()->forward();
+    drag({0, 60});
+    const float perPixelY = (pitchOf(swivel()->forward()) - pitchOf(before)) / 60;
+    ASSERT_GT(std::abs(perPixelX), 0.01f) << "the look pad does not turn the gun";
+    ASSERT_GT(std::abs(perPixelY), 0.01f) << "the look pad does not raise the gun";
+    float off = 180;
+    for (int i = 0; i < 12 && off > 0.8f; ++i) {
+        const engine::Vec3 want = chest(), now = swivel()->forward();
+        const float dx = std::clamp(wrap(yawOf(want) - yawOf(now)) / perPixelX, -400.f, 400.f);
+        const float dy = std::clamp((pitchOf(want) - pitchOf(now)) / perPixelY, -200.f, 200.f);
+        drag({dx, dy});
+        off = std::acos(std::clamp(glm::dot(swivel()->forward(), chest()), -1.f, 1.f)) * 57.2958f;
+    }
+    ASSERT_LT(off, 0.8f) << "the look pad never brought the gun onto him";
+
+    const float full = e->health;
+    ASSERT_TRUE(engine::UiDriver::press("GameplayHUD/Controls/Controller2/Fire"));
+    int rounds = 0, along = 0;
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        for (Damage_Tps* d : engine::findObjectsOfType<Damage_Tps>()) {
+            // His own rounds (the enemies' fly at him), once clear of the muzzle.
+            if (!d->gameObject()->activeInHierarchy() || !d->gameObject()->compareTag("PlayerBullet"))
+                continue;
+            engine::Vec3 to = d->transform()->position() - swivel()->position();
+            if (glm::length(to) < 2) continue;
+            ++rounds;
+            if (glm::dot(glm::normalize(to), swivel()->forward()) > 0.97f) ++along;
+        }
+    }
+    engine::UiDriver::release();
+    run(0.5f);
+    ASSERT_TRUE(enemy);
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(along, rounds) << "rounds left away from the barrel";
+    EXPECT_LT(e->health, full) << "the gun's rounds never hurt him";
+
+    const float shot = e->health;
+    ASSERT_TRUE(engine::UiDriver::click(kRocket));
+    engine::UiDriver::runUntilIdle(kDt);
+    for (int i = 0; i < 3 * 60 && enemy && e->health > shot - 200; ++i) frame();
+    ASSERT_TRUE(enemy);
+    EXPECT_LE(e->health, shot - 200) << "the rocket missed him";
 }
 
 }  // namespace
