@@ -28,7 +28,8 @@ engine::TemplateRef charge() {
                       {"components", engine::Json::array({engine::Json{{"type", "Rigidbody"}},
                                                           engine::Json{{"type", "ChargeProbe"}}})}};
     auto data = std::make_shared<const engine::Json>(json);
-    return std::make_shared<const engine::Template>(engine::Template{"Things/Charge", "Charge", data});
+    return std::make_shared<const engine::Template>(
+        engine::Template{"Things/Charge", "Charge", data});
 }
 
 // A charge unlike the shipped one: a bulky body whose casing (a child) stands out in front of
@@ -40,18 +41,23 @@ engine::TemplateRef bulkyCharge() {
         return Json{{"type", "BoxCollider"},
                     {"fields", Json{{"center", center}, {"size", size}, {"isTrigger", trigger}}}};
     };
-    Json casing{{"name", "Casing"},
-                {"position", Json::array({0, 0, 0.5})},
-                {"components", Json::array({box(Json::array({0, 0, 0.3}), Json::array({0.6, 0.6, 0.6}), false)})}};
+    Json casing{
+        {"name", "Casing"},
+        {"position", Json::array({0, 0, 0.5})},
+        {"components",
+         Json::array({box(Json::array({0, 0, 0.3}), Json::array({0.6, 0.6, 0.6}), false)})}};
     Json fuse{{"name", "Fuse"},
               {"position", Json::array({0, 0, 1.2})},
-              {"components", Json::array({box(Json::array({0, 0, 0}), Json::array({0.3, 0.3, 0.3}), true)})}};
+              {"components",
+               Json::array({box(Json::array({0, 0, 0}), Json::array({0.3, 0.3, 0.3}), true)})}};
     Json json{{"name", "Charge"},
-              {"components", Json::array({box(Json::array({0, 0, 0}), Json::array({0.5, 0.5, 0.5}), false),
-                                          Json{{"type", "Rigidbody"}}, Json{{"type", "ChargeProbe"}}})},
+              {"components",
+               Json::array({box(Json::array({0, 0, 0}), Json::array({0.5, 0.5, 0.5}), false),
+                            Json{{"type", "Rigidbody"}}, Json{{"type", "ChargeProbe"}}})},
               {"children", Json::array({casing, fuse})}};
     auto data = std::make_shared<const Json>(json);
-    return std::make_shared<const engine::Template>(engine::Template{"Things/BulkyCharge", "Charge", data});
+    return std::make_shared<const engine::Template>(
+        engine::Template{"Things/BulkyCharge", "Charge", data});
 }
 
 struct RemoteRig : rig::Rig {
@@ -124,15 +130,26 @@ TEST(Remoter, NothingWithinReachLeavesTheChargeToFall) {
     EXPECT_EQ(r.placed()->transform()->parent(), nullptr);
 }
 
+// The placing ray passes the charge's own colliders, and the stage's trigger zones (an alert or
+// damage zone across the way), on its way to the wall.
 TEST(Remoter, ABulkyChargeLooksPastItsOwnCollidersForTheWall) {
     struct Case {
         float wallAt;  // metres ahead of the hand
         bool stuck;
+        bool zone;  // a trigger zone of the stage's across the way to the wall
     };
-    for (const Case& c : {Case{2, true}, Case{2.9f, true}, Case{3.5f, false}}) {
-        SCOPED_TRACE(c.wallAt);
+    for (const Case& c : {Case{2, true, false}, Case{2.9f, true, false}, Case{3.5f, false, false},
+                          Case{2, true, true}, Case{3.5f, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.wallAt) + (c.zone ? " in a zone" : ""));
         RemoteRig r(2, 1);
         r.placer->bombprefab = bulkyCharge();
+        if (c.zone) {
+            engine::GameObject* zone = engine::GameObject::create("AlertZone");
+            zone->transform()->setPosition({0, 0, 1.5f});
+            auto* box = zone->addComponent<engine::BoxCollider>();
+            box->setIsTrigger(true);
+            box->setSize({6, 6, 0.4f});
+        }
         engine::GameObject* w = r.wall(c.wallAt);
         r.press();
         seconds(kPlace / 2 + 0.05f);
