@@ -1,21 +1,43 @@
 #include "engine/anim/PoseBlender.h"
 
+#include <string_view>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-PoseBlender::Channel& PoseBlender::channel(const std::string& path, CurveProperty property) {
-    for (auto& c : channels_) {
-        if (c.property == property && c.path == path) return c;
+PoseBlender::Channel& PoseBlender::channel(size_t hint, const std::string& path,
+                                           CurveProperty property) {
+    auto matches = [&](const Channel& c) { return c.property == property && c.path == path; };
+    // A clip's curves come in the same order every frame, so the hint nearly always hits.
+    if (hint < used_ && matches(channels_[hint])) return channels_[hint];
+    for (size_t i = 0; i < used_; ++i) {
+        if (matches(channels_[i])) return channels_[i];
     }
-    channels_.push_back({path, property});
-    return channels_.back();
+    // Reuse a remembered channel of this path (and its target) when one is spare.
+    for (size_t i = used_; i < channels_.size(); ++i) {
+        if (matches(channels_[i])) {
+            std::swap(channels_[i], channels_[used_]);
+            return channels_[used_++];
+        }
+    }
+    if (used_ < channels_.size()) {
+        Channel spare = std::move(channels_[used_]);
+        channels_[used_] = Channel{path, property};
+        channels_.push_back(std::move(spare));
+    } else {
+        channels_.push_back({path, property});
+    }
+    return channels_[used_++];
 }
 
 void PoseBlender::add(const AnimationClip& clip, double localTime, float weight) {
     if (weight <= 0) return;
-    for (const auto& curve : clip.curves()) {
-        Channel& c = channel(curve.path(), curve.property());
+    const auto& curves = clip.curves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const auto& curve = curves[i];
+        Channel& c = channel(i, curve.path(), curve.property());
         if (curve.property() == CurveProperty::Rotation) {
             Quat q = curve.evaluateRotation(float(localTime));
             // Keep every sample in the same hemisphere so the sum does not cancel out.
@@ -43,14 +65,56 @@ void PoseBlender::write(Transform* t, const Channel& c) {
     }
 }
 
-void PoseBlender::apply(Transform* root) {
-    if (!root) return;
-    for (const auto& c : channels_) {
-        if (c.weight <= 0) continue;
-        Transform* t = c.path.empty() ? root : root->find(c.path);
-        if (t) write(t, c);
+// The remembered target still stands where the path leads (each name up to the root matches)
+// or the path is looked up again.
+Transform* PoseBlender::resolve(Channel& c, Transform* root) {
+    if (c.path.empty()) return root;
+    if (Transform* t = c.target.get()) {
+        std::string_view rest = c.path;
+        Transform* at = t;
+        bool same = true;
+        while (same) {
+            size_t slash = rest.rfind('/');
+            std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+            if (!at || at == root || at->gameObject()->name() != name) {
+                same = false;
+                break;
+            }
+            at = at->parent();
+            if (slash == std::string_view::npos) break;
+            rest = rest.substr(0, slash);
+        }
+        if (same && at == root) return t;
     }
-    channels_.clear();
+    Transform* t = root->find(c.path);
+    c.target = t;
+    return t;
+}
+
+void PoseBlender::clear() {
+    for (size_t i = 0; i < used_; ++i) {
+        channels_[i].sum = Vec3(0);
+        channels_[i].rotation = Quat(0, 0, 0, 0);
+        channels_[i].weight = 0;
+    }
+    used_ = 0;
+}
+
+void PoseBlender::apply(Transform* root) {
+    if (!root) {
+        clear();
+        return;
+    }
+    for (size_t i = 0; i < used_; ++i) {
+        Channel& c = channels_[i];
+        if (c.weight > 0) {
+            if (Transform* t = resolve(c, root)) write(t, c);
+        }
+        c.sum = Vec3(0);
+        c.rotation = Quat(0, 0, 0, 0);
+        c.weight = 0;
+    }
+    used_ = 0;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class PoseBlender {
 public:
     void add(const AnimationClip& clip, double localTime, float weight);
     void apply(Transform* root);
-    void clear() { channels_.clear(); }
+    void clear();
 
 private:
     struct Channel {
@@ -24,11 +25,15 @@ private:
         Vec3 sum{0};
         Quat rotation{0, 0, 0, 0};
         float weight = 0;
+        Ref<Transform> target{};  // where the path led last time
     };
-    Channel& channel(const std::string& path, CurveProperty property);
+    Channel& channel(size_t hint, const std::string& path, CurveProperty property);
+    Transform* resolve(Channel& c, Transform* root);
     static void write(Transform* t, const Channel& c);
 
+    // Channels persist between frames (their targets are remembered); the first used_ are live.
     std::vector<Channel> channels_;
+    size_t used_ = 0;
 };
 
 }  // namespace engine

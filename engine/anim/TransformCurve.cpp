@@ -40,6 +40,10 @@ TransformCurve::TransformCurve(std::string path, CurveProperty property, std::ve
     : path_(std::move(path)), property_(property), keys_(std::move(keys)) {
     std::stable_sort(keys_.begin(), keys_.end(),
                      [](const Key& a, const Key& b) { return a.time < b.time; });
+    if (property_ == CurveProperty::Rotation) {
+        turns_.reserve(keys_.size());
+        for (const Key& k : keys_) turns_.push_back(math::euler(k.value));
+    }
 }
 
 std::pair<size_t, float> TransformCurve::locate(float time) const {
@@ -62,9 +66,10 @@ Vec3 TransformCurve::evaluate(float time) const {
 Quat TransformCurve::evaluateRotation(float time) const {
     if (keys_.empty()) return Quat(1, 0, 0, 0);
     auto [i, f] = locate(time);
-    Quat a = math::euler(keys_[i].value);
+    auto turn = [&](size_t k) { return k < turns_.size() ? turns_[k] : math::euler(keys_[k].value); };
+    Quat a = turn(i);
     if (f <= 0 || i + 1 >= keys_.size()) return a;
-    return math::slerp(a, math::euler(keys_[i + 1].value), f);
+    return math::slerp(a, turn(i + 1), f);
 }
 
 std::optional<TransformCurve> TransformCurve::fromJson(const nlohmann::json& j,

@@ -41,6 +41,7 @@ private:
     std::string path_;
     CurveProperty property_;
     std::vector<Key> keys_;
+    std::vector<Quat> turns_;  // each rotation key as a quaternion, made once
 };
 
 }  // namespace engine

@@ -223,6 +223,9 @@ TEST_F(HudFlow, HitsBringTheSplashThenTheBloodAndAKillPopsTheEnemyBadge) {
     auto seen = targets();
     ASSERT_FALSE(seen.empty());
     EXPECT_FALSE(shown("GameplayHUD/Status/EnemyBadge"));
+    // Sighted, so the first rounds go to the head instead of wherever the hip's spread sends them.
+    tap("GameplayHUD/Controls/Controller1/Aim");
+    run(0.3f);
     ASSERT_TRUE(shootDown(seen.front(), 8));  // aimed at the head
     // The kill is reported as he falls; the head shot's badge pops the enemy badge with it.
     bool popped = false;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "Models.h"
 #include "Sounds.h"
 
 namespace gen {
@@ -20,15 +21,6 @@ Ids split(const std::string& modelId) {
     size_t a = modelId.find('_');
     size_t b = modelId.find('_', a + 1);
     return {modelId.substr(0, a), modelId.substr(a + 1, b - a - 1)};
-}
-
-Object part(const std::string& name, const V3& at, const V3& scale, const std::string& mesh,
-            const Object& mat) {
-    return Obj(name)
-        .pos(at)
-        .scale(scale)
-        .comp("MeshRenderer", Object{{"mesh", mesh}, {"material", mat}})
-        .json();
 }
 
 // Rounds per burst of each firing type: rifle, long and short bursts, one heavy round, one
@@ -66,29 +58,24 @@ Obj healthBar(const std::string& root, const V3& at, float width) {
 }
 
 Object soldier(const Ids& ids) {
-    static const std::map<std::string, Object> uniforms = {{"1", material(0.35f, 0.4f, 0.25f)},
-                                                           {"2", material(0.28f, 0.28f, 0.3f)},
-                                                           {"3", material(0.62f, 0.55f, 0.4f)}};
     const bool grenadier = ids.type == "5", marksman = ids.type == "4";
-    auto it = uniforms.find(ids.model);
-    Object uniform = it != uniforms.end() ? it->second : material(0.4f, 0.4f, 0.4f);
     const std::string root = "Soldier_" + ids.model + "_" + ids.type;
     // The head is a hit zone of its own; the root's box (the body) stops below it.
     Obj head("Head");
-    head.pos({0, 1.72f, 0}).scale({0.34f, 0.34f, 0.34f});
-    head.comp("MeshRenderer",
-              Object{{"mesh", "Sphere"}, {"material", material(0.8f, 0.65f, 0.5f)}});
+    head.pos(models::soldierHeadAt()).scale({0.34f, 0.34f, 0.34f});
     head.comp("SphereCollider");
+    for (const Obj& piece : models::soldierHeadgear(ids.model, ids.type)) head.child(piece);
     head.comp("PartDetector", Object{{"partName", "Head"}, {"enemyController", refTo(root)}});
     Obj rifle("Rifle");
-    rifle.pos({0.28f, 1.15f, 0.35f});
-    rifle.child(part("Model", {0, 0, 0}, {0.08f, 0.1f, 0.8f}, "Cube", material(0.1f, 0.1f, 0.1f)));
+    rifle.pos(models::soldierGunAt());
+    rifle.child(models::soldierGun(ids.type));
     // Ahead of the body box, so the soldier's rounds leave it.
     rifle.child(Obj("FireOrigin").pos({0, 0.02f, 0.6f}));
     Obj flash("MuzzleFlash");
-    flash.active(false).pos({0, 0.02f, 0.55f}).scale({0.15f, 0.15f, 0.15f});
+    // A glowing spindle, not a quad: it is seen from in front, where a quad shows its back.
+    flash.active(false).pos({0, 0.03f, 0.7f}).scale({0.14f, 0.14f, 0.3f});
     flash.comp("MeshRenderer",
-               Object{{"mesh", "Quad"},
+               Object{{"mesh", "Sphere"},
                       {"material", Object{{"color", color(1, 0.8f, 0.3f)},
                                           {"emission", color(1, 0.7f, 0.2f)}}}});
     rifle.child(flash);
@@ -119,7 +106,7 @@ Object soldier(const Ids& ids) {
         .comp("EnemyAnimationController", Object{{"animator", refTo(root)}})
         .comp("PathFollower", Object{{"speed", 1.2f}, {"orient", "yaw"}, {"moveToPath", true}})
         .comp("EnemySoldier", fields)
-        .child(part("Body", {0, 0.8f, 0}, {0.7f, 0.8f, 0.5f}, "Capsule", uniform))
+        .child(models::soldierBody(ids.model, ids.type))
         .child(head)
         .child(rifle)
         .child(healthBar(root, {0, 2.15f, 0}, 0.8f))
@@ -237,22 +224,23 @@ Obj vehicleRoot(const std::string& root, VehicleKind kind, const V3& bodySize, c
 }
 
 Object tank(const std::string& root) {
-    const Object hull = material(0.32f, 0.36f, 0.24f), dark = material(0.12f, 0.12f, 0.12f);
+    const Object hull = material(0.32f, 0.36f, 0.24f);
     // The gun mount is turned to (-90, yaw, 0) while it aims: its barrel lies along its up axis
     // turned back, and its guns sit down its -y axis, so both end up ahead of the hull, clear of
     // the tank's own colliders.
     Obj mount("Nozzle");
-    mount.pos({0, 1.9f, 0.6f});
-    mount.child(Obj("BarrelModel").rot({90, 0, 0}).child(
-        part("Barrel", {0, 0, 1.7f}, {0.28f, 0.28f, 3}, "Cube", dark)));
+    // At rest as it aims: pitched so its guns point ahead; the turret and barrel ride a child
+    // turned back up, so they only follow the aim's yaw.
+    mount.pos({0, 1.9f, 0.6f}).rot({-90, 0, 0});
+    Obj turret("BarrelModel");
+    turret.rot({90, 0, 0});
+    for (const Obj& p : models::tankTurret(hull)) turret.child(p);
+    mount.child(turret);
     mount.child(vehicleGun("MachineGun", root, "Nozzle", {0.3f, -3.9f, 0}, {90, 0, 0}));
     mount.child(vehicleGun("RocketGun", root, "Nozzle", {-0.3f, -3.9f, 0}, {90, 0, 0}));
-    return vehicleRoot(root, VehicleKind::tank, {3.4f, 2.2f, 6}, {0, 1.1f, 0}, "Nozzle", 3, false)
-        .child(part("Hull", {0, 0.85f, 0}, {3, 1.1f, 5.8f}, "Cube", hull))
-        .child(part("TrackLeft", {-1.55f, 0.45f, 0}, {0.55f, 0.9f, 6.1f}, "Cube", dark))
-        .child(part("TrackRight", {1.55f, 0.45f, 0}, {0.55f, 0.9f, 6.1f}, "Cube", dark))
-        .child(part("Turret", {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}, "Cube", hull))
-        .child(hitZone("TurretZone", root, {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}))
+    Obj o = vehicleRoot(root, VehicleKind::tank, {3.4f, 2.2f, 6}, {0, 1.1f, 0}, "Nozzle", 3, false);
+    for (const Obj& p : models::tankBody(hull)) o.child(p);
+    return o.child(hitZone("TurretZone", root, {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}))
         .child(mount)
         .child(healthBar(root, {0, 3.4f, 0}, 2.5f))
         .child(smokeAt("SmokeLeft", {-1, 1.6f, -2}, 0.8f))
@@ -262,20 +250,18 @@ Object tank(const std::string& root) {
 }
 
 Object helicopter(const std::string& root) {
-    const Object body = material(0.25f, 0.3f, 0.28f), dark = material(0.1f, 0.1f, 0.1f);
+    const Object body = material(0.25f, 0.3f, 0.28f);
     Obj gun("Nozzle");
     // Under the nose, its guns clear of the body's box.
     gun.pos({0, -1.5f, 3.2f});
-    gun.child(part("Barrel", {0, 0, 0.4f}, {0.15f, 0.15f, 0.8f}, "Cube", dark));
+    gun.child(models::chinGun());
     gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.6f}, {0, 0, 0}));
     gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.3f, 0, 1.6f}, {0, 0, 0}));
-    return vehicleRoot(root, VehicleKind::heli, {3, 2.6f, 9}, {0, 0, 0}, "Nozzle", 6, true)
-        .child(part("Cabin", {0, 0, 0.8f}, {2.8f, 2.4f, 4.5f}, "Sphere", body))
-        .child(part("TailBoom", {0, 0.3f, -3.2f}, {0.5f, 0.5f, 4.5f}, "Cube", body))
-        .child(part("Rotor", {0, 1.45f, 0.5f}, {10, 0.06f, 0.45f}, "Cube", dark))
-        .child(part("RotorCross", {0, 1.45f, 0.5f}, {0.45f, 0.06f, 10}, "Cube", dark))
-        .child(part("TailRotor", {0.3f, 0.6f, -5.3f}, {0.05f, 1.8f, 0.3f}, "Cube", dark))
-        .child(hitZone("TailZone", root, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
+    Obj o = vehicleRoot(root, VehicleKind::heli, {3, 2.6f, 9}, {0, 0, 0}, "Nozzle", 6, true);
+    o.comp("Animation", Object{{"clips", Object::array({models::rotorSpin()})},
+                               {"playAutomatically", true}});
+    for (const Obj& p : models::helicopterBody(body)) o.child(p);
+    return o.child(hitZone("TailZone", root, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
         .child(gun)
         .child(healthBar(root, {0, 2.4f, 0}, 3))
         .child(smokeAt("SmokeLeft", {-1, 0.8f, -1}, 0.8f))
@@ -285,16 +271,15 @@ Object helicopter(const std::string& root) {
 }
 
 Object armouredCar(const std::string& root) {
-    const Object paint = material(0.35f, 0.33f, 0.25f), dark = material(0.1f, 0.1f, 0.1f);
+    const Object paint = material(0.35f, 0.33f, 0.25f);
     Obj gun("Nozzle");
     gun.pos({0, 2.3f, 0});
-    gun.child(part("Barrel", {0, 0, 0.5f}, {0.12f, 0.12f, 1}, "Cube", dark));
+    gun.child(models::armouredCarGun());
     gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.2f}, {0, 0, 0}));
     gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.2f, 0, 1.2f}, {0, 0, 0}));
-    return vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false)
-        .child(part("Body", {0, 1.1f, 0}, {2.2f, 1.4f, 4.6f}, "Cube", paint))
-        .child(part("Wheels", {0, 0.4f, 0}, {2.4f, 0.8f, 3.8f}, "Cube", dark))
-        .child(hitZone("CabinZone", root, {0, 1.9f, -0.5f}, {1.8f, 0.6f, 2}))
+    Obj o = vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false);
+    for (const Obj& p : models::armouredCarBody(paint)) o.child(p);
+    return o.child(hitZone("CabinZone", root, {0, 1.9f, -0.5f}, {1.8f, 0.6f, 2}))
         .child(gun)
         .child(healthBar(root, {0, 3.2f, 0}, 2))
         .child(smokeAt("SmokeLeft", {-0.8f, 1.8f, 1.5f}, 0.6f))
@@ -307,7 +292,6 @@ Object armouredCar(const std::string& root) {
 // smoke shown when it is destroyed. Its numbers are its own (no wave sets it up).
 Object emplacement() {
     const std::string root = "GunEmplacement";
-    const Object bags = material(0.6f, 0.53f, 0.38f), dark = material(0.12f, 0.12f, 0.12f);
     Obj o(root);
     o.tag("Enemy");
     o.comp("BoxCollider", Object{{"center", vec({0, 0.8f, 0})}, {"size", vec({1.8f, 1.6f, 1.4f})}});
@@ -324,10 +308,10 @@ Object emplacement() {
                   {"hitSound", soundRef("EnemyHurt")},
                   {"coinsDropSound", soundRef("CoinsDrop")},
                   {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}});
-    o.child(part("Sandbags", {0, 0.5f, 0.2f}, {1.8f, 1, 0.8f}, "Cube", bags));
+    for (const Obj& p : models::emplacementBody()) o.child(p);
     Obj mount("Mount");
     mount.pos({0, 1.25f, 0});
-    mount.child(part("Barrel", {0, 0, 0.5f}, {0.12f, 0.12f, 1.1f}, "Cube", dark));
+    mount.child(models::emplacementGun());
     // Its rounds leave ahead of its own colliders.
     mount.child(vehicleGun("MachineGun", root, "Mount", {0, 0, 1.3f}, {0, 0, 0}));
     mount.child(vehicleGun("HeavyGun", root, "Mount", {0.2f, 0, 1.3f}, {0, 0, 0}));
@@ -346,10 +330,10 @@ Object pooled(Obj o) {
 
 Object sceneHelicopter(const std::string& path, const std::string& approach,
                        const std::vector<std::string>& hover) {
-    const Object body = material(0.22f, 0.26f, 0.3f), dark = material(0.1f, 0.1f, 0.1f);
+    const Object body = material(0.22f, 0.26f, 0.3f);
     Obj gun("Nozzle");
     gun.pos({0, -1.5f, 3.2f});
-    gun.child(part("Barrel", {0, 0, 0.4f}, {0.15f, 0.15f, 0.8f}, "Cube", dark));
+    gun.child(models::chinGun());
     // It fires its rounds' own damage, three a second once it is up: a wide spread keeps it a
     // threat to be shot down, not a sure death.
     gun.child(vehicleGun("MachineGun", path, "Nozzle", {0, 0, 1.6f}, {0, 0, 0}, 12));
@@ -378,12 +362,10 @@ Object sceneHelicopter(const std::string& path, const std::string& approach,
                                   {"orient", "yaw"},
                                   {"moveToPath", true},
                                   {"playOnStart", true}});
-    o.child(part("Cabin", {0, 0, 0.8f}, {2.8f, 2.4f, 4.5f}, "Sphere", body))
-        .child(part("TailBoom", {0, 0.3f, -3.2f}, {0.5f, 0.5f, 4.5f}, "Cube", body))
-        .child(part("Rotor", {0, 1.45f, 0.5f}, {10, 0.06f, 0.45f}, "Cube", dark))
-        .child(part("RotorCross", {0, 1.45f, 0.5f}, {0.45f, 0.06f, 10}, "Cube", dark))
-        .child(part("TailRotor", {0.3f, 0.6f, -5.3f}, {0.05f, 1.8f, 0.3f}, "Cube", dark))
-        .child(hitZone("TailZone", path, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
+    o.comp("Animation", Object{{"clips", Object::array({models::rotorSpin()})},
+                               {"playAutomatically", true}});
+    for (const Obj& p : models::helicopterBody(body)) o.child(p);
+    o.child(hitZone("TailZone", path, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
         .child(gun)
         .child(healthBar(path, {0, 2.4f, 0}, 3));
     return o.json();
@@ -498,15 +480,20 @@ Object soldierAnimator(bool grenadier) {
         return Object::array({Object{{"parameter", p}, {"mode", mode}}});
     };
     auto loopClip = [](const char* name, float length) {
-        return Object{{"name", name}, {"length", length}, {"wrapMode", "loop"}};
-    };
-    auto back = Object::array({Object{{"to", "Idle"}, {"exitTime", 1}}});
-    auto shot = [&](const char* name, float length) {
         return Object{{"name", name},
-                      {"clip", Object{{"name", name}, {"length", length}}},
+                      {"length", length},
+                      {"wrapMode", "loop"},
+                      {"curves", models::soldierCurves(name, length)}};
+    };
+    auto back = Object::array({Object{{"to", "Idle"}, {"exitTime", 1}, {"duration", 0.1f}}});
+    auto shot = [&](const char* name, float length, const char* pose) {
+        return Object{{"name", name},
+                      {"clip", Object{{"name", name},
+                                      {"length", length},
+                                      {"curves", models::soldierCurves(pose, length)}}},
                       {"transitions", back}};
     };
-    Object fire = shot("Fire", 0.4f);
+    Object fire = shot("Fire", 0.4f, grenadier ? "throw" : "fire");
     // The grenade leaves the hand halfway through the throw.
     if (grenadier) {
         fire["clip"]["events"] =
@@ -534,8 +521,12 @@ Object soldierAnimator(bool grenadier) {
                 {"clip", loopClip("crouch", 1.5f)},
                 {"transitions", Object::array({Object{{"to", "Idle"}, {"conditions", when("canHide", "ifNot")}},
                                                Object{{"to", "Fire"}, {"conditions", when("Fire")}}})}};
-    Object dead{{"name", "Dead"}, {"clip", Object{{"name", "die"}, {"length", 1.2f}, {"wrapMode", "clampForever"}}}};
-    return Object{{"name", grenadier ? "EnemyGrenadier" : "EnemySoldier"},
+    Object dead{{"name", "Dead"},
+                {"clip", Object{{"name", "die"},
+                                {"length", 1.2f},
+                                {"wrapMode", "clampForever"},
+                                {"curves", models::soldierCurves("die", 1.2f)}}}};
+    Object controller{{"name", grenadier ? "EnemyGrenadier" : "EnemySoldier"},
                   {"parameters", Object::array({param("Walk", "bool"), param("canRun", "bool"),
                                                 param("canHide", "bool"), param("Fire", "trigger"),
                                                 param("Hit", "trigger"), param("Reload", "trigger"),
@@ -543,11 +534,20 @@ Object soldierAnimator(bool grenadier) {
                                                 param("forwardRole", "trigger"),
                                                 param("AttackP", "trigger"), param("IdleAnimId", "int")})},
                   {"defaultState", "Idle"},
-                  {"states", Object::array({idle, walk, run, hide, fire, shot("Hit", 0.3f),
-                                            shot("Reload", 1.2f), shot("Roll", 0.8f),
-                                            shot("Attack", 0.6f), dead})},
+                  {"states", Object::array({idle, walk, run, hide, fire, shot("Hit", 0.3f, "hit"),
+                                            shot("Reload", 1.2f, "reload"), shot("Roll", 0.8f, "roll"),
+                                            shot("Attack", 0.6f, "attack"), dead})},
                   {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die1")}},
                                               Object{{"to", "Dead"}, {"conditions", when("Die2")}}})}};
+    // Poses blend over a moment instead of snapping from one state's to the next.
+    for (auto& state : controller["states"]) {
+        if (!state.contains("transitions")) continue;
+        for (auto& t : state["transitions"]) {
+            if (!t.contains("duration")) t["duration"] = 0.15f;
+        }
+    }
+    for (auto& t : controller["anyState"]) t["duration"] = 0.1f;
+    return controller;
 }
 
 // The coins left where an enemy fell.

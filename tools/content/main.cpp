@@ -12,6 +12,7 @@
 #include "MissionData.h"
 #include "Player.h"
 #include "Props.h"
+#include "Showcase.h"
 #include "Sounds.h"
 #include "StageList.h"
 #include "Templates.h"
@@ -55,8 +56,10 @@ int run(const fs::path& root) {
     write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
     write(assets / "resources/Managers/GameDataLoader.json",
           gen::stageListTemplate(missions));
-    for (const auto& [path, t] : gen::enemyTemplates(missions))
-        write(assets / "resources" / (path + ".json"), t);
+    const auto enemies = gen::enemyTemplates(missions);
+    for (const auto& [path, t] : enemies) write(assets / "resources" / (path + ".json"), t);
+    for (const auto& [name, scene] : gen::showcaseScenes(enemies))
+        write(assets / "scenes" / (name + ".json"), scene);
     for (const auto& [path, t] : gen::poolTemplates())
         write(assets / "resources" / (path + ".json"), t);
     for (const auto& [path, t] : gen::propTemplates())

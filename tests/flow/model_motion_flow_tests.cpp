@@ -1,0 +1,53 @@
+// The soldiers of the shipped first stage as the player sees them: the ones coming down their
+// lanes swing their legs as they come, and one shot down through the HUD goes over and lies on
+// the ground, his gun beside him.
+#include "tests/flow/StageFlowKit.h"
+
+namespace {
+
+float legPitch(engine::GameObject* enemy) {
+    engine::Transform* leg = enemy->transform()->find("Model/Hips/LegL");
+    return leg ? glm::degrees(glm::eulerAngles(leg->localRotation()).x) : 0;
+}
+
+TEST_F(StageFlow, ComingSoldiersWalkAndOneShotDownLiesOnTheGround) {
+    playStage();
+    run(1);
+    // Every soldier who moves a metre swings his legs while he does.
+    std::vector<engine::Ref<engine::GameObject>> enemies;
+    for (engine::GameObject* e : engine::GameObject::findGameObjectsWithTag("Enemy")) {
+        if (e->getComponent<EnemySoldier>()) enemies.emplace_back(e);
+    }
+    ASSERT_FALSE(enemies.empty());
+    std::vector<engine::Vec3> from;
+    std::vector<float> lo(enemies.size(), 180), hi(enemies.size(), -180);
+    for (auto& e : enemies) from.push_back(e->transform()->position());
+    for (int f = 0; f < 120; ++f) {
+        frame();
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            if (!enemies[i]) continue;
+            lo[i] = std::min(lo[i], legPitch(enemies[i].get()));
+            hi[i] = std::max(hi[i], legPitch(enemies[i].get()));
+        }
+    }
+    int walkers = 0;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (!enemies[i] || glm::distance(enemies[i]->transform()->position(), from[i]) < 1) continue;
+        ++walkers;
+        EXPECT_GT(hi[i] - lo[i], 25) << enemies[i]->name() << " slid along without a step";
+    }
+    EXPECT_GT(walkers, 0) << "nobody came down a lane";
+
+    auto seen = targets();
+    ASSERT_FALSE(seen.empty());
+    engine::Ref<engine::GameObject> enemy(seen.front());
+    ASSERT_TRUE(shootDown(enemy.get(), 8));
+    run(1.3f);
+    ASSERT_TRUE(enemy) << "gone before he had fallen";
+    const float ground = enemy->transform()->position().y;
+    EXPECT_LT(enemy->transform()->find("Head")->position().y - ground, 0.5f);
+    EXPECT_LT(enemy->transform()->find("Model")->up().y, 0.3f);
+    EXPECT_LT(enemy->transform()->find("Rifle")->position().y - ground, 0.3f) << "the gun hangs in the air";
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The content check over the shipped models and effects: every mesh a renderer names is one the
+// engine draws, every template a scene or template names (an effect, a round, a wreck) is
+// there, and every transform curve of every clip an object plays (its animator's controller,
+// its own clips, the clips its behaviours hand to its player) moves a part the object has, so
+// a renamed part fails here rather than leaving a limb standing still.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kAssets = GAME_ASSETS_DIR;
+const std::set<std::string> kBuiltInMeshes = {"Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"};
+
+Json read(const fs::path& p) {
+    std::ifstream in(p);
+    return Json::parse(in, nullptr, false);
+}
+
+bool resourceExists(const std::string& path) {
+    return fs::exists(kAssets / "resources" / (path + ".json"));
+}
+
+// The object reached from `node` by a path of child names ("" is the node itself).
+bool reaches(const Json& node, const std::string& path) {
+    if (path.empty()) return true;
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (const Json& c : node.value("children", Json::array())) {
+        if (c.value("name", "") == head) {
+            return slash == std::string::npos || reaches(c, path.substr(slash + 1));
+        }
+    }
+    return false;
+}
+
+struct Checker {
+    std::vector<std::string> problems;
+
+    void clip(const Json& c, const Json& owner, const std::string& where) {
+        if (c.is_string()) {
+            Json file = read(kAssets / "resources" / (c.get<std::string>() + ".json"));
+            if (file.is_discarded()) {
+                problems.push_back(where + ": no clip " + c.get<std::string>());
+                return;
+            }
+            clip(file, owner, where);
+            return;
+        }
+        if (!c.is_object()) return;
+        if (c.contains("clip")) {
+            clip(c["clip"], owner, where);
+            return;
+        }
+        for (const Json& curve : c.value("curves", Json::array())) {
+            const std::string path = curve.value("path", "");
+            if (!reaches(owner, path)) {
+                problems.push_back(where + ": clip " + c.value("name", "?") + " moves " + path +
+                                   ", which it does not have");
+            }
+        }
+    }
+
+    void controller(const Json& ctl, const Json& owner, const std::string& where) {
+        Json c = ctl;
+        if (ctl.is_string()) {
+            c = read(kAssets / "resources" / (ctl.get<std::string>() + ".json"));
+            if (c.is_discarded()) {
+                problems.push_back(where + ": no controller " + ctl.get<std::string>());
+                return;
+            }
+        }
+        for (const Json& s : c.value("states", Json::array())) {
+            if (s.contains("clip")) clip(s["clip"], owner, where + "/" + s.value("name", "?"));
+        }
+    }
+
+    // Inline clips in any field of any component: a behaviour's clips play on the player of
+    // its own object.
+    void clipsIn(const Json& v, const Json& owner, const std::string& where) {
+        if (v.is_object()) {
+            if (v.contains("curves") && v.contains("length")) {
+                clip(v, owner, where);
+                return;
+            }
+            if (v.size() == 1 && v.contains("template") && v["template"].is_string() &&
+                !resourceExists(v["template"].get<std::string>())) {
+                problems.push_back(where + ": no template " + v["template"].get<std::string>());
+            }
+            for (const auto& [k, e] : v.items()) clipsIn(e, owner, where);
+        } else if (v.is_array()) {
+            for (const Json& e : v) clipsIn(e, owner, where);
+        }
+    }
+
+    void object(const Json& o, const std::string& parent) {
+        if (!o.is_object()) return;
+        const std::string where = parent + "/" + o.value("name", "?");
+        if (o.contains("template") && o["template"].is_string() &&
+            !resourceExists(o["template"].get<std::string>())) {
+            problems.push_back(where + ": places missing template " + o["template"].get<std::string>());
+        }
+        for (const Json& comp : o.value("components", Json::array())) {
+            const std::string type = comp.value("type", "");
+            const Json fields = comp.value("fields", Json::object());
+            if (type == "MeshRenderer") {
+                const std::string mesh = fields.value("mesh", "Cube");
+                if (!kBuiltInMeshes.count(mesh)) problems.push_back(where + ": no mesh " + mesh);
+            } else if (type == "Animator" && fields.contains("controller")) {
+                controller(fields["controller"], o, where);
+                continue;
+            }
+            clipsIn(fields, o, where);
+        }
+        for (const Json& c : o.value("children", Json::array())) object(c, where);
+    }
+};
+
+std::vector<fs::path> shippedFiles() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets / "scenes")) {
+        if (e.path().extension() == ".json") out.push_back(e.path());
+    }
+    for (const auto& e : fs::recursive_directory_iterator(kAssets / "resources")) {
+        if (e.path().extension() == ".json") out.push_back(e.path());
+    }
+    return out;
+}
+
+TEST(ModelContent, EveryMeshTemplateAndAnimatedPartIsThere) {
+    Checker check;
+    int objects = 0;
+    for (const fs::path& p : shippedFiles()) {
+        Json j = read(p);
+        if (j.is_discarded() || !j.is_object()) continue;
+        const std::string where = fs::relative(p, kAssets).string();
+        if (j.contains("objects")) {
+            for (const Json& o : j["objects"]) check.object(o, where), ++objects;
+        } else if (j.contains("name") && (j.contains("components") || j.contains("children"))) {
+            check.object(j, where);
+            ++objects;
+        }
+    }
+    EXPECT_GT(objects, 100);
+    for (const auto& p : check.problems) ADD_FAILURE() << p;
+}
+
+// The checker itself: a clip moving a part the object lacks, an unknown mesh and a missing
+// effect are each reported.
+TEST(ModelContent, TheCheckFindsAMissingPartMeshAndEffect) {
+    Json soldier = Json::parse(R"({"name": "S", "components": [
+        {"type": "Animation", "fields": {"clips": [{"name": "walk", "length": 1,
+            "curves": [{"path": "Model/LegL", "property": "rotation", "keys": [[0, [0, 0, 0]]]}]}]}},
+        {"type": "EnemySoldier", "fields": {"CoinsEffect": {"template": "Effects/NoSuchEffect"}}}],
+      "children": [{"name": "Model", "children": [{"name": "LegR",
+        "components": [{"type": "MeshRenderer", "fields": {"mesh": "Leg"}}]}]}]})");
+    Checker check;
+    check.object(soldier, "test");
+    ASSERT_EQ(check.problems.size(), 3u);
+    EXPECT_NE(check.problems[0].find("Model/LegL"), std::string::npos);
+    EXPECT_NE(check.problems[1].find("NoSuchEffect"), std::string::npos);
+    EXPECT_NE(check.problems[2].find("no mesh Leg"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,597 @@
+#include "Models.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace gen::models {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+Object lit(float r, float g, float b) { return material(r, g, b); }
+Object glowing(float r, float g, float b) {
+    return Object{{"color", color(r, g, b)}, {"emission", color(r * 0.6f, g * 0.6f, b * 0.6f)}};
+}
+
+const Object& skin() {
+    static const Object m = lit(0.78f, 0.6f, 0.46f);
+    return m;
+}
+const Object& gunMetal() {
+    static const Object m = lit(0.12f, 0.12f, 0.13f);
+    return m;
+}
+const Object& rubber() {
+    static const Object m = lit(0.07f, 0.07f, 0.07f);
+    return m;
+}
+
+struct Uniform {
+    Object cloth, dark, boots;
+};
+
+Uniform uniformOf(const std::string& model) {
+    // Olive, urban grey and desert tan: the three enemy models are told apart by their cloth.
+    static const std::map<std::string, Uniform> uniforms = {
+        {"1", {lit(0.35f, 0.4f, 0.25f), lit(0.22f, 0.26f, 0.16f), lit(0.2f, 0.15f, 0.1f)}},
+        {"2", {lit(0.3f, 0.3f, 0.33f), lit(0.16f, 0.16f, 0.18f), lit(0.08f, 0.08f, 0.08f)}},
+        {"3", {lit(0.62f, 0.55f, 0.4f), lit(0.45f, 0.38f, 0.26f), lit(0.3f, 0.22f, 0.14f)}}};
+    auto it = uniforms.find(model);
+    if (it != uniforms.end()) return it->second;
+    return {lit(0.4f, 0.4f, 0.4f), lit(0.25f, 0.25f, 0.25f), lit(0.1f, 0.1f, 0.1f)};
+}
+
+// ---- the soldier's skeleton ----
+// Root space: feet at y 0, facing +Z. The hips joint carries the torso and legs; the head zone
+// and the rifle are the root's own children (the game finds them there), so their poses are
+// worked out from the torso's in each key.
+const V3 kHips{0, 0.95f, 0};
+const V3 kTorsoOnHips{0, 0.05f, 0};
+const V3 kShoulderL{-0.25f, 0.47f, 0}, kShoulderR{0.25f, 0.47f, 0};
+const V3 kHipL{-0.1f, -0.05f, 0}, kHipR{0.1f, -0.05f, 0};
+const V3 kElbow{0, -0.29f, 0}, kKnee{0, -0.42f, 0};
+// In the torso's frame.
+const V3 kHeadOnTorso{0, 0.72f, 0};
+const V3 kGunOnTorso{0.18f, 0.16f, 0.3f};
+
+}  // namespace
+
+Obj shape(const std::string& name, const std::string& mesh, const V3& at, const V3& size,
+          const Object& mat, const V3& turn) {
+    Obj o(name);
+    o.pos(at).scale(size);
+    if (turn.x != 0 || turn.y != 0 || turn.z != 0) o.rot(turn);
+    o.comp("MeshRenderer", Object{{"mesh", mesh}, {"material", mat}});
+    return o;
+}
+
+V3 soldierHeadAt() { return kHips + kTorsoOnHips + kHeadOnTorso; }
+V3 soldierGunAt() { return kHips + kTorsoOnHips + kGunOnTorso; }
+
+Obj soldierBody(const std::string& model, const std::string& type) {
+    const Uniform u = uniformOf(model);
+    auto arm = [&](const std::string& side, const V3& at) {
+        Obj fore("Fore" + side);
+        fore.pos(kElbow);
+        fore.child(shape("Forearm", "Cube", {0, -0.13f, 0}, {0.1f, 0.27f, 0.1f}, u.cloth));
+        fore.child(shape("Hand", "Sphere", {0, -0.29f, 0.01f}, {0.1f, 0.11f, 0.1f}, skin()));
+        Obj a("Arm" + side);
+        a.pos(at);
+        a.child(shape("Upper", "Cube", {0, -0.13f, 0}, {0.12f, 0.3f, 0.12f}, u.cloth));
+        a.child(fore);
+        return a;
+    };
+    auto leg = [&](const std::string& side, const V3& at) {
+        Obj shin("Shin" + side);
+        shin.pos(kKnee);
+        shin.child(shape("Calf", "Cube", {0, -0.2f, 0}, {0.13f, 0.4f, 0.14f}, u.cloth));
+        shin.child(shape("Boot", "Cube", {0, -0.44f, 0.04f}, {0.14f, 0.1f, 0.27f}, u.boots));
+        Obj l("Leg" + side);
+        l.pos(at);
+        l.child(shape("Thigh", "Cube", {0, -0.2f, 0}, {0.16f, 0.44f, 0.18f}, u.cloth));
+        l.child(shin);
+        return l;
+    };
+    Obj torso("Torso");
+    torso.pos(kTorsoOnHips);
+    torso.child(shape("Chest", "Cube", {0, 0.26f, 0}, {0.4f, 0.5f, 0.24f}, u.cloth));
+    torso.child(shape("Vest", "Cube", {0, 0.3f, 0.01f}, {0.44f, 0.32f, 0.28f}, u.dark));
+    torso.child(shape("Neck", "Cylinder", {0, 0.55f, 0}, {0.12f, 0.05f, 0.12f}, skin()));
+    // The kit tells the firing types apart: the gunner's ammunition pack, the grenadier's
+    // pouches, the marksman's long coat tails.
+    if (type == "2") torso.child(shape("Pack", "Cube", {0, 0.28f, -0.2f}, {0.34f, 0.4f, 0.16f}, u.dark));
+    if (type == "5") {
+        const Object pouch = lit(0.25f, 0.3f, 0.15f);
+        for (int i = 0; i < 3; ++i) {
+            torso.child(shape("Pouch" + std::to_string(i), "Sphere",
+                              {-0.12f + 0.12f * float(i), 0.16f, 0.15f}, {0.1f, 0.1f, 0.08f}, pouch));
+        }
+    }
+    if (type == "4") torso.child(shape("Coat", "Cube", {0, -0.02f, 0}, {0.42f, 0.28f, 0.26f}, u.dark));
+    torso.child(arm("L", kShoulderL));
+    torso.child(arm("R", kShoulderR));
+    Obj hips("Hips");
+    hips.pos(kHips);
+    hips.child(shape("Pelvis", "Cube", {0, 0, 0}, {0.36f, 0.18f, 0.22f}, u.cloth));
+    hips.child(shape("Belt", "Cube", {0, 0.07f, 0}, {0.38f, 0.05f, 0.24f}, u.boots));
+    hips.child(torso);
+    hips.child(leg("L", kHipL));
+    hips.child(leg("R", kHipR));
+    return Obj("Model").child(hips);
+}
+
+std::vector<Obj> soldierHeadgear(const std::string& model, const std::string& type) {
+    // In the head zone's frame: a sphere of diameter 1 (the zone is scaled to the head's size).
+    const Uniform u = uniformOf(model);
+    std::vector<Obj> out;
+    out.push_back(shape("Face", "Sphere", {0, 0, 0}, {0.9f, 1, 0.9f}, skin()));
+    out.push_back(shape("Eyes", "Cube", {0, 0.08f, 0.4f}, {0.5f, 0.1f, 0.1f}, lit(0.1f, 0.08f, 0.06f)));
+    if (type == "3") {
+        // A soft cap with a peak.
+        out.push_back(shape("Cap", "Cylinder", {0, 0.33f, 0}, {0.95f, 0.15f, 0.95f}, u.dark));
+        out.push_back(shape("Peak", "Cube", {0, 0.22f, 0.5f}, {0.7f, 0.06f, 0.4f}, u.dark));
+    } else if (type == "4") {
+        // The marksman's wide hat.
+        out.push_back(shape("Hat", "Cylinder", {0, 0.32f, 0}, {0.9f, 0.2f, 0.9f}, u.cloth));
+        out.push_back(shape("Brim", "Cylinder", {0, 0.18f, 0}, {1.5f, 0.03f, 1.5f}, u.cloth));
+    } else {
+        out.push_back(shape("Helmet", "Sphere", {0, 0.2f, -0.02f}, {1.08f, 0.8f, 1.12f}, u.dark));
+        if (type == "5") {
+            out.push_back(shape("Goggles", "Cube", {0, 0.3f, 0.45f}, {0.7f, 0.14f, 0.12f},
+                                glowing(0.3f, 0.5f, 0.6f)));
+        }
+    }
+    return out;
+}
+
+Obj soldierGun(const std::string& type) {
+    // From the right hand's grip, muzzle toward +Z; the fire origin sits at 0.6.
+    Obj g("Model");
+    const Object wood = lit(0.4f, 0.26f, 0.14f);
+    auto barrel = [&](float from, float to, float width) {
+        float len = to - from;
+        return shape("Barrel", "Cylinder", {0, 0.03f, from + len / 2}, {width, len / 2, width},
+                     gunMetal(), {90, 0, 0});
+    };
+    if (type == "2") {
+        // The gunner's heavy machine gun: long barrel, box magazine.
+        g.child(shape("Receiver", "Cube", {0, 0.02f, 0.12f}, {0.09f, 0.13f, 0.5f}, gunMetal()));
+        g.child(barrel(0.37f, 0.62f, 0.045f));
+        g.child(shape("Box", "Cube", {0.02f, -0.09f, 0.16f}, {0.12f, 0.12f, 0.14f}, lit(0.25f, 0.28f, 0.18f)));
+        g.child(shape("Stock", "Cube", {0, -0.01f, -0.2f}, {0.06f, 0.11f, 0.2f}, gunMetal()));
+    } else if (type == "3") {
+        // A short gun for short bursts.
+        g.child(shape("Receiver", "Cube", {0, 0.02f, 0.17f}, {0.07f, 0.1f, 0.32f}, gunMetal()));
+        g.child(barrel(0.33f, 0.6f, 0.035f));
+        g.child(shape("Magazine", "Cube", {0, -0.1f, 0.22f}, {0.04f, 0.16f, 0.05f}, gunMetal()));
+    } else if (type == "4") {
+        // The marksman's long rifle with its scope.
+        g.child(shape("Stock", "Cube", {0, -0.01f, -0.08f}, {0.06f, 0.1f, 0.45f}, wood));
+        g.child(shape("Receiver", "Cube", {0, 0.03f, 0.2f}, {0.06f, 0.07f, 0.25f}, gunMetal()));
+        g.child(barrel(0.32f, 0.62f, 0.03f));
+        g.child(shape("Scope", "Cylinder", {0, 0.1f, 0.17f}, {0.05f, 0.12f, 0.05f}, gunMetal(), {90, 0, 0}));
+    } else {
+        // The rifle: wooden stock and grip, curved magazine.
+        g.child(shape("Receiver", "Cube", {0, 0.02f, 0.15f}, {0.07f, 0.1f, 0.36f}, gunMetal()));
+        g.child(barrel(0.33f, 0.62f, 0.035f));
+        g.child(shape("Stock", "Cube", {0, -0.02f, -0.15f}, {0.06f, 0.1f, 0.26f}, wood));
+        g.child(shape("Magazine", "Cube", {0, -0.11f, 0.2f}, {0.05f, 0.17f, 0.07f}, gunMetal(), {-12, 0, 0}));
+        if (type == "5") {
+            // The grenadier's launcher under the barrel.
+            g.child(shape("Launcher", "Cylinder", {0, -0.05f, 0.38f}, {0.06f, 0.1f, 0.06f}, gunMetal(), {90, 0, 0}));
+        }
+    }
+    return g;
+}
+
+// ---- the soldier's poses ----
+
+namespace {
+
+struct Pose {
+    V3 model{};            // the whole body's offset (the fall, the roll)
+    float modelPitch = 0;  // the whole body's turn about X
+    float hipsY = kHips.y, hipsZ = 0;
+    float torsoPitch = 0;  // + leans forward
+    V3 armL{-47, 0, 38}, foreL{-15, 0, 0}, armR{-4, 0, -7}, foreR{-75, 0, 0};
+    float legL = 0, shinL = 0, legR = 0, shinR = 0;  // - swings forward, + bends the knee
+    V3 gunShift{};                                    // in the torso's frame (recoil, thrust)
+    V3 gunTurn{};                                     // on top of the torso's turn
+    float headPitch = 0;
+    bool gunDropped = false;  // lies where it fell: gunShift is its root position
+};
+
+// Turns (y, z) about X by `deg`, as the engine's Euler X turn does.
+V3 pitch(const V3& p, float deg) {
+    float a = deg * kPi / 180, c = std::cos(a), s = std::sin(a);
+    return {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+}
+
+V3 torsoToRoot(const Pose& p, const V3& local) {
+    V3 onHips = kTorsoOnHips + pitch(local, p.torsoPitch);
+    V3 onModel = V3{0, p.hipsY, p.hipsZ} + onHips;
+    return pitch(onModel, p.modelPitch) + p.model;
+}
+
+using Channel = std::function<Object(const Pose&)>;
+
+Object key(float t, const Object& v) { return Object::array({t, v}); }
+
+struct ChannelDef {
+    std::string path, property;
+    Channel value;
+};
+
+const std::vector<ChannelDef>& channels() {
+    static const std::vector<ChannelDef> list = {
+        {"Model", "position", [](const Pose& p) { return vec(p.model); }},
+        {"Model", "rotation", [](const Pose& p) { return vec({p.modelPitch, 0, 0}); }},
+        {"Model/Hips", "position", [](const Pose& p) { return vec({0, p.hipsY, p.hipsZ}); }},
+        {"Model/Hips/Torso", "rotation", [](const Pose& p) { return vec({p.torsoPitch, 0, 0}); }},
+        {"Model/Hips/Torso/ArmL", "rotation", [](const Pose& p) { return vec(p.armL); }},
+        {"Model/Hips/Torso/ArmL/ForeL", "rotation", [](const Pose& p) { return vec(p.foreL); }},
+        {"Model/Hips/Torso/ArmR", "rotation", [](const Pose& p) { return vec(p.armR); }},
+        {"Model/Hips/Torso/ArmR/ForeR", "rotation", [](const Pose& p) { return vec(p.foreR); }},
+        {"Model/Hips/LegL", "rotation", [](const Pose& p) { return vec({p.legL, 0, 0}); }},
+        {"Model/Hips/LegL/ShinL", "rotation", [](const Pose& p) { return vec({p.shinL, 0, 0}); }},
+        {"Model/Hips/LegR", "rotation", [](const Pose& p) { return vec({p.legR, 0, 0}); }},
+        {"Model/Hips/LegR/ShinR", "rotation", [](const Pose& p) { return vec({p.shinR, 0, 0}); }},
+        {"Head", "position", [](const Pose& p) { return vec(torsoToRoot(p, kHeadOnTorso)); }},
+        {"Head", "rotation",
+         [](const Pose& p) { return vec({p.modelPitch + p.torsoPitch + p.headPitch, 0, 0}); }},
+        {"Rifle", "position",
+         [](const Pose& p) {
+             return vec(p.gunDropped ? p.gunShift : torsoToRoot(p, kGunOnTorso + p.gunShift));
+         }},
+        {"Rifle", "rotation",
+         [](const Pose& p) {
+             if (p.gunDropped) return vec(p.gunTurn);
+             return vec({p.modelPitch + p.torsoPitch + p.gunTurn.x, p.gunTurn.y, p.gunTurn.z});
+         }},
+    };
+    return list;
+}
+
+Object curvesOf(const std::vector<std::pair<float, Pose>>& keys) {
+    Object curves = Object::array();
+    for (const ChannelDef& c : channels()) {
+        Object ks = Object::array();
+        for (const auto& [t, pose] : keys) ks.push_back(key(t, c.value(pose)));
+        curves.push_back(Object{{"path", c.path}, {"property", c.property}, {"keys", ks}});
+    }
+    return curves;
+}
+
+Pose stride(float leg, float shin, float otherLeg, float otherShin, float bob, float lean) {
+    Pose p;
+    p.legL = leg;
+    p.shinL = shin;
+    p.legR = otherLeg;
+    p.shinR = otherShin;
+    p.hipsY = kHips.y + bob;
+    p.torsoPitch = lean;
+    return p;
+}
+
+Pose crouched() {
+    Pose p;
+    p.hipsY = 0.55f;
+    p.legL = p.legR = -80;
+    p.shinL = p.shinR = 100;
+    p.torsoPitch = 12;
+    return p;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float length) {
+    std::vector<std::pair<float, Pose>> keys;
+    auto at = [&](float f, const Pose& p) { keys.emplace_back(f * length, p); };
+    const Pose rest;
+    if (clip == "idle") {
+        Pose breathe = rest;
+        breathe.torsoPitch = 2;
+        breathe.hipsY -= 0.01f;
+        at(0, rest);
+        at(0.5f, breathe);
+        at(1, rest);
+    } else if (clip == "walk" || clip == "run") {
+        const bool run = clip == "run";
+        const float swing = run ? 38 : 24, knee = run ? 70 : 35, lean = run ? 12 : 3;
+        const float bob = run ? 0.04f : 0.02f;
+        at(0, stride(-swing, 8, swing, 15, 0, lean));
+        at(0.25f, stride(0, knee * 0.3f, 0, knee, bob, lean));
+        at(0.5f, stride(swing, 15, -swing, 8, 0, lean));
+        at(0.75f, stride(0, knee, 0, knee * 0.3f, bob, lean));
+        at(1, stride(-swing, 8, swing, 15, 0, lean));
+    } else if (clip == "crouch") {
+        Pose low = crouched(), lower = crouched();
+        lower.hipsY -= 0.02f;
+        at(0, low);
+        at(0.5f, lower);
+        at(1, low);
+    } else if (clip == "fire") {
+        Pose kick = rest;
+        kick.gunShift = {0, 0.01f, -0.09f};
+        kick.gunTurn = {-6, 0, 0};
+        kick.torsoPitch = -3;
+        at(0, rest);
+        at(0.12f, kick);
+        at(1, rest);
+    } else if (clip == "hit") {
+        Pose struck = rest;
+        struck.torsoPitch = -22;
+        struck.headPitch = -15;
+        struck.armL = {-20, 0, 50};
+        struck.foreL = {-5, 0, 0};
+        struck.gunShift = {0.05f, -0.1f, -0.1f};
+        struck.gunTurn = {25, 0, 0};
+        at(0, rest);
+        at(0.3f, struck);
+        at(1, rest);
+    } else if (clip == "reload") {
+        Pose down = rest;
+        down.gunTurn = {30, -20, 0};
+        down.gunShift = {-0.05f, -0.05f, -0.05f};
+        Pose reach = down;
+        reach.armL = {-10, 0, 15};
+        reach.foreL = {-55, 0, 0};
+        at(0, rest);
+        at(0.2f, down);
+        at(0.4f, reach);
+        at(0.6f, down);
+        at(0.8f, down);
+        at(1, rest);
+    } else if (clip == "roll") {
+        // Tucked, he turns over about his middle and comes up where he went down.
+        const float centre = 0.45f;
+        for (int i = 0; i <= 4; ++i) {
+            Pose p = i == 0 || i == 4 ? rest : crouched();
+            float a = 90.f * float(i);
+            V3 c{0, centre, 0};
+            if (i > 0 && i < 4) {
+                p.modelPitch = a;
+                p.model = c - pitch(c, a);
+            }
+            at(float(i) / 4, p);
+        }
+    } else if (clip == "attack") {
+        Pose thrust = rest;
+        thrust.torsoPitch = 15;
+        thrust.gunShift = {0, 0.05f, 0.3f};
+        thrust.armR = {-40, 0, -7};
+        thrust.foreR = {-50, 0, 0};
+        thrust.legL = -25;
+        thrust.legR = 15;
+        at(0, rest);
+        at(0.35f, thrust);
+        at(1, rest);
+    } else if (clip == "throw") {
+        // The grenade hand winds back over the shoulder and comes over; the gun stays in the
+        // other hand.
+        Pose wind = rest, over = rest;
+        wind.armR = {40, 0, -20};
+        wind.foreR = {-100, 0, 0};
+        wind.torsoPitch = -8;
+        over.armR = {-150, 0, -10};
+        over.foreR = {-10, 0, 0};
+        over.torsoPitch = 14;
+        over.legL = -20;
+        at(0, rest);
+        at(0.3f, wind);
+        at(0.55f, over);
+        at(1, rest);
+    } else if (clip == "die") {
+        // Knees give, the body goes over backwards and lies still; the gun falls beside him.
+        Pose sag = rest, fall = rest, down = rest, settle = rest;
+        sag.shinL = sag.shinR = 35;
+        sag.legL = sag.legR = -20;
+        sag.hipsY = 0.85f;
+        sag.torsoPitch = 10;
+        sag.headPitch = 20;
+        sag.armL = {-30, 0, 30};
+        sag.armR = {-10, 0, -20};
+        fall = sag;
+        fall.modelPitch = -45;
+        fall.model = {0, 0, -0.1f};
+        fall.armL = {-120, 0, 40};
+        fall.armR = {-110, 0, -40};
+        fall.gunDropped = true;
+        fall.gunShift = {0.45f, 0.5f, 0.2f};
+        fall.gunTurn = {40, 30, 45};
+        down = fall;
+        down.modelPitch = -86;
+        down.model = {0, 0.12f, -0.3f};
+        down.torsoPitch = 0;
+        down.hipsY = 0.9f;
+        down.legL = -10;
+        down.legR = -25;
+        down.shinL = 5;
+        down.shinR = 20;
+        down.armL = {-150, 0, 70};
+        down.armR = {-160, 0, -60};
+        down.foreL = down.foreR = {-10, 0, 0};
+        down.headPitch = -10;
+        down.gunShift = {0.6f, 0.05f, 0.1f};
+        down.gunTurn = {0, 70, 90};
+        settle = down;
+        settle.modelPitch = -82;
+        sag.gunDropped = false;
+        at(0, rest);
+        at(0.25f, sag);
+        at(0.55f, fall);
+        at(0.78f, down);
+        at(0.88f, settle);
+        at(1, down);
+    } else {
+        at(0, rest);
+        at(1, rest);
+    }
+    return keys;
+}
+
+}  // namespace
+
+Object soldierCurves(const std::string& clip, float length) {
+    return curvesOf(soldierKeys(clip, length));
+}
+
+Object soldierPose(const std::string& clip, int keyIndex) {
+    auto keys = soldierKeys(clip, 1);
+    size_t i = std::min(size_t(std::max(0, keyIndex)), keys.size() - 1);
+    return curvesOf({{0.f, keys[i].second}});
+}
+
+// ---- vehicles ----
+
+std::vector<Obj> tankBody(const Object& paint) {
+    const Object dark = lit(0.13f, 0.13f, 0.12f), steel = lit(0.22f, 0.22f, 0.2f);
+    std::vector<Obj> out;
+    out.push_back(shape("Hull", "Cube", {0, 0.8f, 0}, {2.8f, 0.75f, 5.6f}, paint));
+    out.push_back(shape("Deck", "Cube", {0, 1.27f, -0.3f}, {2.6f, 0.22f, 4.6f}, paint));
+    out.push_back(shape("Glacis", "Cube", {0, 1.05f, 2.6f}, {2.6f, 0.45f, 1.0f}, paint, {28, 0, 0}));
+    out.push_back(shape("Engine", "Cube", {0, 1.45f, -2.3f}, {1.8f, 0.2f, 1.1f}, dark));
+    for (int side = -1; side <= 1; side += 2) {
+        const std::string s = side < 0 ? "L" : "R";
+        const float x = 1.55f * float(side);
+        out.push_back(shape("Track" + s, "Cube", {x, 0.45f, 0}, {0.6f, 0.8f, 6.1f}, dark));
+        out.push_back(shape("Fender" + s, "Cube", {x, 0.9f, 0}, {0.7f, 0.06f, 6.2f}, paint));
+        for (int w = 0; w < 5; ++w) {
+            out.push_back(shape("Wheel" + s + std::to_string(w), "Cylinder",
+                                {x + 0.31f * float(side), 0.42f, -2.2f + 1.1f * float(w)},
+                                {0.62f, 0.05f, 0.62f}, steel, {0, 0, 90}));
+        }
+    }
+    return out;
+}
+
+std::vector<Obj> tankTurret(const Object& paint) {
+    // In the gun mount's yaw frame: its origin is the pivot, +Z the way the gun points.
+    const Object dark = lit(0.13f, 0.13f, 0.12f);
+    std::vector<Obj> out;
+    out.push_back(shape("Turret", "Cube", {0, -0.08f, -0.7f}, {2.1f, 0.75f, 2.5f}, paint));
+    out.push_back(shape("Mantlet", "Cube", {0, -0.08f, 0.65f}, {0.9f, 0.55f, 0.35f}, paint));
+    out.push_back(shape("Cupola", "Cylinder", {0.5f, 0.38f, -1.1f}, {0.6f, 0.1f, 0.6f}, paint));
+    out.push_back(shape("Antenna", "Cube", {-0.8f, 0.9f, -1.7f}, {0.03f, 1.4f, 0.03f}, dark));
+    out.push_back(shape("Barrel", "Cylinder", {0, 0, 2.25f}, {0.22f, 1.45f, 0.22f}, dark, {90, 0, 0}));
+    out.push_back(shape("MuzzleBrake", "Cylinder", {0, 0, 3.75f}, {0.32f, 0.12f, 0.32f}, dark, {90, 0, 0}));
+    return out;
+}
+
+std::vector<Obj> armouredCarBody(const Object& paint) {
+    const Object glass = Object{{"color", color(0.15f, 0.2f, 0.25f)}, {"emission", color(0.03f, 0.05f, 0.07f)}};
+    std::vector<Obj> out;
+    out.push_back(shape("Body", "Cube", {0, 0.95f, 0}, {2.2f, 0.9f, 4.6f}, paint));
+    out.push_back(shape("Cabin", "Cube", {0, 1.68f, -0.5f}, {2.0f, 0.6f, 2.8f}, paint));
+    out.push_back(shape("Bonnet", "Cube", {0, 1.45f, 1.55f}, {2.0f, 0.3f, 1.4f}, paint, {8, 0, 0}));
+    out.push_back(shape("Windscreen", "Cube", {0, 1.72f, 0.92f}, {1.7f, 0.4f, 0.06f}, glass, {-30, 0, 0}));
+    out.push_back(shape("Ring", "Cylinder", {0, 2.05f, 0}, {0.9f, 0.1f, 0.9f}, lit(0.2f, 0.2f, 0.18f)));
+    for (int i = 0; i < 4; ++i) {
+        const float x = i % 2 ? 1.1f : -1.1f, z = i < 2 ? 1.45f : -1.45f;
+        out.push_back(shape("Wheel" + std::to_string(i), "Cylinder", {x, 0.45f, z},
+                            {0.9f, 0.17f, 0.9f}, rubber(), {0, 0, 90}));
+    }
+    return out;
+}
+
+Obj armouredCarGun() {
+    Obj g("GunModel");
+    g.child(shape("Barrel", "Cylinder", {0, 0, 0.55f}, {0.1f, 0.5f, 0.1f}, gunMetal(), {90, 0, 0}));
+    g.child(shape("Breech", "Cube", {0, 0, 0}, {0.22f, 0.22f, 0.4f}, gunMetal()));
+    g.child(shape("Shield", "Cube", {0, 0.05f, 0.25f}, {0.6f, 0.38f, 0.05f}, lit(0.3f, 0.29f, 0.22f)));
+    return g;
+}
+
+std::vector<Obj> helicopterBody(const Object& paint) {
+    const Object dark = lit(0.1f, 0.1f, 0.1f);
+    const Object glass = Object{{"color", color(0.12f, 0.18f, 0.22f)}, {"emission", color(0.03f, 0.05f, 0.07f)}};
+    std::vector<Obj> out;
+    out.push_back(shape("Cabin", "Sphere", {0, 0, 0.8f}, {2.6f, 2.3f, 4.5f}, paint));
+    out.push_back(shape("Canopy", "Sphere", {0, 0.35f, 2.2f}, {1.8f, 1.3f, 1.9f}, glass));
+    out.push_back(shape("Cowling", "Cube", {0, 1.15f, 0.1f}, {1.2f, 0.5f, 2.2f}, paint));
+    out.push_back(shape("TailBoom", "Cube", {0, 0.3f, -3.2f}, {0.5f, 0.5f, 4.5f}, paint));
+    out.push_back(shape("Fin", "Cube", {0, 0.95f, -5.2f}, {0.08f, 1.3f, 0.8f}, paint));
+    out.push_back(shape("Stabiliser", "Cube", {0, 0.35f, -4.7f}, {1.8f, 0.06f, 0.5f}, paint));
+    out.push_back(shape("Wing", "Cube", {0, -0.25f, 0.5f}, {3.6f, 0.08f, 0.7f}, paint));
+    for (int side = -1; side <= 1; side += 2) {
+        const std::string s = side < 0 ? "L" : "R";
+        out.push_back(shape("Pod" + s, "Cylinder", {1.75f * float(side), -0.42f, 0.6f},
+                            {0.35f, 0.6f, 0.35f}, dark, {90, 0, 0}));
+        out.push_back(shape("Skid" + s, "Cube", {1.05f * float(side), -1.5f, 0.6f},
+                            {0.1f, 0.1f, 3.6f}, dark));
+        out.push_back(shape("Strut" + s, "Cube", {0.95f * float(side), -1.2f, 0.6f},
+                            {0.08f, 0.55f, 0.08f}, dark));
+    }
+    Obj hub("RotorHub");
+    hub.pos({0, 1.5f, 0.3f});
+    hub.child(shape("Mast", "Cylinder", {0, 0, 0}, {0.2f, 0.15f, 0.2f}, dark));
+    hub.child(shape("BladeA", "Cube", {0, 0.1f, 0}, {10, 0.05f, 0.35f}, dark));
+    hub.child(shape("BladeB", "Cube", {0, 0.1f, 0}, {0.35f, 0.05f, 10}, dark));
+    out.push_back(hub);
+    Obj tail("TailRotorHub");
+    tail.pos({0.2f, 0.95f, -5.3f});
+    tail.child(shape("BladeA", "Cube", {0.05f, 0, 0}, {0.04f, 1.7f, 0.2f}, dark));
+    tail.child(shape("BladeB", "Cube", {0.05f, 0, 0}, {0.04f, 0.2f, 1.7f}, dark));
+    out.push_back(tail);
+    return out;
+}
+
+Object rotorSpin() {
+    auto turn = [](const char* path, int axis, float seconds) {
+        Object keys = Object::array();
+        for (int i = 0; i <= 4; ++i) {
+            V3 r{};
+            (axis == 0 ? r.x : r.y) = 90.f * float(i);
+            keys.push_back(key(seconds * float(i) / 4, vec(r)));
+        }
+        return Object{{"path", path}, {"property", "rotation"}, {"keys", keys}};
+    };
+    return Object{{"name", "spin"},
+                  {"length", 0.24f},
+                  {"wrapMode", "loop"},
+                  {"curves", Object::array({turn("RotorHub", 1, 0.24f), turn("TailRotorHub", 0, 0.12f)})}};
+}
+
+std::vector<Obj> emplacementBody() {
+    const Object bag = lit(0.6f, 0.53f, 0.38f), bagDark = lit(0.5f, 0.44f, 0.3f);
+    std::vector<Obj> out;
+    // Two staggered rows of bags across the front and a short wall each side.
+    for (int row = 0; row < 3; ++row) {
+        const int n = row % 2 ? 3 : 4;
+        for (int i = 0; i < n; ++i) {
+            const float x = -0.66f + 0.44f * float(i) + (row % 2 ? 0.22f : 0);
+            out.push_back(shape("Bag" + std::to_string(row) + std::to_string(i), "Sphere",
+                                {x, 0.17f + 0.3f * float(row), 0.45f}, {0.5f, 0.32f, 0.4f},
+                                (row + i) % 2 ? bag : bagDark));
+        }
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        out.push_back(shape(side < 0 ? "WallL" : "WallR", "Cube", {0.85f * float(side), 0.35f, 0},
+                            {0.35f, 0.7f, 0.9f}, bag));
+    }
+    out.push_back(shape("Post", "Cylinder", {0, 0.6f, 0}, {0.12f, 0.6f, 0.12f}, gunMetal()));
+    return out;
+}
+
+Obj chinGun() {
+    Obj g("GunModel");
+    g.child(shape("Housing", "Sphere", {0, 0.1f, 0}, {0.5f, 0.4f, 0.5f}, gunMetal()));
+    g.child(shape("Barrel", "Cylinder", {0, 0, 0.45f}, {0.08f, 0.4f, 0.08f}, gunMetal(), {90, 0, 0}));
+    return g;
+}
+
+Obj emplacementGun() {
+    Obj g("GunModel");
+    g.child(shape("Body", "Cube", {0, 0, 0.1f}, {0.16f, 0.18f, 0.55f}, gunMetal()));
+    g.child(shape("Barrel", "Cylinder", {0, 0.02f, 0.75f}, {0.06f, 0.35f, 0.06f}, gunMetal(), {90, 0, 0}));
+    g.child(shape("Shield", "Cube", {0, 0.1f, 0.4f}, {0.7f, 0.45f, 0.05f}, lit(0.3f, 0.32f, 0.24f)));
+    g.child(shape("Handles", "Cube", {0, 0, -0.25f}, {0.3f, 0.04f, 0.04f}, gunMetal()));
+    return g;
+}
+
+}  // namespace gen::models

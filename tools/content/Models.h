@@ -1,0 +1,48 @@
+#pragma once
+// The game's models: rigs of built-in shapes with their materials, and the transform curves
+// that move their parts. Every template that shows a soldier, vehicle, gun or animal takes its
+// parts from here, so one file says what each thing looks like.
+#include <string>
+#include <vector>
+
+#include "Json.h"
+
+namespace gen::models {
+
+// A shape: a built-in mesh placed, turned and sized in its parent, with its material.
+Obj shape(const std::string& name, const std::string& mesh, const V3& at, const V3& size,
+          const Object& material, const V3& turn = {});
+
+// The enemy soldier of a model ("1".."3": the uniform) and firing type ("1".."5": the kit).
+// `soldierBody` is the root's "Model" child (hips, torso, arms, legs); `soldierHeadgear` the
+// face and helmet drawn on the head zone (a sphere of 0.34 m); `soldierGun` the gun in his hands,
+// pointing along +Z from the rifle's grip.
+Obj soldierBody(const std::string& model, const std::string& type);
+std::vector<Obj> soldierHeadgear(const std::string& model, const std::string& type);
+Obj soldierGun(const std::string& type);
+// Where the soldier's head and gun sit at rest (root space), as the templates place them.
+V3 soldierHeadAt();
+V3 soldierGunAt();
+
+// The transform curves of a soldier's animator state clip ("idle", "walk", "run", "crouch",
+// "fire", "hit", "reload", "roll", "attack", "die", "throw"), `length` seconds long. Every clip
+// keys every joint, so a state never keeps a limb where the last one left it.
+Object soldierCurves(const std::string& clip, float length);
+// One key of a clip held still (the model showcase shows each state's telling pose).
+Object soldierPose(const std::string& clip, int keyIndex);
+
+// Vehicles: the parts under the root of each, and the parts that turn with the tank's gun
+// mount (drawn under its yaw-only frame).
+std::vector<Obj> tankBody(const Object& paint);
+std::vector<Obj> tankTurret(const Object& paint);
+std::vector<Obj> armouredCarBody(const Object& paint);
+Obj armouredCarGun();
+std::vector<Obj> helicopterBody(const Object& paint);
+// The helicopter's looping rotor spin (an Animation on the root, playing by itself).
+Object rotorSpin();
+// The gun turret under its nose (drawn in its gun mount).
+Obj chinGun();
+std::vector<Obj> emplacementBody();
+Obj emplacementGun();
+
+}  // namespace gen::models

@@ -1,0 +1,140 @@
+#include "Showcase.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "Models.h"
+
+namespace gen {
+
+namespace {
+
+// What a showcase keeps of a template: what draws and what moves it by itself.
+const std::set<std::string>& drawn() {
+    static const std::set<std::string> kinds = {"MeshRenderer", "Animation", "ParticleSystem",
+                                                "LineRenderer", "TrailRenderer", "Light"};
+    return kinds;
+}
+
+Object stripped(const Object& o) {
+    Object out = Object::object();
+    for (auto& [k, v] : o.items()) {
+        if (k != "components" && k != "children") out[k] = v;
+    }
+    if (o.contains("components")) {
+        Object comps = Object::array();
+        for (const auto& c : o["components"]) {
+            if (drawn().count(c.value("type", ""))) comps.push_back(c);
+        }
+        if (!comps.empty()) out["components"] = comps;
+    }
+    if (o.contains("children")) {
+        Object kids = Object::array();
+        for (const auto& c : o["children"]) {
+            // The bar over an enemy is hidden until he is hit, and its canvas is no model.
+            if (c.value("name", "") == "HealthBar") continue;
+            kids.push_back(stripped(c));
+        }
+        if (!kids.empty()) out["children"] = kids;
+    }
+    return out;
+}
+
+const Object& find(const Templates& templates, const std::string& path) {
+    for (const auto& [p, t] : templates) {
+        if (p == path) return t;
+    }
+    throw std::runtime_error("showcase: no template " + path);
+}
+
+Object placed(Object o, const std::string& name, const V3& at, float yaw) {
+    o["name"] = name;
+    o["position"] = vec(at);
+    o["rotation"] = vec({0, yaw, 0});
+    o.erase("active");
+    return o;
+}
+
+Object stage(const V3& cameraAt, const V3& cameraTurn, Object objects) {
+    Object all = Object::array();
+    all.push_back(Obj("Sun")
+                      .rot({50, -35, 0})
+                      .comp("Light", Object{{"type", "Directional"},
+                                            {"color", color(1, 0.96f, 0.88f)},
+                                            {"intensity", 1.1f}})
+                      .json());
+    all.push_back(Obj("Camera")
+                      .tag("MainCamera")
+                      .pos(cameraAt)
+                      .rot(cameraTurn)
+                      .comp("Camera", Object{{"fieldOfView", 50}, {"farClipPlane", 300}})
+                      .json());
+    all.push_back(Obj("Ground")
+                      .pos({0, -0.5f, 0})
+                      .scale({200, 1, 200})
+                      .comp("MeshRenderer", Object{{"material", material(0.42f, 0.44f, 0.36f)}})
+                      .json());
+    for (auto& o : objects) all.push_back(o);
+    return Object{{"settings", Object{{"ambient", color(0.4f, 0.42f, 0.45f)},
+                                      {"skyColor", color(0.35f, 0.55f, 0.85f)},
+                                      {"horizonColor", color(0.8f, 0.85f, 0.9f)}}},
+                  {"objects", all}};
+}
+
+struct Held {
+    std::string model, type, clip;
+    int key;
+};
+
+// A soldier held in one pose: his animator's one state is that key of the clip.
+Object heldSoldier(const Templates& templates, const Held& h, const V3& at) {
+    Object o = stripped(find(templates, "EnemyModels/" + h.model + "/" + h.type + "_WexmoorEnemy"));
+    Object state{{"name", h.clip},
+                 {"clip", Object{{"name", h.clip},
+                                 {"length", 1},
+                                 {"wrapMode", "loop"},
+                                 {"curves", models::soldierPose(h.clip, h.key)}}}};
+    Object controller{{"name", "Held"}, {"defaultState", h.clip}, {"states", Object::array({state})}};
+    o["components"] = Object::array({Object{{"type", "Animator"}, {"fields", Object{{"controller", controller}}}}});
+    return placed(o, "Soldier_" + h.clip, at, 180);
+}
+
+Object soldierRow(const Templates& templates, const std::vector<Held>& row) {
+    Object objects = Object::array();
+    const float gap = 1.3f, left = -gap * float(row.size() - 1) / 2;
+    for (size_t i = 0; i < row.size(); ++i) {
+        objects.push_back(heldSoldier(templates, row[i], {left + gap * float(i), 0, 0}));
+    }
+    return stage({0, 1.3f, -4.6f}, {8, 0, 0}, objects);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates) {
+    std::vector<std::pair<std::string, Object>> out;
+    // Left to right: idle, walk, run, crouch, fire (the kick), hit.
+    out.emplace_back("ShowcaseSoldiersA",
+                     soldierRow(templates, {{"1", "1", "idle", 0},
+                                            {"1", "2", "walk", 0},
+                                            {"2", "3", "run", 2},
+                                            {"2", "5", "crouch", 0},
+                                            {"3", "4", "fire", 1},
+                                            {"1", "1", "hit", 1}}));
+    // Reload, throw, melee attack, the roll, the fall, lying dead.
+    out.emplace_back("ShowcaseSoldiersB",
+                     soldierRow(templates, {{"2", "2", "reload", 2},
+                                            {"3", "5", "throw", 2},
+                                            {"1", "3", "attack", 1},
+                                            {"2", "3", "roll", 2},
+                                            {"3", "4", "die", 2},
+                                            {"1", "1", "die", 5}}));
+    Object vehicles = Object::array();
+    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/4/1")), "Tank", {-7, 0, 6}, 210));
+    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/6/1")), "ArmouredCar", {0.5f, 0, 3}, 160));
+    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/5/Helicopter2")), "Helicopter", {6, 5, 10}, 230));
+    vehicles.push_back(placed(stripped(find(templates, "Emplacements/GunEmplacement")), "Emplacement", {5, 0, -1}, 200));
+    out.emplace_back("ShowcaseVehicles", stage({0, 4, -14}, {12, 0, 0}, vehicles));
+    return out;
+}
+
+}  // namespace gen
