@@ -4,7 +4,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

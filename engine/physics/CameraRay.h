@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 
 class btCollisionShape;
 

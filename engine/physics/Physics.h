@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/CameraRay.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

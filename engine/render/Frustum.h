@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "game/player/AllGameControllers.h"
 #include "game/player/WeaponController.h"
 #include "game/stage/StageFind.h"
-#include "game/weapons/Damage_Tps.h"
+#include "game/player/LaunchedDamage.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool SoldierTarget::clearLine(engine::GameObject* shooter, const engine::Vec3& f
 }
 
 void SoldierTarget::setBulletDamage(engine::GameObject* bullet, float damage) {
-    if (auto* d = bullet->getComponent<Damage_Tps>()) d->Damage = damage;
+    if (auto* d = bullet->getComponent<LaunchedDamage>()) d->setLaunchDamage(damage);
 }
 
 void SoldierTarget::armGrenade(engine::GameObject* grenade, const engine::Vec3& target,

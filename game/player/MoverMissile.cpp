@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/weapons/Damage.h"
+#include "game/player/LaunchedDamage.h"
 
 void MoverMissile::bind(engine::ClassInfo<MoverMissile>& c) {
     c.inherits<WeaponBase>();
@@ -42,7 +42,7 @@ void MoverMissile::fixedUpdate() {
 void MoverMissile::update() {
     // It goes off half a second before its life runs out.
     if (engine::Time::time() >= timeCount + LifeTime - 0.5f) {
-        if (auto* damage = gameObject()->getComponent<Damage>()) damage->Active();
+        if (auto* damage = gameObject()->getComponent<LaunchedDamage>()) damage->goOff();
     }
     home();
     if (Seeker) seek();

@@ -18,8 +18,7 @@
 #include "game/player/WeaponController.h"
 #include "game/stage/GameManager1.h"
 #include "game/stage/ObjectPool.h"
-#include "game/weapons/DamageBase.h"
-#include "game/weapons/Damage_Tps.h"
+#include "game/player/LaunchedDamage.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -197,13 +196,14 @@ void WeaponLauncher::aimProjectile(GameObject* projectile, const Vec3& spread) {
 }
 
 void WeaponLauncher::handOver(GameObject* projectile, float damage) {
-    if (auto* carrier = projectile->getComponent<DamageBase>()) carrier->Owner = Owner;
+    auto* carrier = projectile->getComponent<LaunchedDamage>();
+    if (carrier) carrier->setShooter(Owner.get());
     if (auto* mover = projectile->getComponent<WeaponBase>()) {
         mover->Owner = Owner;
         mover->Target = target;
     }
     if (damage > 0) {
-        if (auto* bullet = projectile->getComponent<Damage_Tps>()) bullet->Damage = damage;
+        if (carrier) carrier->setLaunchDamage(damage);
     }
 }
 

@@ -15,7 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/playerrotate.h"
-#include "game/weapons/weaponselector.h"
+#include "game/player/HeldWeapons.h"
 
 using engine::Input;
 using engine::Time;
@@ -84,7 +84,7 @@ void playercontroller::awake() {
     if (head) headanimator = head->getComponentInChildren<engine::Animator>();
     controller = getComponent<engine::CharacterController>();
     rotatescript = getComponent<playerrotate>();
-    inventory = getComponent<weaponselector>();
+    inventory = dynamic_cast<engine::Component*>(getComponent<HeldWeapons>());
     if (hitBody) {
         standingBodyCenter_ = hitBody->center();
         standingBodySize_ = hitBody->size();
@@ -239,7 +239,7 @@ void playercontroller::pauseSteps() {
 }
 
 void playercontroller::setWeaponsHidden(bool hidden) {
-    if (inventory) inventory->hideweapons = hidden;
+    if (auto* held = dynamic_cast<HeldWeapons*>(inventory.get())) held->setWeaponsHidden(hidden);
 }
 
 void playercontroller::cameraHeight(float dt) {

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 
 class playerrotate;
-class weaponselector;
 
 // The soldier on foot: walks, runs, crouches, jumps and climbs ladders on its character
 // controller from the named touch-input axes and buttons, plays its step, jump and landing
@@ -73,7 +72,7 @@ public:
     int mask = -1;  // layers that block crouching and standing up
     engine::Ref<engine::CharacterController> controller;
     engine::Ref<playerrotate> rotatescript;
-    engine::Ref<weaponselector> inventory;
+    engine::Ref<engine::Component> inventory;  // the weapon selector, a HeldWeapons
     float nextcheck = 0;
     engine::Ref<engine::GameObject> playerRoot;
     float hor1 = 0, vert1 = 0;

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/data/Constants.h"
 #include "game/player/TouchLook.h"
-#include "game/weapons/weaponselector.h"
+#include "game/player/HeldWeapons.h"
 
 void playerrotate::bind(engine::ClassInfo<playerrotate>& c) {
     c.field("sensitivityX", &playerrotate::sensitivityX)
@@ -17,11 +17,12 @@ void playerrotate::bind(engine::ClassInfo<playerrotate>& c) {
 }
 
 void playerrotate::awake() {
-    refWeaponSelector = getComponent<weaponselector>();
+    refWeaponSelector = dynamic_cast<engine::Component*>(getComponent<HeldWeapons>());
 }
 
 void playerrotate::update() {
-    const bool zoomed = refWeaponSelector && refWeaponSelector->isZoomed;
+    auto* held = dynamic_cast<HeldWeapons*>(refWeaponSelector.get());
+    const bool zoomed = held && held->aimed();
     // The stored look sensitivity scales the turn, read each frame so a change counts at once.
     sensitivityX = (zoomed ? aimSens : normalSens) *
                    TouchLook::clampedSetting(Constants::getSensitivity());

@@ -3,7 +3,6 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Ref.h"
 
-class weaponselector;
 
 // Turns the soldier's body left and right from the "Mouse X1" axis; slower while zoomed.
 class playerrotate : public engine::Behaviour {
@@ -14,7 +13,7 @@ public:
     float rotationX = 0;
     float speed = 1;
     float smooth = 0.5f;
-    engine::Ref<weaponselector> refWeaponSelector;
+    engine::Ref<engine::Component> refWeaponSelector;  // a HeldWeapons
 
     static void bind(engine::ClassInfo<playerrotate>& c);
 

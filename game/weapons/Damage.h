@@ -36,6 +36,7 @@ public:
 
     // Once per projectile: effect, then the explosion sequence or removal.
     void Active();
+    void goOff() override { Active(); }
     // Hands this projectile's damage to a plain target on the struck object.
     void NormalDamage(const engine::Collision& collision);
 

@@ -14,6 +14,10 @@ void DamageBase::bind(engine::ClassInfo<DamageBase>& c) {
         .field("TargetTag", &DamageBase::TargetTag);
 }
 
+void DamageBase::setShooter(engine::GameObject* shooter) {
+    Owner = shooter;
+}
+
 const std::string& DamageBase::targetTag(size_t i) const {
     static const std::string none;
     return i < TargetTag.size() ? TargetTag[i] : none;

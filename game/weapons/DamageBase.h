@@ -6,10 +6,11 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
+#include "game/player/LaunchedDamage.h"
 
 // What every flying damage carrier has: its impact effect, who fired it and how hard it hits.
 // TargetTag holds three tags: [0] enemies, [1] the player, [2] explosive scenery.
-class DamageBase : public engine::Behaviour {
+class DamageBase : public engine::Behaviour, public LaunchedDamage {
 public:
     engine::TemplateRef Effect;
     engine::Ref<engine::GameObject> Owner;  // set by the launcher before the projectile is shown
@@ -17,6 +18,8 @@ public:
     std::vector<std::string> TargetTag{"Enemy"};
 
     static void bind(engine::ClassInfo<DamageBase>& c);
+
+    void setShooter(engine::GameObject* shooter) override;
 
     // Entry i of TargetTag, or "" when the template carries fewer.
     const std::string& targetTag(size_t i) const;

@@ -35,6 +35,7 @@ public:
     static float enemyHit(BulletType type, float damage);
 
     void Active();
+    void setLaunchDamage(float damage) override { Damage = damage; }
     // Back to the pool, reset (velocity, spin, trail, contact flag, at the origin); a
     // non-pooling bullet is destroyed.
     void resendToPool();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/data/GunItem.h"
+#include "game/player/HeldWeapons.h"
 #include "game/stage/StageLoadout.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class FPSCommonWeaponSpecs;
 // The soldier's inventory, on the soldier controller object: one weapon object per gun id, of
 // which exactly one is shown. Hands out the stage's loadout, switches weapons, keeps the HUD's
 // reserve count per slot, and raises the first-shot alert that wakes the stage's enemies.
-class weaponselector : public engine::Behaviour, public StageLoadout {
+class weaponselector : public engine::Behaviour, public StageLoadout, public HeldWeapons {
 public:
     int currentWeapon = 0;
     std::vector<engine::Ref<engine::GameObject>> Weapons;  // index = gun id
@@ -54,6 +55,9 @@ public:
     // StageLoadout
     void SetDefaultGuns(const std::vector<GunItem>& gunItems) override;
     void setUnlockedGuns() override;
+    // HeldWeapons.
+    void setWeaponsHidden(bool hidden) override { hideweapons = hidden; }
+    bool aimed() const override { return isZoomed; }
 
     void setHaveWeapons();
     void AddWeapon(int id);

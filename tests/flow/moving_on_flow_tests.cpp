@@ -7,7 +7,7 @@
 #include "engine/tween/PathFollower.h"
 #include "game/enemies/AnimalController.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
-#include "game/stage/ReachCheck.h"
+#include "game/checks/ReachCheck.h"
 #include "tests/flow/StageFlowKit.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/data/SingleLocationTask.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/KillTally.h"
-#include "game/stage/StageContentValidator.h"
+#include "game/checks/StageContentValidator.h"
 
 using namespace hudtest;
 using engine::Time;

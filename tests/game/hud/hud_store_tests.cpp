@@ -11,7 +11,7 @@
 #include "game/hud/UIController.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/LoadingGamePlay.h"
-#include "game/stage/StageContentValidator.h"
+#include "game/checks/StageContentValidator.h"
 
 using namespace hudtest;
 using engine::Time;

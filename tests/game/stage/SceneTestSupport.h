@@ -19,7 +19,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/setup/GameSetup.h"
-#include "game/stage/StageContentValidator.h"
+#include "game/checks/StageContentValidator.h"
 #include "tests/support/EngineTestSupport.h"
 
 namespace scenetest {

@@ -3,8 +3,8 @@
 #include "SceneTestSupport.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavPath.h"
-#include "game/stage/GameplayCheck.h"
-#include "game/stage/StageContentValidator.h"
+#include "game/checks/GameplayCheck.h"
+#include "game/checks/StageContentValidator.h"
 
 namespace scenetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/stage/OrganiserCheck.h"
+#include "game/checks/OrganiserCheck.h"
 
 #include <algorithm>
 #include <set>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 namespace engine {
 class Scene;

@@ -1,4 +1,4 @@
-#include "game/stage/ReachCheck.h"
+#include "game/checks/ReachCheck.h"
 
 #include <algorithm>
 #include <cmath>

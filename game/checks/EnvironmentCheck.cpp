@@ -1,4 +1,4 @@
-#include "game/stage/EnvironmentCheck.h"
+#include "game/checks/EnvironmentCheck.h"
 
 #include <cmath>
 

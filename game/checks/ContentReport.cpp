@@ -1,4 +1,4 @@
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 void ContentReport::problem(const std::string& where, const std::string& what) {
     problems_.push_back(where + ": " + what);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 class LevelOrganiser;
 struct EnemyLevelMeta;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 // The checks of the object templates the stage makes copies of: enemies under "EnemyModels/"
 // carry the "Enemy" tag, a collider, something to draw and a path follower for their spawn

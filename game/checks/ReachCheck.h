@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 class LevelOrganiser;
 

@@ -1,4 +1,4 @@
-#include "game/stage/WeaponSlotCheck.h"
+#include "game/checks/WeaponSlotCheck.h"
 
 #include <algorithm>
 #include <array>

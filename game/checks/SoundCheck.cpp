@@ -1,4 +1,4 @@
-#include "game/stage/SoundCheck.h"
+#include "game/checks/SoundCheck.h"
 
 #include "engine/core/GameObject.h"
 #include "game/weapons/chainsaw.h"

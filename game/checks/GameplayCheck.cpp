@@ -1,4 +1,4 @@
-#include "game/stage/GameplayCheck.h"
+#include "game/checks/GameplayCheck.h"
 
 #include <algorithm>
 #include <map>
@@ -15,10 +15,10 @@
 #include "game/stage/MissionManager.h"
 #include "game/stage/MissionOrganiser.h"
 #include "game/stage/ObjectPool.h"
-#include "game/stage/SoundCheck.h"
+#include "game/checks/SoundCheck.h"
 #include "game/stage/SoundController.h"
 #include "game/stage/StageEnvironment.h"
-#include "game/stage/WeaponSlotCheck.h"
+#include "game/checks/WeaponSlotCheck.h"
 // The player's side lives in later areas; their libraries come with the game's setup.
 #include "engine/core/ClassInfo.h"
 #include "engine/graphics/Camera.h"

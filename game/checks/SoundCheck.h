@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 namespace engine {
 class GameObject;

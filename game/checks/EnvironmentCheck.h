@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 namespace engine {
 class GameObject;

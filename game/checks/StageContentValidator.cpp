@@ -1,4 +1,4 @@
-#include "game/stage/StageContentValidator.h"
+#include "game/checks/StageContentValidator.h"
 
 #include <algorithm>
 
@@ -16,18 +16,18 @@
 #include "game/data/DataClasses.h"
 #include "game/data/DataTypes.h"
 #include "game/data/VxGameDataLoaderInspector.h"
-#include "game/stage/EnvironmentCheck.h"
-#include "game/stage/GameplayCheck.h"
+#include "game/checks/EnvironmentCheck.h"
+#include "game/checks/GameplayCheck.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
 #include "game/stage/MissionOrganiser.h"
-#include "game/stage/OrganiserCheck.h"
-#include "game/stage/ReachCheck.h"
+#include "game/checks/OrganiserCheck.h"
+#include "game/checks/ReachCheck.h"
 #include "game/stage/SceneLoader.h"
 #include "game/stage/StageEnvironment.h"
 #include "game/stage/StageSceneTypes.h"
 #include "game/stage/StageTypes.h"
-#include "game/stage/TemplateCheck.h"
+#include "game/checks/TemplateCheck.h"
 #include "game/stage/VxLightMapLoader.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 // The content check run by the tests: every scene and template of the stage content loads
 // without a builder error, the gameplay scene's stages, waves, slots, start points and paths

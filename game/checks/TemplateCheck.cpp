@@ -1,4 +1,4 @@
-#include "game/stage/TemplateCheck.h"
+#include "game/checks/TemplateCheck.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +18,7 @@
 #include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/player/WeaponLauncher.h"
 #include "game/stage/DummypooledObject.h"
-#include "game/stage/SoundCheck.h"
+#include "game/checks/SoundCheck.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/HitEffectPooling.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/stage/ContentReport.h"
+#include "game/checks/ContentReport.h"
 
 namespace engine {
 class GameObject;

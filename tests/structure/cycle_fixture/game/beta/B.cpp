@@ -1,0 +1,2 @@
+#include "game/beta/B.h"
+#include "game/gamma/C.h"
