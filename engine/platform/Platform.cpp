@@ -76,12 +76,14 @@ void Platform::setUrlOpener(UrlOpener opener) { st().opener = std::move(opener);
 
 const std::vector<std::string>& Platform::openedUrls() { return st().urls; }
 
-void Platform::share(const ShareRequest& request) {
+bool Platform::share(const ShareRequest& request) {
     install();
     st().shares.push_back(request);
     Log::info("Platform :: share : \"" + request.headline + "\" / \"" + request.subject + "\" / \"" +
               request.text + "\"");
-    if (st().shareHandler) st().shareHandler(request);
+    if (!st().shareHandler) return false;
+    st().shareHandler(request);
+    return true;
 }
 
 void Platform::setShareHandler(ShareHandler handler) { st().shareHandler = std::move(handler); }

@@ -25,7 +25,8 @@ public:
     static void setUrlOpener(UrlOpener opener);
     static const std::vector<std::string>& openedUrls();
 
-    static void share(const ShareRequest& request);
+    // Records and logs the request; false when no share service is wired to take it.
+    static bool share(const ShareRequest& request);
     static void setShareHandler(ShareHandler handler);
     static const std::vector<ShareRequest>& shares();
 

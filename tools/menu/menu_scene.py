@@ -206,7 +206,7 @@ def inline(path, where, fields):
 SLIDE_LEFT, SLIDE_RIGHT = 0, 1
 MENU_COLUMNS = [
     (SLIDE_LEFT, ["Play", "Weapon", "StoreInApp", "Settings", "Exit"]),
-    (SLIDE_LEFT, ["DailyLogin", "DailyTask", "DailyBonus"]),
+    (SLIDE_LEFT, ["DailyLogin", "DailyTask", "DailyBonus", "Share"]),
     (SLIDE_RIGHT, ["FreeCash", "RateUs", "MoreGames"]),
 ]
 GLOW = "Glow"  # the light that sweeps across the play button
@@ -235,6 +235,50 @@ def glow(button_path, width):
                           "_tweenPos": ref(button_path + "/" + GLOW), "delay": 1}}])
 
 
+# Our other games, shown on the main menu: (name, picture by tools/art/promo.py, store page).
+# The featured tile changes among the first list; the row shows the second.
+FEATURED_GAMES = [
+    ("Sky Patrol", "ui/gameSkyPatrol", "market://details?id=org.example.skypatrol"),
+    ("Harbour Siege", "ui/gameHarbourSiege", "market://details?id=org.example.harboursiege"),
+    ("Desert Convoy", "ui/gameDesertConvoy", "market://details?id=org.example.desertconvoy"),
+    ("Night Raid", "ui/gameNightRaid", "market://details?id=org.example.nightraid"),
+]
+HOT_GAMES = FEATURED_GAMES[1:]
+
+
+def game_icons(games):
+    return [{"name": n, "urlLink": url, "icon": icon} for n, icon, url in games]
+
+
+def share_button(path, pos):
+    """Shares the game's name and store page; it says so when the device cannot share."""
+    b = button("Share", K("Share"), pos, (260, 60), [bind(path, "CallToShare", component="Share")])
+    b["components"].append({"type": "Share"})
+    return b
+
+
+def other_games(path):
+    """The featured game (it changes every few seconds) and a row of three, each opening its
+    store page when tapped."""
+    def tile(name, tile_path, pos, game):
+        return obj(name, [rect(pos, (84, 84)), image(WHITE, game[1], raycast=True),
+                          {"type": "Button", "fields": {"onClick": [
+                              bind(tile_path, "Clicked", component="GamePromoItem")]}},
+                          {"type": "GamePromoItem", "fields": {"iconImage": ref(tile_path)}}])
+    featured, row = path + "/Featured", path + "/HotGames"
+    return obj("OtherGames", [rect((0, -290), (480, 130)), framed(),
+                              {"type": "PromotionalSplashUIController", "fields": {
+                                  "splashPromoRoot": ref(featured), "gamesPromoRoot": ref(row),
+                                  "showFeature": True, "showHotGames": True}}], [
+        text("Caption", K("OtherGames"), (0, 48), (460, 22), 16),
+        obj("Featured", [rect((-170, -10), (96, 96)), image("#f5c542", "ui/panel", type="Sliced")],
+            [tile("Tile", featured + "/Tile", (0, 0), FEATURED_GAMES[0])]),
+        obj("HotGames", [rect((60, -10), (300, 96))],
+            [tile("Tile%d" % i, row + "/Tile%d" % i, (-100 + 100 * i, 0), g)
+             for i, g in enumerate(HOT_GAMES)]),
+    ])
+
+
 def main_menu():
     p = SCREENS + "/MainMenu"
 
@@ -261,6 +305,7 @@ def main_menu():
         act("DailyTask", "DailyTask", "DailyTasks", (-420, -20)),
         button("DailyBonus", K("DailyBonus"), (-420, -100), (260, 60),
                [bind(CALENDAR, "SetActive", True, "GameObject")]),
+        share_button(p + "/Share", (-420, -190)),
         button("FreeCash", K("FreeCash"), (420, 60), (260, 60),
                [bind(p, "ShowWatchScreen", component="MainMenuUIController")]),
         button("RateUs", K("RateUs"), (420, -20), (260, 60),
@@ -281,6 +326,7 @@ def main_menu():
             button("Close", K("NoThanks"), (140, -70), (220, 60),
                    [bind(p, "HideWatchScreen", component="MainMenuUIController")]),
         ], active=False),
+        other_games(p + "/OtherGames"),
         inline("Menu/DailyBonusCalendar", CALENDAR,
                {"DailyBonusUIController": {"rewardClaimUI": ref(REWARD_POPUP)}}),
     ]), active=True)
@@ -645,6 +691,10 @@ def managers():
         obj("CustomNotificationManager", [{"type": "CustomNotificationManager"}]),
         obj("AdsManager", [{"type": "VxAdsManager"}, {"type": "AdMobHandler"}]),
         obj("RateUsController", [{"type": "RateUsController"}]),
+        obj("PromotionalSplashScreenController", [{"type": "PromotionalSplashScreenController",
+                                                   "fields": {
+            "featuredGamesList": game_icons(FEATURED_GAMES),
+            "hotGamesList": game_icons(HOT_GAMES)}}]),
         obj("DailyBonusManager", [{"type": "DailyBonusManager", "fields": {
             "rewardItemsList": [{"id": i + 1, "reward": r} for i, r in enumerate(BONUS_DAYS)]}}]),
         obj("DailyLoginManager", [{"type": "DailyLoginManager"}]),
