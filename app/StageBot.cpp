@@ -48,6 +48,10 @@ constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3;
 constexpr double kStuckCheck = 1.2, kSideStep = 1.0;
 constexpr float kStuckMetres = 0.6f;
 constexpr double kDodge = 1.2;  // seconds each way when dodging
+constexpr float kPredatorFirst = 100;  // metres taken off a predator's distance
+// The line of fire kept clear of spared animals: metres beside it, more with distance, and beyond
+// the target.
+constexpr float kSpareBeside = 1.5f, kSpareSpread = 0.05f, kSpareBeyond = 6;
 constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
 
 std::string control(int controller, const std::string& name) {
@@ -304,6 +308,25 @@ bool StageBot::see(Situation& s) {
     return true;
 }
 
+// No animal it must spare stands near the line of fire or close beside the target: a gun's spread
+// and a blast do not keep to the crosshair.
+static bool clearOfFlock(const std::vector<BotSight::Thing>& things, engine::Vec3 eye,
+                         engine::Vec3 aim) {
+    const engine::Vec3 to = aim - eye;
+    const float len = glm::length(to);
+    if (len < 1e-3f) return true;
+    const engine::Vec3 dir = to / len;
+    for (const BotSight::Thing& t : things) {
+        if (t.kind != BotSight::Kind::Protected) continue;
+        const engine::Vec3 d = t.aim - eye;
+        const float along = glm::dot(d, dir);
+        if (along < 0 || along > len + kSpareBeyond) continue;
+        const float off = glm::length(d - dir * along);
+        if (off < kSpareBeside + along * kSpareSpread) return false;
+    }
+    return true;
+}
+
 // The nearest thing in sight it may shoot, kept while it stays in sight; else the nearest one.
 void StageBot::pickTarget(Situation& s) {
     const engine::Vec3 eye = s.rig.eye->position();
@@ -317,9 +340,11 @@ void StageBot::pickTarget(Situation& s) {
         // guns hurt most.
         const bool armour = t.kind == BotSight::Kind::Vehicle;
         const bool rockets = s.rocketGun || s.missiles > 0;
+        // Predators go first: every moment they live the flock is in danger.
         const float d = glm::length(t.aim - eye) +
-                        (armour ? (rockets ? -kArmourLater : kArmourLater) : 0);
-        const bool visible = BotSight::inSight(t, eye, kDefaultMask);
+                        (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) -
+                        (t.kind == BotSight::Kind::Predator ? kPredatorFirst : 0);
+        const bool visible = BotSight::inSight(t, eye, kDefaultMask) && clearOfFlock(s.things, eye, t.aim);
         if (visible && t.object == target_.get()) kept = &t;
         if (d < anyDist) anyDist = d, any = &t;
         if (visible && d < seenDist) seenDist = d, seen = &t;

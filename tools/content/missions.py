@@ -42,6 +42,7 @@ STAGE_PLAN = [
 # Stage modes 3 and 4 bring animals: a hunt (prize animals to bring down beside the soldiers)
 # and a stage whose flock must be kept safe from the player's shots and from predators.
 HUNT, PROTECT = 3, 4
+HUNT_TIME = 90  # seconds more on a hunt: the prize stags flee and must be run down
 ANIMAL_STAGES = {
     (1, 3): (HUNT, "Hunt down the prize stags roaming the {place} and clear its guards."),
     (2, 6): (PROTECT, "Keep the {place} flock safe from the wolves while you fight."),
@@ -80,6 +81,9 @@ TANK_MODEL = ("Tank_Light", "4_1_5")
 ARMOURED_CAR_MODEL = ("Armoured_Car", "6_1_3")
 HELI_MODEL = ("Heli_Gunship", "5_2_5")
 ARMOURED_CAR_STAGES = {6, 8}  # counter-attack and last stand, from mission 2 on
+# Armour's health: on foot the soldier has only his guns' rounds and a few grenades for it, so a
+# vehicle must fall to about two clips that find it.
+TANK_HEALTH, ARMOURED_CAR_HEALTH, HELI_HEALTH = 200, 150, 150
 # Soldier round damage. The mounted gun cannot step aside, so every round finds it: its stages
 # (the depot armour and the gunships) field soldiers with lighter rounds.
 SOLDIER_DAMAGE = 5
@@ -98,7 +102,7 @@ def model(prefab, model_id, mission, stage, health, damage):
         "attackTime": round(max(2.0, 5.0 - 0.2 * (stage - 1)), 2),
         "hitFactor": 1.0,
         "fireRate": round(max(0.8, 2.0 - 0.1 * (mission - 1) - 0.05 * (stage - 1)), 2),
-        "delayTime": round(max(3.0, 8.0 - 0.5 * (stage - 1)), 2),
+        "delayTime": round(max(4.0, 8.0 - 0.4 * (stage - 1)), 2),
     }
 
 
@@ -154,6 +158,8 @@ def stage(mission, number, theme):
     total = soldiers + tanks + helis
     # Roughly 12 s per enemy plus a margin, tightening a little through the campaign.
     stage_time = int(round((total * 12 + 60) * (1.0 - 0.03 * (mission - 1)), -1))
+    if mode == HUNT:
+        stage_time += HUNT_TIME
     kinds = STAGE_SOLDIERS[number - 1] + [MISSION_EXTRA[mission - 1]]
     kinds = list(dict.fromkeys(kinds))  # once each, in order
     if mission > 1 and len(kinds) < 3 + mission // 2:
@@ -169,12 +175,12 @@ def stage(mission, number, theme):
     if tanks:
         armour = ARMOURED_CAR_MODEL if (mission > 1 and number in ARMOURED_CAR_STAGES) \
             else TANK_MODEL
-        health = 300 if armour is ARMOURED_CAR_MODEL else 400
+        health = ARMOURED_CAR_HEALTH if armour is ARMOURED_CAR_MODEL else TANK_HEALTH
         organiser["tankEnemies"] = enemy_kind(
             tanks, 1, [model(*armour, mission, number, health, 20)])
     if helis:
         organiser["heliEnemies"] = enemy_kind(
-            helis, 1, [model(*HELI_MODEL, mission, number, 300, 15)])
+            helis, 1, [model(*HELI_MODEL, mission, number, HELI_HEALTH, 15)])
     reward = base_reward + 75 * (number - 1)
     return {
         "PlayerMeta": {"index": 1 + (number - 1) % 3},
