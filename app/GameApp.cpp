@@ -21,6 +21,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
+#include "game/frontend/LanguageTable.h"
 #include "game/setup/GameSetup.h"
 #include "game/stage/GameSceneController.h"
 #ifdef GAME_HAS_WINDOW
@@ -137,6 +138,7 @@ int runWindowed(const Options& o, const std::string& scene) {
     if (o.width) w.width = *o.width;
     if (o.height) w.height = *o.height;
     w.quitRequested = [] { return engine::Platform::quitRequested(); };
+    w.otherScripts = LanguageTable::ownNames();  // the language list names each in its script
     // A screen the game's own flow reaches at no fixed time (a loss, a win): shot once the
     // --tap taps are done and the control a finger would tap next there can be tapped and
     // stands still (whatever slides in has arrived). The bot's fingers wait a frame longer,

@@ -1,7 +1,9 @@
 #pragma once
+#include <string>
 #include <vector>
 
-struct ImFont;
+#include <imgui.h>
+
 
 namespace engine {
 
@@ -10,8 +12,10 @@ namespace engine {
 // from small labels to big titles. Call load() before the ImGui backend builds its textures.
 class FontSet {
 public:
-    // False when the font file is missing (ImGui's own font then stands in).
-    bool load(const char* file);
+    // False when the font file is missing (ImGui's own font then stands in). The letters of
+    // `otherScripts` that the font lacks come from `fallback`, merged into every size, when
+    // that file is there.
+    bool load(const char* file, const char* fallback = nullptr, const std::string& otherScripts = {});
     // The font to draw `pixels`-high text with.
     ImFont* pick(float pixels) const;
 
@@ -21,6 +25,7 @@ private:
         ImFont* font;
     };
     std::vector<Baked> fonts_;
+    ImVector<ImWchar> otherRanges_;  // the atlas reads them when it is built
 };
 
 }  // namespace engine

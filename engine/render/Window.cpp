@@ -112,7 +112,7 @@ bool Window::Impl::open() {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
     ImGui::StyleColorsDark();
-    fonts.load(GAME_FONT_FILE);
+    fonts.load(GAME_FONT_FILE, GAME_FALLBACK_FONT_FILE, options.otherScripts);
     ImGui_ImplSDL2_InitForOpenGL(window, gl);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui = true;

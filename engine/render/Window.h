@@ -20,6 +20,9 @@ struct WindowOptions {
     std::function<bool()> shootNow;
     // Off: no vsync and no pacing, as fast as it draws (benchmarks).
     bool paced = true;
+    // Letters the UI shows beyond Latin and Cyrillic (names written in their own script),
+    // taken from the fallback font when it is installed.
+    std::string otherScripts;
 };
 
 // The desktop window: SDL2 + OpenGL 3.3 core + Dear ImGui. It sets engine::Screen to its

@@ -124,18 +124,27 @@ void Dropdown::show() {
 }
 
 GameObject* Dropdown::makeList(GameObject* canvas) {
-    // Below the control, as wide as it, in the canvas's units.
+    // Below the control, as wide as it, in the canvas's units; above it when the canvas has
+    // no room below, and kept inside the canvas either way, so every option can be tapped.
     auto corners = gameObject()->getComponent<RectTransform>()->worldCorners();
     Transform* ct = canvas->transform();
     const Vec2 lowLeft(ct->inverseTransformPoint(corners[0]));
+    const Vec2 upLeft(ct->inverseTransformPoint(corners[1]));
     const Vec2 lowRight(ct->inverseTransformPoint(corners[3]));
     GameObject* list = nullptr;
     RectTransform* lrt = makeChild("Dropdown List", ct, &list);
     lrt->setPivot({0, 1});
     const float height = itemHeight_ * float(options_.size());
     lrt->setSizeDelta({glm::length(lowRight - lowLeft), height});
-    lrt->setAnchoredPosition(lowLeft);
-    list->addComponent<Image>();
+    Vec2 top = lowLeft;
+    if (auto* crt = canvas->getComponent<RectTransform>()) {
+        const Rect area = crt->rect();
+        const float bottom = area.y, ceiling = area.y + area.height;
+        if (top.y - height < bottom) top.y = upLeft.y + height;
+        top.y = std::clamp(top.y, std::min(bottom + height, ceiling), ceiling);
+    }
+    lrt->setAnchoredPosition(top);
+    list->addComponent<Image>()->setColor({0.11f, 0.16f, 0.22f, 0.97f});
     for (size_t i = 0; i < options_.size(); ++i) {
         GameObject* item = nullptr;
         RectTransform* irt = makeChild("Item " + std::to_string(i), list->transform(), &item);
@@ -143,13 +152,18 @@ GameObject* Dropdown::makeList(GameObject* canvas) {
         irt->setPivot({0.5f, 1});
         irt->setSizeDelta({0, itemHeight_});
         irt->setAnchoredPosition({0, -itemHeight_ * float(i)});
-        item->addComponent<Image>();
+        item->addComponent<Image>()->setColor({1, 1, 1, i % 2 ? 0.06f : 0.0f});  // banded rows
         auto* pick = item->addComponent<DropdownItem>();
         pick->dropdown = Ref<Dropdown>(this);
         pick->index = int(i);
         GameObject* label = nullptr;
         stretch(makeChild("Label", item->transform(), &label));
-        label->addComponent<Text>()->setText(options_[i].text);
+        auto* text = label->addComponent<Text>();
+        text->setText(options_[i].text);
+        text->setFontSize(std::max(8, int(itemHeight_ * 0.6f)));
+        text->setAlignment(TextAnchor::MiddleCenter);
+        text->setColor({1, 1, 1, 1});
+        text->setRaycastTarget(false);
     }
     return list;
 }

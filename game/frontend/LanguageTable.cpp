@@ -9,11 +9,25 @@ namespace {
 const std::array<const char*, LanguageTable::kCount> kNames{
     "English",    "Chinese",  "French", "Russian", "German",  "Korean",
     "Indonesian", "Japanese", "Dutch",  "Italian", "Turkish", "Spanish"};
+const std::array<const char*, LanguageTable::kCount> kOwnNames{
+    "English",          "中文",     "Français", "Русский",  "Deutsch", "한국어",
+    "Bahasa Indonesia", "日本語", "Nederlands", "Italiano", "Türkçe",  "Español"};
 }  // namespace
 
 std::string LanguageTable::name(int index) {
     if (index < 0 || index >= kCount) return {};
     return kNames[size_t(index)];
+}
+
+std::string LanguageTable::ownName(int index) {
+    if (index < 0 || index >= kCount) return {};
+    return kOwnNames[size_t(index)];
+}
+
+std::string LanguageTable::ownNames() {
+    std::string all;
+    for (const char* n : kOwnNames) all += n;
+    return all;
 }
 
 int LanguageTable::storedIndex() {

@@ -11,6 +11,11 @@ public:
 
     // The language at `index`; empty outside 0..11.
     static std::string name(int index);
+    // How the language at `index` names itself, as the drop-down shows it; empty outside
+    // 0..11.
+    static std::string ownName(int index);
+    // Every own name, one after another: the letters the drop-down needs.
+    static std::string ownNames();
     // The stored drop-down index ("DDValue", default 0).
     static int storedIndex();
     // Stores the index; for 0..11 also makes the language current and stores its name.

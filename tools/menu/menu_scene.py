@@ -25,8 +25,10 @@ STAGES = 8
 MISSION_TEXTS = [  # their own localisation keys
     "Mission 1: the airport", "Mission 2: the works", "Mission 3: the outpost",
     "Mission 4: the depot", "Mission 5: the last stand"]
-LANGUAGES = ["English", "Chinese", "French", "Russian", "German", "Korean", "Indonesian",
-             "Japanese", "Dutch", "Italian", "Turkish", "Spanish"]
+# The language list: each language by its own name, in the order of game/frontend's
+# LanguageTable (its index is the stored choice).
+LANGUAGES = ["English", "中文", "Français", "Русский", "Deutsch", "한국어", "Bahasa Indonesia",
+             "日本語", "Nederlands", "Italiano", "Türkçe", "Español"]
 ROWS = ["ClipSize", "Damage", "ReloadTime", "Zoom", "FireRate", "TotalBullets"]
 STAR_SPRITES = ["ui/starEmpty", "ui/starFull"]
 ARMOUR_SPRITES = ["ui/armourOwned", "ui/armourWorn", "ui/armourBuy"]

@@ -245,6 +245,47 @@ TEST_F(ControlsTest, DropdownOpensAndPicksAnOption) {
     EXPECT_EQ(d->value(), 2);
 }
 
+// Twelve options from a control high, low and in the middle of a 720-unit canvas: the list
+// opens below when there is room, else above, never past the canvas, so a finger reaches
+// its first and last option.
+TEST_F(ControlsTest, ADropdownsListStaysOnTheCanvasWhereverTheControlIs) {
+    const struct {
+        float y;    // the control's centre above the canvas's centre
+        bool below;  // the list opens under the control
+    } cases[] = {{250, true}, {-250, false}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        GameObject* go = panel("Language", {0, c.y}, {200, 40});
+        Dropdown* d = go->addComponent<Dropdown>();
+        for (int i = 0; i < 12; ++i) d->addOptions({"Option " + std::to_string(i)});
+        ASSERT_TRUE(UiDriver::click("Canvas/Language"));
+        UiDriver::runUntilIdle();
+        ASSERT_TRUE(d->isExpanded());
+        for (int i : {0, 11}) {
+            const std::string item = "Canvas/Dropdown List/Item " + std::to_string(i);
+            auto r = UiDriver::reach(item);
+            EXPECT_TRUE(r.ok) << r.why;
+            for (const Vec3& corner : GameObject::find(item)->getComponent<RectTransform>()->worldCorners()) {
+                EXPECT_GE(corner.y, -0.5f) << item;
+                EXPECT_LE(corner.y, 720.5f) << item;
+            }
+        }
+        auto first = UiDriver::screenPointOf("Canvas/Dropdown List/Item 0");
+        auto control = UiDriver::screenPointOf("Canvas/Language");
+        ASSERT_TRUE(first && control);
+        EXPECT_EQ(first->y < control->y, c.below);
+        auto* label = GameObject::find("Canvas/Dropdown List/Item 3/Label")->getComponent<Text>();
+        EXPECT_EQ(label->text(), "Option 3");
+        EXPECT_GT(label->color().r, 0.9f) << "a light word on the dark list";
+        ASSERT_TRUE(UiDriver::click("Canvas/Dropdown List/Item 11"));
+        UiDriver::runUntilIdle();
+        EXPECT_EQ(d->value(), 11);
+        go->setActive(false);
+        destroy(go);
+        UiDriver::runUntilIdle();
+    }
+}
+
 TEST_F(ControlsTest, EventTriggerActsOnPressAndReleaseSeparately) {
     GameObject* go = panel("FireButton", {0, 0}, {100, 100});
     auto* trigger = go->addComponent<EventTrigger>();

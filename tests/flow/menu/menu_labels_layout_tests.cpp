@@ -31,10 +31,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "game/frontend/LanguageTable.h"
 #include "game/frontend/UIScreensHandler.h"
 #include "game/hud/DataText.h"
 #include "game/services/AchievementsManager.h"
 #include "tests/game/menu_extras/MenuSlides.h"
+#include "tests/support/LabelFit.h"
 
 namespace fs = std::filesystem;
 using menuflow::kCanvas;
@@ -305,6 +307,22 @@ protected:
             return path + " is covered by " + (top ? pathOf(top) : std::string("nothing it owns"));
         return {};
     }
+    // Whether two objects' rectangles share more than an edge on the screen.
+    static bool overlap(engine::GameObject* a, engine::GameObject* b) {
+        auto box = [](engine::GameObject* go) {
+            auto c = go->getComponent<engine::RectTransform>()->worldCorners();
+            engine::Vec2 lo(c[0]), hi(c[0]);
+            for (const engine::Vec3& p : c) {
+                lo = glm::min(lo, engine::Vec2(p));
+                hi = glm::max(hi, engine::Vec2(p));
+            }
+            return std::pair{lo, hi};
+        };
+        auto [alo, ahi] = box(a);
+        auto [blo, bhi] = box(b);
+        return alo.x < bhi.x - 0.5f && blo.x < ahi.x - 0.5f && alo.y < bhi.y - 0.5f &&
+               blo.y < ahi.y - 0.5f;
+    }
     // Shown labels with words and no key, or whose key no table holds.
     static std::vector<std::string> unkeyedLabels() {
         std::vector<std::string> out;
@@ -320,13 +338,18 @@ protected:
     }
 };
 
-class MenuLayout : public MenuContent, public testing::WithParamInterface<std::pair<int, int>> {};
+class MenuLayout : public MenuContent, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    LabelFit fit;
+};
 
 TEST_P(MenuLayout, EveryButtonOfEveryScreenIsOnScreenAndUncovered) {
     {
         auto [w, h] = GetParam();
         engine::Screen::setSize(w, h);
         loadMenu();
+        engine::GameObject* bar = engine::GameObject::find(std::string(kCanvas) + "TopBar");
+        ASSERT_NE(bar, nullptr);
         int lists = 0;
         for (const auto& s : kScreens) {
             show(s.id);
@@ -341,8 +364,17 @@ TEST_P(MenuLayout, EveryButtonOfEveryScreenIsOnScreenAndUncovered) {
             for (engine::GameObject* b : buttons) {
                 std::string f = fault(b);
                 EXPECT_EQ(f, "") << where;
+                // A screen's own buttons keep clear of the top bar over it.
+                if (bar && !b->transform()->isChildOf(bar->transform()) && overlap(b, bar))
+                    ADD_FAILURE() << where << ": " << pathOf(b) << " runs into the top bar";
             }
             for (const std::string& l : unkeyedLabels()) ADD_FAILURE() << where << ": " << l;
+            for (const char* language : kLanguages) {
+                engine::Localization::setLanguage(language);
+                for (const std::string& f : fit.faults({"MainMenuCanvas"}))
+                    ADD_FAILURE() << where << " in " << language << ": " << f;
+            }
+            engine::Localization::setLanguage("English");
             for (const std::string& f : listFaults()) ADD_FAILURE() << where << ": " << f;
             for (engine::ScrollView* v : engine::findObjectsOfType<engine::ScrollView>())
                 lists += v->isActiveAndEnabled();
@@ -383,9 +415,14 @@ TEST_F(MenuContent, ChoosingALanguageInTheSettingsChangesTheShownLabelsAtOnce) {
         ASSERT_TRUE(engine::UiDriver::isClickable(settings + "Language")) << c.language;
         ASSERT_TRUE(engine::UiDriver::click(settings + "Language"));
         engine::UiDriver::runUntilIdle(kFrame);
+        // The list names every language in its own words.
+        auto* list = engine::GameObject::find(settings + "Language")->getComponent<engine::Dropdown>();
+        ASSERT_EQ(list->options().size(), size_t(LanguageTable::kCount));
+        for (int i = 0; i < LanguageTable::kCount; ++i)
+            EXPECT_EQ(list->options()[size_t(i)].text, LanguageTable::ownName(i));
         engine::GameObject* pick = nullptr;
         for (engine::Text* t : engine::findObjectsOfType<engine::Text>())
-            if (t->text() == c.language) pick = t->gameObject();
+            if (t->text() == LanguageTable::ownName(c.option)) pick = t->gameObject();
         ASSERT_NE(pick, nullptr) << "the list does not offer " << c.language;
         ASSERT_TRUE(engine::UiDriver::click(pathOf(pick->transform()->parent()->gameObject())));
         engine::UiDriver::runUntilIdle(kFrame);
@@ -477,7 +514,7 @@ TEST_F(MenuContent, AStoredLanguageChoiceIsAppliedAtTheNextStart) {
     engine::UiDriver::runUntilIdle(kFrame);
     engine::GameObject* pick = nullptr;
     for (engine::Text* t : engine::findObjectsOfType<engine::Text>())
-        if (t->text() == "German") pick = t->gameObject();
+        if (t->text() == "Deutsch") pick = t->gameObject();
     ASSERT_NE(pick, nullptr);
     ASSERT_TRUE(engine::UiDriver::click(pathOf(pick->transform()->parent()->gameObject())));
     engine::UiDriver::runUntilIdle(kFrame);
@@ -508,7 +545,7 @@ TEST_F(MenuContent, AStoredLanguageChoiceIsAppliedAtTheNextStart) {
     ASSERT_TRUE(engine::UiDriver::click(std::string(menuflow::kMenu) + "Settings"));
     engine::UiDriver::runUntilIdle(kFrame);
     for (int i = 0; i < 30; ++i) frame();
-    EXPECT_EQ(label(settings + "Language/Caption"), "German");
+    EXPECT_EQ(label(settings + "Language/Caption"), "Deutsch");
     EXPECT_EQ(label(settings + "Title"), "EINSTELLUNGEN");
 }
 
