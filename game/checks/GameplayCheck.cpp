@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/l10n/Localization.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
@@ -194,6 +195,20 @@ void GameplayCheck::checkSounds(const SoundController& s, const std::string& whe
         &s.gunCollectSound};
     for (const auto& list : {&s.voices, &s.startClips, &s.headShotClips}) {
         for (const auto& c : *list) clips.push_back(&c);
+    }
+    // Each language speaks every line English does: one it lacks would come in English.
+    const auto offered = engine::Localization::availableLanguages();
+    for (const SoundController::Voices& v : s.voicesByLanguage) {
+        r.expect(std::find(offered.begin(), offered.end(), v.language) != offered.end(), where,
+                 "voices in \"" + v.language + "\", a language the game does not offer");
+        r.expect(v.voices.size() == s.voices.size() && v.startClips.size() == s.startClips.size() &&
+                     v.headShotClips.size() == s.headShotClips.size(),
+                 where, "the " + v.language + " voices do not say every line the English ones do");
+        for (const auto& list : {&v.voices, &v.startClips, &v.headShotClips}) {
+            for (const auto& c : *list) clips.push_back(&c);
+        }
+        clips.push_back(&v.gameOverVoice);
+        clips.push_back(&v.gameCompleteVoice);
     }
     for (const engine::AudioClipRef* c : clips) {
         // A clip with a length only would play as silence.

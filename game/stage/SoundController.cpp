@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/l10n/Localization.h"
 #include "game/data/GameController.h"
 #include "game/data/ManagerLifetime.h"
 
@@ -34,7 +35,8 @@ void SoundController::bind(engine::ClassInfo<SoundController>& c) {
         .field("gunCollectSound", &SoundController::gunCollectSound)
         .field("voices", &SoundController::voices)
         .field("startClips", &SoundController::startClips)
-        .field("headShotClips", &SoundController::headShotClips);
+        .field("headShotClips", &SoundController::headShotClips)
+        .field("voicesByLanguage", &SoundController::voicesByLanguage);
     c.method("PlayMainMenuMusic", &SoundController::PlayMainMenuMusic)
         .method("PlayInGameMusic", &SoundController::PlayInGameMusic)
         .method("PlayGameCompleteMusic", &SoundController::PlayGameCompleteMusic)
@@ -56,6 +58,30 @@ void SoundController::awake() {
     audio = getComponent<engine::AudioSource>();
     // Its own clip is the music; the sounds it plays are one-shots over it.
     if (audio) audio->setMusic(true);
+}
+
+const SoundController::Voices* SoundController::spoken() const {
+    const std::string& language = engine::Localization::language();
+    for (const Voices& v : voicesByLanguage) {
+        if (v.language == language) return &v;
+    }
+    return nullptr;
+}
+
+const engine::AudioClipRef* SoundController::spokenEntry(
+    std::vector<engine::AudioClipRef> Voices::*list,
+    const std::vector<engine::AudioClipRef>& english, int id) const {
+    if (const Voices* v = spoken()) {
+        const engine::AudioClipRef* clip = entry(v->*list, id);
+        if (clip && *clip) return clip;
+    }
+    return entry(english, id);
+}
+
+const engine::AudioClipRef& SoundController::spokenClip(engine::AudioClipRef Voices::*clip,
+                                                        const engine::AudioClipRef& english) const {
+    const Voices* v = spoken();
+    return v && v->*clip ? v->*clip : english;
 }
 
 void SoundController::playMusic(const engine::AudioClipRef& clip, float volume) {
@@ -105,7 +131,7 @@ void SoundController::PlayGameOver() {
     playSound(gameOverClip, 1, nullptr);
 }
 void SoundController::PlayGameOverVoice() {
-    playSound(gameOverVoice, 1, nullptr);
+    playSound(spokenClip(&Voices::gameOverVoice, gameOverVoice), 1, nullptr);
 }
 void SoundController::PlayGiftPopUp() {
     playSound(giftPopUp, 1, nullptr);
@@ -129,7 +155,7 @@ void SoundController::PlayGunCollectSound() {
     playSound(gunCollectSound, 1, nullptr);
 }
 void SoundController::PlayGameCompleteVoice() {
-    playSound(gameCompleteVoice, 1, nullptr);
+    playSound(spokenClip(&Voices::gameCompleteVoice, gameCompleteVoice), 1, nullptr);
 }
 
 void SoundController::PlayGivenSound(const engine::AudioClipRef& clip) {
@@ -141,11 +167,13 @@ void SoundController::PlayGameCompleteSound(engine::AudioSource* source) {
 }
 
 void SoundController::playStartClip(int id, engine::AudioSource* source) {
-    if (const auto* clip = entry(startClips, id)) playSound(*clip, 1, source);
+    if (const auto* clip = spokenEntry(&Voices::startClips, startClips, id))
+        playSound(*clip, 1, source);
 }
 
 void SoundController::playVoice(int id, engine::AudioSource* source) {
-    if (const auto* clip = entry(voices, id)) playSound(*clip, source ? 1.f : 0.9f, source);
+    if (const auto* clip = spokenEntry(&Voices::voices, voices, id))
+        playSound(*clip, source ? 1.f : 0.9f, source);
 }
 
 void SoundController::playVoiceNumber(int id) {
@@ -153,6 +181,8 @@ void SoundController::playVoiceNumber(int id) {
 }
 
 void SoundController::playHeadShotClip(engine::AudioSource* source) {
-    if (headShotClips.empty()) return;
-    playSound(engine::Random::pick(headShotClips), 1, source);
+    const Voices* v = spoken();
+    const auto& clips = v && !v->headShotClips.empty() ? v->headShotClips : headShotClips;
+    if (clips.empty()) return;
+    playSound(engine::Random::pick(clips), 1, source);
 }

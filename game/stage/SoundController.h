@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -24,6 +25,24 @@ public:
     std::vector<engine::AudioClipRef> startClips;     // stage-start voices by number
     std::vector<engine::AudioClipRef> headShotClips;  // one drawn at random
     engine::Ref<engine::AudioSource> audio;           // the controller's own source
+
+    // The spoken clips in a language besides English (the clips above). A language without a
+    // set, or a clip its set lacks, is spoken in English.
+    struct Voices {
+        std::string language;  // the name the language setting stores ("French")
+        std::vector<engine::AudioClipRef> voices, startClips, headShotClips;
+        engine::AudioClipRef gameOverVoice, gameCompleteVoice;
+
+        static void fields(engine::RecordInfo<Voices>& r) {
+            r.field("language", &Voices::language)
+                .field("voices", &Voices::voices)
+                .field("startClips", &Voices::startClips)
+                .field("headShotClips", &Voices::headShotClips)
+                .field("gameOverVoice", &Voices::gameOverVoice)
+                .field("gameCompleteVoice", &Voices::gameCompleteVoice);
+        }
+    };
+    std::vector<Voices> voicesByLanguage;
 
     static void bind(engine::ClassInfo<SoundController>& c);
     void awake() override;
@@ -56,6 +75,14 @@ public:
     void playHeadShotClip(engine::AudioSource* source);
 
 private:
+    // The set of the current language, or null for English.
+    const Voices* spoken() const;
+    // Entry `id` of the current language's list, else of the English one; null past both.
+    const engine::AudioClipRef* spokenEntry(std::vector<engine::AudioClipRef> Voices::*list,
+                                            const std::vector<engine::AudioClipRef>& english,
+                                            int id) const;
+    const engine::AudioClipRef& spokenClip(engine::AudioClipRef Voices::*clip,
+                                           const engine::AudioClipRef& english) const;
     void playMusic(const engine::AudioClipRef& clip, float volume);
     void playSound(const engine::AudioClipRef& clip, float volume, engine::AudioSource* source);
     void playVoiceNumber(int id);

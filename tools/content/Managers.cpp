@@ -49,7 +49,8 @@ Object soundControllerObject() {
              {"gunCollectSound", soundRef("GunCollect")},
              {"voices", soundRefs("BattleVoice")},
              {"startClips", soundRefs("StartVoice")},
-             {"headShotClips", soundRefs("HeadShot")}};
+             {"headShotClips", soundRefs("HeadShot")},
+             {"voicesByLanguage", voiceSets()}};
     return Obj("SoundController")
         .comp("SoundController", f)
         .comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}})  // the music

@@ -588,6 +588,40 @@ Object gunShotRef(int gunId) {
     return soundRef("GunShot");
 }
 
+namespace {
+
+// The languages spoken besides English: the settings' name and the clips' folder.
+struct SpokenLanguage {
+    const char* name;
+    const char* espeak;
+    const char* folder;
+};
+const SpokenLanguage kOtherLanguages[] = {{"French", "fr", "fr/"}, {"German", "de", "de/"}};
+
+}  // namespace
+
+Object voiceSets() {
+    Object sets = Object::array();
+    for (const SpokenLanguage& l : kOtherLanguages) {
+        const std::string folder = std::string("Sounds/") + l.folder;
+        auto refs = [&](const std::string& prefix) {
+            Object list = Object::array();
+            for (const Line& line : lines()) {
+                const std::string name = line.name;
+                if (name.rfind(prefix, 0) == 0) list.push_back(Object{{"clip", folder + name}});
+            }
+            return list;
+        };
+        sets.push_back(Object{{"language", l.name},
+                              {"voices", refs("BattleVoice")},
+                              {"startClips", refs("StartVoice")},
+                              {"headShotClips", refs("HeadShot")},
+                              {"gameOverVoice", Object{{"clip", folder + "GameOverVoice"}}},
+                              {"gameCompleteVoice", Object{{"clip", folder + "GameCompleteVoice"}}}});
+    }
+    return sets;
+}
+
 void writeSounds(const std::filesystem::path& resources) {
     for (const SoundSpec& s : soundTable()) {
         if (s.kind == SoundKind::Spoken) continue;
@@ -603,8 +637,9 @@ void writeSounds(const std::filesystem::path& resources) {
         // One voice per kind of line: the radio man, the stage's announcer.
         const int pitch = line.name[0] == 'B' ? 35 : 50;
         for (const auto& [language, text, folder] :
-             {std::tuple{"en", line.english, ""}, std::tuple{"fr", line.french, "fr/"},
-              std::tuple{"de", line.german, "de/"}}) {
+             {std::tuple{"en", line.english, ""},
+              std::tuple{kOtherLanguages[0].espeak, line.french, kOtherLanguages[0].folder},
+              std::tuple{kOtherLanguages[1].espeak, line.german, kOtherLanguages[1].folder}}) {
             std::vector<float> samples = halfRate(speak(text, language, spec->length, pitch));
             const float rate = kRate / 2;
             for (size_t i = 0; i < samples.size(); ++i)

@@ -46,6 +46,9 @@ const std::vector<SoundSpec>& soundTable();
 Object soundRef(const std::string& name);
 // The table's sounds whose names start with `prefix`, in order.
 Object soundRefs(const std::string& prefix);
+// The spoken clips in the languages besides English: one set per language, as the sound
+// controller's `voicesByLanguage` takes them.
+Object voiceSets();
 // The shot of the catalogue gun `gunId`: each gun kind sounds its own.
 Object gunShotRef(int gunId);
 // Writes every clip; the spoken ones in each language ("Sounds/<name>", "Sounds/fr/<name>",

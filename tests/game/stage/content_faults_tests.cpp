@@ -396,7 +396,8 @@ namespace scenetest {
 namespace {
 
 // The shipped scene's most-heard clips pass the content check; a silent one, one still at the old
-// 8-bit 11,025 Hz quality, and two gun kinds sharing a shot are each named.
+// 8-bit 11,025 Hz quality, two gun kinds sharing a shot and a language short of a line are each
+// named.
 TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
     const engine::AudioClipRef old =
         engine::AudioClip::fromSamples("OldShot", 1, 11025, std::vector<float>(2000, 0.2f), 8);
@@ -420,6 +421,11 @@ TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
         {"shotgun sounds the rifle's shot", [&] { gun(2)->fireSound = gun(1)->fireSound; },
          "fires the same sound"},
         {"music gone", [&] { sounds()->inGameBgMusic = nullptr; }, "the music is missing"},
+        {"a French battle voice missing", [&] { sounds()->voicesByLanguage[0].voices.pop_back(); },
+         "the French voices do not say every line the English ones do"},
+        {"German game-over voice silent",
+         [&] { sounds()->voicesByLanguage[1].gameOverVoice = engine::AudioClip::create("x", 1); },
+         "a clip that is missing or has no sound: x"},
         {"blast still 8-bit", [&] { sounds()->blastClip = old; }, "the blast OldShot is 8-bit"},
         {"steps still 8-bit",
          [&] {

@@ -24,7 +24,7 @@ TEST_F(ContentTest, ShippedContentPassesTheValidator) {
     EXPECT_EQ(report.count("player controllers"), 3);
     EXPECT_EQ(report.count("soldier weapons"), GameplayCheck::gunCatalogueSize());
     EXPECT_GT(report.count("spawn slots"), 500);
-    EXPECT_EQ(report.count("sounds"), 38);
+    EXPECT_EQ(report.count("sounds"), 38 + 2 * 23);  // and the spoken lines in French and German
 }
 
 }  // namespace
