@@ -1,6 +1,7 @@
 #include "game/data/StartUp.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/RefField.h"
@@ -129,6 +130,7 @@ engine::Routine StartUp::checkVersion() {
     }
     showProgress(kCurrent);
     showBar(fill());
+    readInstalledMissions();
     chkFile();
 }
 
@@ -150,6 +152,7 @@ engine::Routine StartUp::downloadUpdate() {
     }
     if (!install(request->text(), file->version)) co_return;
     showProgress(kUpdated);
+    readInstalledMissions();
     chkFile();
 }
 
@@ -194,6 +197,8 @@ float StartUp::fill() const {
 void StartUp::showFailure(const char* key, const std::string& why) {
     engine::Log::warning("StartUp :: " + fileName + " : " + why);
     showProgress(key);
+    // The copy installed before (if any) stays the game's data.
+    readInstalledMissions();
     action = "refresh";
     actionButtonText = kRefresh;
     if (engine::GameObject* button = ActionButton.get()) {
@@ -219,6 +224,29 @@ bool StartUp::install(const std::string& body, int version) {
     }
     engine::Prefs::setInt(fileName + "_version", version);
     return true;
+}
+
+void StartUp::readInstalledMissions() {
+    MissionReader* reader = Singleton<MissionReader>::Instance();
+    if (!reader->missionsList.empty() || filePath.empty()) return;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(filePath, ec);
+    if (ec || size > limits.maxBytes) return;
+    std::ifstream in(filePath, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return;
+    std::string error;
+    std::optional<UpdateFile> file = UpdateFile::parse(text, error);
+    if (!file) {
+        engine::Log::warning("StartUp :: installed " + fileName + " : " + error);
+        return;
+    }
+    if (!file->missions) return;
+    try {
+        reader->ReadFromResources(*file->missions, filePath);
+    } catch (const MissionFileError&) {
+        // Checked when installed; the reader has logged what it found.
+    }
 }
 
 void StartUp::readBundledMissions() {

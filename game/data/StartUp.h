@@ -75,5 +75,7 @@ private:
     void showFailure(const char* key, const std::string& why);
     std::optional<UpdateFile> readBody(const WebRequest& request);
     bool install(const std::string& body, int version);
+    // The installed copy's missions, when it carries some and nothing read missions before.
+    void readInstalledMissions();
     void readBundledMissions();
 };

@@ -1,5 +1,6 @@
 // The game's own start-up, headless: the updater, the splash and the menu. Without a network
-// the updater goes on at once; with an update served it installs it and the game plays it.
+// the updater goes on at once; with an update served it installs it and the game plays it, at
+// that start and the next ones.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -153,6 +154,23 @@ TEST_F(StartUpFlow, AServedUpdateIsInstalledAndItsMissionsArePlayed) {
     MissionReader* reader = Singleton<MissionReader>::Instance();
     ASSERT_EQ(reader->missionsList.size(), 5u);  // the update's, not the bundled file behind it
     EXPECT_EQ(reader->getMissionWithIndex(1)->missionBriefings, "Hold the airfield until dawn.");
+
+    // The next starts keep it: with nothing newer served, and with the server gone wrong.
+    for (int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        engine::Engine::reset();
+        engine::Prefs::close();
+        server.route("/Missions.xml", {status, status == 200 ? body : "oops", std::nullopt});
+        Loads again;
+        ASSERT_EQ(play({"--assets", assets.string()}, "20"), 0);
+        EXPECT_EQ(again.names(), "Updater, Splash, MainMenuNew");
+        EXPECT_EQ(slurp(data / "Missions.xml"), body);
+        reader = Singleton<MissionReader>::Instance();
+        ASSERT_EQ(reader->missionsList.size(), 5u);
+        EXPECT_EQ(reader->getMissionWithIndex(1)->missionBriefings,
+                  "Hold the airfield until dawn.");
+    }
+    EXPECT_EQ(server.hits("/Missions.xml"), 3);  // one check a start; nothing newer to fetch
 }
 
 }  // namespace

@@ -139,8 +139,47 @@ TEST_F(UpdaterScreen, NewerVersionReplacesTheInstalledCopy) {
     EXPECT_EQ(s->progress, "1/1 Successfully Updated ... 100%");
     EXPECT_EQ(slurp(dir / "Missions.xml"), updateXml(3, true));
     EXPECT_EQ(engine::Prefs::getInt("Missions_version", 0), 3);
-    EXPECT_EQ(server.hits("/Missions.xml"), 2);   // the check, then the install
-    EXPECT_TRUE(reader()->missionsList.empty());  // installed copies are not read at once
+    EXPECT_EQ(server.hits("/Missions.xml"), 2);  // the check, then the install
+    ASSERT_EQ(reader()->missionsList.size(), 1u);  // the new copy's missions are the game's
+    EXPECT_EQ(reader()->getStageWithMissionandStageId(1, 1)->stageBriefings, "r1");
+}
+
+// An update installed in an earlier run stays the game's data at every start: when the server
+// has nothing newer, answers badly or cannot be reached. A reader that already holds missions
+// is left alone.
+TEST_F(UpdaterScreen, TheInstalledCopysMissionsAreReadAtEveryStart) {
+    struct Row {
+        const char* name;
+        TestHttpServer::Response answer;
+        bool readBefore;
+        std::size_t missions;
+    };
+    const Row rows[] = {
+        {"nothing newer", {200, updateXml(2), std::nullopt}, false, 1},
+        {"server error", {500, "<html>oops</html>", std::nullopt}, false, 1},
+        {"damaged answer", {200, "not xml", std::nullopt}, false, 1},
+        {"missions read before", {200, updateXml(2), std::nullopt}, true, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        spit(dir / "Missions.xml", updateXml(2, true));
+        engine::Prefs::setInt("Missions_version", 2);
+        if (row.readBefore) {
+            auto bundled = engine::Resources::loadText("MissionsMeta/Missions");
+            ASSERT_TRUE(bundled);
+            reader()->ReadFromResources(*bundled);
+        }
+        server.route("/Missions.xml", row.answer);
+        auto s = screen({"Missions"}, {server.url("/Missions.xml")});
+        ASSERT_TRUE(runUntil([&] { return finished(s); }));
+        ASSERT_EQ(reader()->missionsList.size(), row.missions);
+        if (!row.readBefore) {
+            EXPECT_EQ(reader()->getStageWithMissionandStageId(1, 1)->stageBriefings, "r1");
+        }
+        EXPECT_EQ(slurp(dir / "Missions.xml"), updateXml(2, true));
+    }
 }
 
 TEST_F(UpdaterScreen, ServerErrorOffersRefreshWhichStartsOverFromTheFirstFile) {
