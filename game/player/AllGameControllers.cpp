@@ -59,9 +59,17 @@ void AllGameControllers::showRigAndController(int id, bool on) {
 }
 
 void AllGameControllers::setCurrentControllerId(int id) {
+    WeaponController* was = getCurrentController();
     showRigAndController(currentcontrollerId, false);
     if (id < 0 || id >= controllerCount()) id = 0;
     currentcontrollerId = id;
+    // A controller taken over in play stands where the one it replaces stood, facing its way
+    // (the stage places the first one at its start afterwards).
+    WeaponController* now = getCurrentController();
+    if (was && now && was != now) {
+        now->transform()->setPosition(was->transform()->position());
+        now->transform()->setEulerAngles({0, was->transform()->eulerAngles().y, 0});
+    }
     showRigAndController(id, true);
     enableControllerWRTId();
 }

@@ -119,6 +119,26 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
         group.comp("EnemiesController", Object{{"enemies", members}, {"value", 1}});
         out.object.child(group);
     }
+    // From cover: the third-person controller walks the player path to the middle place at its
+    // end and steps between it and the places behind the two blocks beside it. At
+    // the right-hand place a message offers the way out on foot: its tap hands over to the
+    // soldier.
+    if (plan.controllerId == kThirdPersonController) {
+        Obj places("CoverPlaces");
+        const V3 end = zone.playerPath.back();
+        places.child(Obj("Left").pos(end + V3{-5, 0, -0.5f}))
+            .child(Obj("Middle").pos(end))
+            .child(Obj("Right").pos(end + V3{5, 0, -0.5f}));
+        out.object.child(places);
+        Obj onFoot("OnFootZone");
+        onFoot.pos(end + V3{5, 1, -0.5f});
+        onFoot.comp("BoxCollider", Object{{"size", vec({1.6f, 2, 1.6f})}, {"isTrigger", true}});
+        onFoot.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
+        onFoot.comp("PopUpPoints", Object{{"msg", "Tap to leave cover and go on foot"},
+                                          {"isEventBased", true},
+                                          {"id", kSoldierController}});
+        out.object.child(onFoot);
+    }
     // Special targets: fuel tanks out in the open that the player's shots must burst, and a
     // line on the message bar at the start that says so.
     for (int t = 0; t < loc.specialTargets; ++t) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Sounds.h"
+#include "StagePlan.h"
 #include "ViewModels.h"
 
 namespace gen {
@@ -198,28 +199,8 @@ Object mountedGun() {
     return m.json();
 }
 
-Object thirdPerson() {
-    const std::string path = std::string(kRoot) + "/ThirdPersonController";
-    Obj look("Look");
-    look.pos({0, 1.6f, 0});
-    look.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, path + "/Look", {0.3f, 0, 0.6f}));
-    look.child(launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, path + "/Look", {0.2f, -0.2f, 0.6f}));
-    look.child(rigCamera("ThirdPersonCamera", {0.6f, 0.4f, -2.5f}, 0));
-    Obj c("ThirdPersonController");
-    c.tag("Player").layer(kPlayerLayer).active(false);
-    c.comp("WeaponController",
-           Object{{"WeaponLists", Object::array({refTo(path + "/Look/Rockets"),
-                                                 refTo(path + "/Look/Gun")})},
-                  {"targetPoint", refTo(path + "/Look")}});
-    c.comp("PlayerHealth", Object{{"selectedType", 0}});
-    c.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 2, 0.8f})}});
-    ridesOn(c);
-    c.child(look);
-    return c.json();
-}
-
-Object thirdPersonBody() {
-    const std::string path = std::string(kRoot) + "/ThirdPersonBody";
+// The body the third-person camera looks over; it stands with its controller.
+Object thirdPersonBody(const std::string& path) {
     Obj b("ThirdPersonBody");
     b.active(false).layer(9);
     b.comp("CapsuleCollider",
@@ -232,6 +213,45 @@ Object thirdPersonBody() {
     b.child(Obj("Hand").pos({0.35f, 1.3f, 0.3f}));
     return b.json();
 }
+
+Object thirdPerson() {
+    const std::string path = std::string(kRoot) + "/ThirdPersonController";
+    // Look rides a stance that ducks by a metre: its standing place is the one the ducking
+    // step's fixed target sits a metre under.
+    const std::string look = path + "/Stance/Look";
+    Obj lookObj("Look");
+    lookObj.pos({0, 3.2f, 0});
+    lookObj.comp("MouseLookingTPS", Object{{"Operate", true},
+                                           {"root", refTo(path)},
+                                           {"SpineBone", refTo(look)},
+                                           {"sensitivityX", 3}});
+    lookObj.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, look, {0.3f, 0, 0.6f}));
+    lookObj.child(launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, look, {0.2f, -0.2f, 0.6f}));
+    lookObj.child(rigCamera("ThirdPersonCamera", {0.9f, 0.6f, -3.4f}, 0));
+    Obj stance("Stance");
+    stance.pos({0, -1.6f, 0}).child(lookObj);
+    Obj c("ThirdPersonController");
+    c.tag("Player").layer(kPlayerLayer).active(false);
+    c.comp("WeaponController",
+           Object{{"WeaponLists", Object::array({refTo(look + "/Rockets"), refTo(look + "/Gun")})},
+                  {"targetPoint", refTo(look)}});
+    c.comp("PlayerHealth", Object{{"selectedType", 0}});
+    c.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 2, 0.8f})}});
+    c.comp("CapsuleCollider",
+           Object{{"center", vec({0, 1, 0})}, {"radius", 0.4f}, {"height", 2}, {"isTrigger", true}});
+    ridesOn(c);
+    // Placed, it walks its location's player path, then steps between the cover places by the
+    // HUD's Left and Right and ducks by its Crouch.
+    c.comp("PlayerMovementAnimationController", Object{{"playerType", 1}});
+    Object places = Object::array();
+    for (const std::string& p : coverPlacePaths()) places.push_back(refTo(p));
+    c.comp("PlayerMovementController",
+           Object{{"playerPositions", places}, {"fpsRoot", refTo(path + "/Stance")}, {"delay", 2}});
+    c.child(stance);
+    c.child(thirdPersonBody(path + "/ThirdPersonBody"));
+    return c.json();
+}
+
 
 }  // namespace
 
@@ -269,15 +289,14 @@ Object playersObject(const std::vector<CatalogueGun>& guns) {
     players.child(thirdPerson());
     players.child(soldierController(guns));
     players.child(mountedGun());
-    players.child(thirdPersonBody());
     // Rigs by id: the soldier's and the mounted gun's cameras ride with their controllers.
     players.comp(
         "AllGameControllers",
-        Object{{"mainThirdPerson", refTo(root + "/ThirdPersonBody")},
+        Object{{"mainThirdPerson", refTo(root + "/ThirdPersonController/ThirdPersonBody")},
                {"allControllers", Object::array({refTo(root + "/ThirdPersonController"),
                                                  refTo(kSoldier), refTo(root + "/MountedGun")})},
                {"allControllersCameras",
-                Object::array({refTo(root + "/ThirdPersonController/Look/ThirdPersonCamera"),
+                Object::array({refTo(root + "/ThirdPersonController/Stance/Look/ThirdPersonCamera"),
                                refTo(kCamera), refTo(root + "/MountedGun/Swivel/MountedCamera")})},
                {"currentcontrollerId", 1}});
     return players.json();

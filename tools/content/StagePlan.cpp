@@ -78,6 +78,12 @@ KindPlan splitWaves(int total, int perWave) {
     return k;
 }
 
+std::vector<std::string> coverPlacePaths() {
+    const std::string at = "MissionManager/Mission" + std::to_string(kCoverMission) + "/Stage" +
+                           std::to_string(kCoverStage) + "/Location1/CoverPlaces/";
+    return {at + "Left", at + "Middle", at + "Right"};
+}
+
 StagePlan planStage(const StageRecord& record) {
     StagePlan p;
     p.record = &record;
@@ -89,6 +95,10 @@ StagePlan planStage(const StageRecord& record) {
         p.controllerId = kMountedGunController;
         p.moveable = false;
         p.missiles[kMountedGunController] = 4 + record.mission;
+    } else if (record.mission == kCoverMission && record.stage == kCoverStage) {
+        p.controllerId = kThirdPersonController;
+        p.moveable = false;
+        p.missiles[kThirdPersonController] = 2 + record.mission / 2;
     } else {
         p.missiles[kSoldierController] = 1 + record.mission / 2;
     }

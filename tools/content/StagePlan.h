@@ -62,6 +62,10 @@ struct StagePlan {
 
 // Controller ids of the gameplay scene's player registry.
 constexpr int kThirdPersonController = 0, kSoldierController = 1, kMountedGunController = 2;
+// The stage fought from cover by the third-person controller, and the gameplay scene's paths
+// of its cover places, left to right.
+constexpr int kCoverMission = 4, kCoverStage = 1;
+std::vector<std::string> coverPlacePaths();
 constexpr int kControllerIds = 5;
 // Stage modes of the mission file that bring animals.
 constexpr int kHuntMode = 3, kFlockMode = 4;

@@ -1,0 +1,115 @@
+// The stage fought from cover: the third-person controller walks to its place, steps between
+// the cover places by the HUD's Left and Right, ducks by its Crouch, turns by a finger on its
+// look area, and the message zone at the right-hand place hands over to the soldier on a tap.
+#include <cmath>
+
+#include "engine/ui/Text.h"
+#include "tests/flow/StageFlowKit.h"
+
+namespace {
+
+constexpr const char* kPanel = "GameplayHUD/Controls/Controller0";
+const std::string kPlaces = "MissionManager/Mission4/Stage1/Location1/CoverPlaces/";
+
+class CoverStage : public StageFlow {
+protected:
+    void SetUp() override {
+        StageFlow::SetUp();
+        engine::Prefs::setString("unlockedMissions", "4_1");
+        gc()->SelectedMission = 4;
+        gc()->SelectedLevel = 1;
+    }
+    static engine::GameObject* current() {
+        WeaponController* c = gc()->refAllController->getCurrentController();
+        return c ? c->gameObject() : nullptr;
+    }
+    static float apart(engine::GameObject* g, const std::string& place) {
+        engine::Vec3 a = g->transform()->position();
+        engine::Vec3 b = engine::GameObject::find(kPlaces + place)->transform()->position();
+        return std::hypot(a.x - b.x, a.z - b.z);
+    }
+    static void tap(const std::string& path) {
+        ASSERT_TRUE(engine::UiDriver::isClickable(path)) << path;
+        ASSERT_TRUE(engine::UiDriver::click(path)) << path;
+        engine::UiDriver::runUntilIdle(kDt);
+    }
+    static void holdOn(float seconds) {
+        for (int i = 0; i < int(seconds / kDt); ++i) {
+            frame();
+            stage()->PlayerHealth = 100;  // the waves' rounds are not what this is about
+        }
+    }
+};
+
+TEST_F(CoverStage, StepsDucksTurnsAndTheMessageZoneHandsOverToTheSoldier) {
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    // The stage opens with its intro flight: skipped as a player would.
+    for (int i = 0; i < 600 && !shown("GameplayHUD/IntroPanel/Skip"); ++i) frame();
+    frame();
+    tap("GameplayHUD/IntroPanel/Skip");
+    for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    frame();
+    tap("GameplayHUD/Briefing");
+    holdOn(2);
+    engine::GameObject* tps = current();
+    ASSERT_NE(tps, nullptr);
+    ASSERT_EQ(tps->name(), "ThirdPersonController");
+    EXPECT_TRUE(shown(kPanel));
+    EXPECT_TRUE(engine::GameObject::find("Players/ThirdPersonController/ThirdPersonBody"))
+        << "no body for the camera to look over";
+    EXPECT_LT(apart(tps, "Middle"), 0.3f) << "the walk in did not end at the middle place";
+
+    tap(std::string(kPanel) + "/Left");
+    holdOn(3.5f);
+    EXPECT_LT(apart(tps, "Left"), 0.5f);
+
+    engine::Transform* eyeOf = tps->transform()->find("Stance/Look/ThirdPersonCamera");
+    const float standing = eyeOf->position().y;
+    tap(std::string(kPanel) + "/Crouch");
+    holdOn(1.6f);
+    EXPECT_NEAR(eyeOf->position().y, standing - 1, 0.1f) << "the duck did not lower the view";
+    tap(std::string(kPanel) + "/Crouch");
+    holdOn(1.6f);
+    EXPECT_NEAR(eyeOf->position().y, standing, 0.1f);
+
+    // A finger dragged across the look area turns the controller.
+    const float yaw = tps->transform()->eulerAngles().y;
+    const auto look = engine::UiDriver::screenPointOf(std::string(kPanel) + "/LookArea");
+    ASSERT_TRUE(look.has_value());
+    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/LookArea"));
+    for (int i = 1; i <= 30; ++i) {
+        engine::UiDriver::moveTo(*look + engine::Vec2(8.f * float(i), 0));
+        frame();
+    }
+    engine::UiDriver::release();
+    frame();
+    EXPECT_GT(std::abs(std::remainder(tps->transform()->eulerAngles().y - yaw, 360.f)), 5.f)
+        << "the drag did not turn him";
+
+    // Over to the right-hand place: its zone asks, and the stage waits for the tap.
+    tap(std::string(kPanel) + "/Right");
+    holdOn(2.2f);
+    tap(std::string(kPanel) + "/Right");
+    holdOn(3.5f);
+    EXPECT_LT(apart(tps, "Right"), 1.6f) << "he never came by the right-hand place";
+    const std::string bar = "GameplayHUD/MessageBar/TopBar";
+    ASSERT_TRUE(shown(bar + "/Tap")) << "the message zone asked nothing";
+    EXPECT_EQ(engine::GameObject::find(bar + "/Text")->getComponent<engine::Text>()->text(),
+              "Tap to leave cover and go on foot");
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    const engine::Vec3 there = tps->transform()->position();
+    tap(bar + "/Tap");
+    holdOn(0.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    engine::GameObject* now = current();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->name(), "playerController");
+    EXPECT_TRUE(now->activeInHierarchy());
+    EXPECT_TRUE(shown("GameplayHUD/Controls/Controller1"));
+    EXPECT_FALSE(shown(kPanel));
+    const engine::Vec3 feet = now->transform()->position();
+    EXPECT_LT(std::hypot(feet.x - there.x, feet.z - there.z), 0.5f)
+        << "the soldier did not take the cover place";
+}
+
+}  // namespace
