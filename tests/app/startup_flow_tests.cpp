@@ -3,9 +3,15 @@
 // that start and the next ones.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,7 +25,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "game/data/MissionReader.h"
+#include "game/setup/GameSetup.h"
 #include "tests/game/data/updater_test_server.h"
 #include "tests/support/EngineTestSupport.h"
 
@@ -171,6 +181,55 @@ TEST_F(StartUpFlow, AServedUpdateIsInstalledAndItsMissionsArePlayed) {
                   "Hold the airfield until dawn.");
     }
     EXPECT_EQ(server.hits("/Missions.xml"), 3);  // one check a start; nothing newer to fetch
+}
+
+// A server that takes the connection and never answers: the transfer stays on its way.
+class SilentServer {
+public:
+    SilentServer() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+            ::listen(fd, 4) != 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len))
+            throw std::runtime_error("silent server");
+        port = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { ::close(fd); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    int fd = -1;
+    int port = 0;
+};
+
+TEST_F(StartUpFlow, WhileAnUpdateComesTheScreenSaysSoInThePlayersLanguageAndBackQuits) {
+    SilentServer server;
+    engine::Resources::setAssetsRoot(assetsWithSettings(
+        R"({"dataUpdate": {"allowPlainHttp": true, "files": {"Missions": "http://127.0.0.1:)" +
+        std::to_string(server.port) + "/m.xml\"}}}"));
+    engine::Prefs::openInMemory();
+    setupGame();
+    engine::Prefs::setString("Language", "French");
+    ASSERT_TRUE(engine::SceneManager::loadNow("Updater"));
+    auto label = [](const char* path) {
+        auto* go = engine::GameObject::find(path);
+        auto* t = go ? go->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : std::string("<no label at ") + path + ">";
+    };
+    for (int i = 0; i < 30; ++i) engine::Engine::get().frame(1.f / 60);
+    EXPECT_EQ(engine::SceneManager::getActiveScene()->name(), "Updater");
+    EXPECT_EQ(label("UpdaterCanvas/Title"), "Recherche de mises à jour");
+    EXPECT_EQ(label("UpdaterCanvas/Progress"), "1/1 Installation de la mise à jour 0%");
+    EXPECT_FALSE(engine::Platform::quitRequested());
+
+    engine::Input::setKeyDown(engine::KeyCode::Escape);
+    engine::Engine::get().frame(1.f / 60);
+    EXPECT_FALSE(engine::Platform::quitRequested());  // on release, as the back key does
+    engine::Input::setKeyUp(engine::KeyCode::Escape);
+    engine::Engine::get().frame(1.f / 60);
+    EXPECT_TRUE(engine::Platform::quitRequested());
 }
 
 }  // namespace
