@@ -239,7 +239,15 @@ bool Animation::stepState(AnimationState& s, float dt) {
     s.time_ = to;
     if ((to > from || fresh) && !fireEvents(s, from, to, fresh)) return false;
     if (!s.enabled() || s.fresh_) return true;  // a receiver stopped or restarted it
-    if (s.wrapMode() == WrapMode::Once && s.time() + kEndEpsilon >= s.length()) s.halt();
+    if (s.wrapMode() == WrapMode::Once && s.time() + kEndEpsilon >= s.length()) {
+        // Its last pose is where it leaves the parts (a recoil ends at rest), not the pose of
+        // the frame before.
+        if (s.clip().hasCurves()) {
+            blender_.add(s.clip(), s.clip().length(), s.weight());
+            endPosed_ = true;
+        }
+        s.halt();
+    }
     return true;
 }
 
@@ -277,7 +285,8 @@ void Animation::advance(float dt) {
 }
 
 void Animation::sample() {
-    bool any = false;
+    bool any = endPosed_;
+    endPosed_ = false;
     for (auto& s : states_) {
         if (!s->enabled() || !s->clip().hasCurves()) continue;
         blender_.add(s->clip(), s->clip().localTime(s->time(), s->wrapMode()), s->weight());

@@ -100,6 +100,7 @@ private:
     std::vector<std::string> removed_;
     bool stepping_ = false;
     PoseBlender blender_;
+    bool endPosed_ = false;  // a once clip that ended this pass left its last pose to apply
 };
 
 }  // namespace engine

@@ -51,3 +51,40 @@ TEST_F(StageFlow, ComingSoldiersWalkAndOneShotDownLiesOnTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gun in the soldier's hands as he sees it: it kicks back at a shot fired through the HUD
+// and settles, and it tips down for a reload tapped on the HUD.
+TEST_F(StageFlow, TheGunInHandKicksAtAShotAndTipsForAReload) {
+    playStage();
+    auto* selector = soldier()->getComponent<weaponselector>();
+    run(1);
+    engine::GameObject* gun = selector->Weapons[size_t(selector->currentWeapon)].get();
+    ASSERT_TRUE(gun && gun->activeInHierarchy());
+    engine::Transform* model = gun->transform()->find("Model");
+    ASSERT_NE(model, nullptr);
+    const engine::Vec3 rest = model->localPosition();
+    const engine::Quat restTurn = model->localRotation();
+    EXPECT_TRUE(engine::UiDriver::press(kFire));
+    float kick = 0;
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        kick = std::max(kick, rest.z - model->localPosition().z);
+    }
+    engine::UiDriver::release();
+    EXPECT_GT(kick, 0.02f) << "the shot did not move the gun";
+    run(1);
+    EXPECT_LT(glm::distance(model->localPosition(), rest), 0.005f) << "the gun did not settle";
+
+    engine::UiDriver::click("GameplayHUD/Controls/Controller1/Reload");
+    float tip = 0;
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        float d = std::abs(glm::dot(restTurn, model->localRotation()));
+        tip = std::max(tip, 2 * std::acos(std::min(1.f, d)) * 57.3f);
+    }
+    EXPECT_GT(tip, 15) << "the reload did not tip the gun";
+}
+
+}  // namespace

@@ -595,3 +595,368 @@ Obj emplacementGun() {
 }
 
 }  // namespace gen::models
+
+// ---- the player's view models ----
+
+namespace gen::models {
+
+namespace {
+
+Obj bar(const std::string& name, const V3& at, const V3& size, const Object& m, const V3& turn = {}) {
+    return shape(name, "Cube", at, size, m, turn);
+}
+// A cylinder lying along +Z, `length` long.
+Obj tube(const std::string& name, const V3& at, float width, float length, const Object& m) {
+    return shape(name, "Cylinder", at, {width, length / 2, width}, m, {90, 0, 0});
+}
+
+struct Palette {
+    Object metal = lit(0.14f, 0.14f, 0.15f), steel = lit(0.45f, 0.46f, 0.48f),
+           wood = lit(0.45f, 0.28f, 0.14f), polymer = lit(0.22f, 0.24f, 0.18f),
+           orange = lit(0.85f, 0.4f, 0.08f), red = glowing(0.9f, 0.1f, 0.05f),
+           blue = glowing(0.3f, 0.7f, 1.0f), amber = glowing(1, 0.75f, 0.3f),
+           glass = lit(0.3f, 0.5f, 0.35f), cloth = lit(0.3f, 0.34f, 0.22f);
+};
+
+void pistol(Obj& g, const Palette& p, float x = 0) {
+    g.child(bar("Slide", {x, 0.02f, 0.09f}, {0.035f, 0.04f, 0.19f}, p.metal));
+    g.child(bar("Frame", {x, -0.008f, 0.08f}, {0.032f, 0.025f, 0.16f}, p.polymer));
+    g.child(bar("Handle", {x, -0.06f, 0.01f}, {0.03f, 0.1f, 0.045f}, p.polymer, {15, 0, 0}));
+    g.child(tube("Muzzle", {x, 0.02f, 0.19f}, 0.018f, 0.02f, p.steel));
+}
+
+void longGun(Obj& g, const Palette& p, float barrel, const Object& stock) {
+    g.child(bar("Receiver", {0, 0, 0.1f}, {0.05f, 0.07f, 0.3f}, p.metal));
+    g.child(tube("Barrel", {0, 0.01f, 0.25f + barrel / 2}, 0.024f, barrel, p.metal));
+    g.child(bar("Stock", {0, -0.02f, -0.15f}, {0.04f, 0.07f, 0.2f}, stock));
+    g.child(bar("Handle", {0, -0.06f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.polymer, {15, 0, 0}));
+}
+
+}  // namespace
+
+Obj viewGun(int gunId) {
+    const Palette p;
+    Obj g("Model");
+    switch (gunId) {
+        case 0:  // pistol
+        case 5:  // twin pistols: the right one (the left has its own part)
+        case 21:  // the sidearm behind the shield
+            pistol(g, p);
+            break;
+        case 1:  // rifle
+            longGun(g, p, 0.22f, p.polymer);
+            g.child(bar("Handguard", {0, 0.005f, 0.3f}, {0.055f, 0.055f, 0.16f}, p.polymer));
+            g.child(bar("Magazine", {0, -0.09f, 0.14f}, {0.035f, 0.12f, 0.05f}, p.metal, {-12, 0, 0}));
+            g.child(bar("Sight", {0, 0.05f, 0.12f}, {0.015f, 0.03f, 0.06f}, p.metal));
+            break;
+        case 2:  // shotgun
+            longGun(g, p, 0.36f, p.wood);
+            g.child(tube("Tube", {0, -0.025f, 0.38f}, 0.022f, 0.3f, p.metal));
+            g.child(bar("Pump", {0, -0.03f, 0.33f}, {0.05f, 0.045f, 0.13f}, p.wood));
+            break;
+        case 3:  // revolver
+            g.child(tube("Barrel", {0, 0.025f, 0.14f}, 0.025f, 0.16f, p.steel));
+            g.child(tube("Cylinder", {0, 0.015f, 0.04f}, 0.06f, 0.05f, p.steel));
+            g.child(bar("Frame", {0, 0.0f, 0.03f}, {0.03f, 0.05f, 0.1f}, p.steel));
+            g.child(bar("Handle", {0, -0.06f, -0.02f}, {0.032f, 0.1f, 0.05f}, p.wood, {20, 0, 0}));
+            break;
+        case 4:  // minigun: the body and carry handle; the barrels turn on their own part
+            g.child(bar("Body", {0, 0, 0.02f}, {0.12f, 0.12f, 0.26f}, p.metal));
+            g.child(bar("CarryHandle", {0, 0.09f, 0.02f}, {0.03f, 0.03f, 0.2f}, p.polymer));
+            g.child(tube("Drum", {0.09f, -0.03f, -0.02f}, 0.1f, 0.14f, p.polymer));
+            break;
+        case 6:  // sniper rifle
+            longGun(g, p, 0.5f, p.wood);
+            g.child(tube("Scope", {0, 0.065f, 0.1f}, 0.035f, 0.24f, p.metal));
+            g.child(tube("Lens", {0, 0.065f, 0.225f}, 0.04f, 0.01f, p.blue));
+            g.child(bar("Bolt", {0.04f, 0.02f, 0.0f}, {0.04f, 0.015f, 0.015f}, p.steel));
+            break;
+        case 7:  // pump blaster
+            g.child(bar("Body", {0, 0, 0.12f}, {0.07f, 0.09f, 0.3f}, p.orange));
+            g.child(tube("Muzzle", {0, 0.01f, 0.32f}, 0.07f, 0.12f, p.metal));
+            g.child(bar("Pump", {0, -0.05f, 0.22f}, {0.06f, 0.04f, 0.12f}, p.metal));
+            g.child(bar("Handle", {0, -0.07f, 0.0f}, {0.035f, 0.09f, 0.045f}, p.metal, {15, 0, 0}));
+            g.child(bar("Stripe", {0, 0.047f, 0.12f}, {0.02f, 0.01f, 0.26f}, p.blue));
+            break;
+        case 8:  // remote charge's trigger
+            g.child(bar("Box", {0, 0, 0.02f}, {0.05f, 0.1f, 0.035f}, p.polymer));
+            g.child(bar("Button", {0, 0.05f, 0.02f}, {0.025f, 0.015f, 0.025f}, p.red));
+            g.child(bar("Aerial", {0.015f, 0.1f, 0.02f}, {0.006f, 0.12f, 0.006f}, p.metal));
+            break;
+        case 9:  // twin-barrel
+            g.child(tube("BarrelL", {-0.016f, 0.01f, 0.3f}, 0.03f, 0.42f, p.metal));
+            g.child(tube("BarrelR", {0.016f, 0.01f, 0.3f}, 0.03f, 0.42f, p.metal));
+            g.child(bar("Forend", {0, -0.015f, 0.2f}, {0.05f, 0.03f, 0.16f}, p.wood));
+            g.child(bar("Breech", {0, 0, 0.06f}, {0.06f, 0.05f, 0.08f}, p.steel));
+            g.child(bar("Stock", {0, -0.03f, -0.12f}, {0.045f, 0.08f, 0.26f}, p.wood, {8, 0, 0}));
+            break;
+        case 10:  // slug gun
+            longGun(g, p, 0.3f, p.polymer);
+            g.child(tube("Drum", {0, -0.07f, 0.12f}, 0.1f, 0.07f, p.metal));
+            g.child(tube("Brake", {0, 0.01f, 0.56f}, 0.045f, 0.05f, p.steel));
+            break;
+        case 11:  // pulse gun
+            g.child(bar("Body", {0, 0, 0.1f}, {0.06f, 0.08f, 0.3f}, p.steel));
+            for (int i = 0; i < 3; ++i) {
+                g.child(tube("Coil" + std::to_string(i), {0, 0.005f, 0.2f + 0.05f * float(i)}, 0.075f, 0.02f, p.blue));
+            }
+            g.child(tube("Emitter", {0, 0.005f, 0.36f}, 0.03f, 0.06f, p.metal));
+            g.child(bar("Handle", {0, -0.06f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.metal, {15, 0, 0}));
+            break;
+        case 12:  // rocket launcher
+            g.child(tube("Tube", {0, 0.03f, 0.1f}, 0.1f, 0.9f, p.polymer));
+            g.child(tube("Bell", {0, 0.03f, -0.36f}, 0.13f, 0.06f, p.metal));
+            g.child(bar("Sight", {-0.06f, 0.08f, 0.1f}, {0.03f, 0.05f, 0.06f}, p.metal));
+            g.child(bar("Handle", {0, -0.05f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.metal, {15, 0, 0}));
+            break;
+        case 13:  // bow
+            g.child(bar("Riser", {0, 0, 0.05f}, {0.03f, 0.16f, 0.03f}, p.wood));
+            g.child(bar("LimbUp", {0, 0.2f, 0.02f}, {0.02f, 0.26f, 0.015f}, p.wood, {-15, 0, 0}));
+            g.child(bar("LimbDown", {0, -0.2f, 0.02f}, {0.02f, 0.26f, 0.015f}, p.wood, {15, 0, 0}));
+            g.child(bar("String", {0, 0, -0.03f}, {0.01f, 0.64f, 0.01f}, p.steel));
+            break;
+        case 14:  // crossbow
+            g.child(bar("Stock", {0, 0, 0.05f}, {0.05f, 0.06f, 0.5f}, p.wood));
+            g.child(bar("Prod", {0, 0.02f, 0.28f}, {0.5f, 0.025f, 0.03f}, p.metal));
+            g.child(bar("String", {0, 0.02f, 0.18f}, {0.46f, 0.01f, 0.01f}, p.steel));
+            g.child(bar("Handle", {0, -0.06f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.wood, {15, 0, 0}));
+            break;
+        case 15:  // flamethrower
+            g.child(tube("Tank", {0, -0.03f, 0.05f}, 0.1f, 0.24f, p.red));
+            g.child(tube("Lance", {0, 0.04f, 0.25f}, 0.03f, 0.36f, p.metal));
+            g.child(tube("Nozzle", {0, 0.04f, 0.44f}, 0.045f, 0.04f, p.steel));
+            g.child(bar("Pilot", {0, 0.01f, 0.44f}, {0.015f, 0.015f, 0.02f}, p.amber));
+            g.child(bar("Handle", {0, -0.06f, 0.2f}, {0.03f, 0.08f, 0.04f}, p.metal, {15, 0, 0}));
+            break;
+        case 16:  // chainsaw
+            g.child(bar("Body", {0, 0, 0.02f}, {0.1f, 0.13f, 0.22f}, p.orange));
+            g.child(bar("Bar", {0, -0.01f, 0.32f}, {0.02f, 0.07f, 0.42f}, p.steel));
+            g.child(bar("Chain", {0, -0.01f, 0.32f}, {0.024f, 0.075f, 0.4f}, p.metal));
+            g.child(bar("Handle", {0, 0.1f, 0.03f}, {0.03f, 0.03f, 0.16f}, p.metal));
+            break;
+        case 17:  // knife
+            g.child(tube("Handle", {0, 0, 0.0f}, 0.03f, 0.1f, p.polymer));
+            g.child(bar("Guard", {0, 0, 0.055f}, {0.05f, 0.012f, 0.01f}, p.steel));
+            g.child(bar("Blade", {0, 0.005f, 0.14f}, {0.006f, 0.03f, 0.16f}, p.steel));
+            break;
+        case 18:  // bat
+            g.child(shape("Bat", "Cylinder", {0, 0.12f, 0.12f}, {0.045f, 0.3f, 0.045f}, p.wood, {40, 0, 0}));
+            g.child(shape("Barrel", "Cylinder", {0, 0.27f, 0.29f}, {0.065f, 0.16f, 0.065f}, p.wood, {40, 0, 0}));
+            break;
+        case 19:  // torch
+            g.child(tube("Body", {0, 0, 0.06f}, 0.035f, 0.18f, p.metal));
+            g.child(tube("Head", {0, 0, 0.17f}, 0.055f, 0.05f, p.metal));
+            g.child(tube("Lens", {0, 0, 0.197f}, 0.045f, 0.006f, p.amber));
+            break;
+        case 20:  // fire bottle: the lighter in the other hand
+            g.child(bar("Lighter", {-0.18f, -0.02f, 0.08f}, {0.03f, 0.05f, 0.015f}, p.steel));
+            break;
+        default: pistol(g, p); break;
+    }
+    return g;
+}
+
+Obj viewHands(int gunId) {
+    const Palette p;
+    const Object skinM = skin();
+    Obj h("Grip");
+    // The right hand on the grip, its sleeve back toward the eye.
+    h.child(shape("HandR", "Sphere", {0.0f, -0.065f, 0.0f}, {0.06f, 0.075f, 0.09f}, skinM));
+    h.child(bar("SleeveR", {0.03f, -0.12f, -0.2f}, {0.075f, 0.075f, 0.3f}, p.cloth, {-18, -8, 0}));
+    const bool oneHanded = gunId == 0 || gunId == 3 || gunId == 8 || gunId == 17 || gunId == 19 ||
+                           gunId == 20 || gunId == 21 || gunId == 5;
+    if (!oneHanded) {
+        // The left hand under the fore-end.
+        const float z = gunId == 16 ? 0.03f : gunId == 13 ? 0.05f : 0.3f;
+        const float y = gunId == 16 ? 0.1f : -0.045f;
+        h.child(shape("HandL", "Sphere", {-0.01f, y, z}, {0.065f, 0.06f, 0.09f}, skinM));
+        h.child(bar("SleeveL", {-0.16f, y - 0.06f, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth, {-12, 42, 0}));
+    }
+    return h;
+}
+
+namespace {
+
+struct ViewKey {
+    float t;
+    V3 at, turn;
+};
+
+Object viewCurve(const std::string& path, const std::vector<ViewKey>& keys, V3 rest = {}) {
+    Object pos = Object::array(), rot = Object::array();
+    for (const ViewKey& k : keys) {
+        pos.push_back(key(k.t, vec(rest + k.at)));
+        rot.push_back(key(k.t, vec(k.turn)));
+    }
+    return Object::array({Object{{"path", path}, {"property", "position"}, {"keys", pos}},
+                          Object{{"path", path}, {"property", "rotation"}, {"keys", rot}}});
+}
+
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// Keys (fractions of the clip) of a view model clip by its name; none for clips that only time.
+std::vector<ViewKey> viewKeys(const std::string& name) {
+    const V3 zero{};
+    if (startsWith(name, "fire") || name == "press") {
+        return {{0, zero, zero}, {0.15f, {0, 0.01f, -0.05f}, {-7, 0, 0}}, {1, zero, zero}};
+    }
+    if (name == "burn" || name == "cut") {
+        // A held burn or cut: the gun shudders.
+        return {{0, zero, zero}, {0.25f, {0.004f, 0.003f, -0.01f}, {-1, 0, 1}}, {0.5f, zero, zero},
+                {0.75f, {-0.004f, 0.003f, -0.01f}, {-1, 0, -1}}, {1, zero, zero}};
+    }
+    if (startsWith(name, "reload") || name == "open" || name == "close" || startsWith(name, "load") ||
+        name == "light" || name == "reloadOne") {
+        return {{0, zero, zero}, {0.25f, {-0.02f, -0.06f, 0}, {15, 0, 30}}, {0.6f, {-0.02f, -0.08f, 0}, {20, 0, 35}},
+                {1, zero, zero}};
+    }
+    if (name == "pump" || name == "bolt") {
+        return {{0, zero, zero}, {0.4f, {0, -0.01f, -0.03f}, {4, 0, 8}}, {1, zero, zero}};
+    }
+    if (startsWith(name, "ready") || name == "place") {
+        return {{0, {0, -0.25f, -0.05f}, {50, 0, 0}}, {1, zero, zero}};
+    }
+    if (startsWith(name, "hide") || startsWith(name, "switch")) {
+        return {{0, zero, zero}, {1, {0, -0.25f, -0.05f}, {50, 0, 0}}};
+    }
+    if (startsWith(name, "slash") || startsWith(name, "swing") || name == "bash" || name == "strike") {
+        return {{0, zero, zero}, {0.25f, {0.12f, 0.08f, -0.05f}, {-20, 40, 30}},
+                {0.55f, {-0.2f, -0.05f, 0.12f}, {30, -50, -30}}, {1, zero, zero}};
+    }
+    if (startsWith(name, "stab")) {
+        return {{0, zero, zero}, {0.35f, {0, 0.02f, 0.22f}, {-10, 0, 0}}, {1, zero, zero}};
+    }
+    if (name == "throw") {
+        return {{0, zero, zero}, {0.35f, {0.05f, 0.15f, -0.15f}, {-60, 0, 10}},
+                {0.6f, {0, 0.05f, 0.25f}, {40, 0, 0}}, {1, zero, zero}};
+    }
+    if (name == "draw" || name == "guard") {
+        return {{0, zero, zero}, {1, {-0.05f, 0.04f, 0.02f}, {0, -10, 0}}};
+    }
+    if (name == "relax" || name == "unguard") {
+        return {{0, {-0.05f, 0.04f, 0.02f}, {0, -10, 0}}, {1, zero, zero}};
+    }
+    if (name == "idle") {
+        return {{0, zero, zero}, {0.5f, {0, -0.004f, 0}, {0.5f, 0, 0}}, {1, zero, zero}};
+    }
+    return {};
+}
+
+V3 restOf(const Object& parent, const std::string& child) {
+    for (const auto& c : parent.value("children", Object::array())) {
+        if (c.value("name", "") == child && c.contains("position")) {
+            const auto& p = c["position"];
+            return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+        }
+    }
+    return {};
+}
+
+bool hasChild(const Object& parent, const std::string& child) {
+    for (const auto& c : parent.value("children", Object::array())) {
+        if (c.value("name", "") == child) return true;
+    }
+    return false;
+}
+
+void setLayer(Object& o, int layer) {
+    o["layer"] = layer;
+    if (o.contains("children")) {
+        for (auto& c : o["children"]) setLayer(c, layer);
+    }
+}
+
+void addCurves(Object& v, const Object& gun) {
+    if (v.is_object()) {
+        if (v.contains("name") && v.contains("length") && v["name"].is_string() && !v.contains("curves")) {
+            const std::string name = v["name"].get<std::string>();
+            auto keys = viewKeys(name);
+            if (keys.empty()) return;
+            for (auto& k : keys) k.t *= v["length"].get<float>();
+            // The twin pistols' left gun fires its own clip.
+            const bool left = name == "fire2" && hasChild(gun, "LeftModel");
+            Object curves = Object::array();
+            for (const char* part : {"Model", "Grip"}) {
+                const std::string path = left ? (std::string(part) == "Model" ? "LeftModel" : "") : part;
+                if (path.empty() || !hasChild(gun, path)) continue;
+                for (auto& c : viewCurve(path, keys, restOf(gun, path))) curves.push_back(c);
+            }
+            if (!curves.empty()) v["curves"] = curves;
+            return;
+        }
+        for (auto& [k, e] : v.items()) addCurves(e, gun);
+    } else if (v.is_array()) {
+        for (auto& e : v) addCurves(e, gun);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void dropRenderer(Object& o) {
+    Object kept = Object::array();
+    for (const auto& c : o.value("components", Object::array())) {
+        if (c.value("type", "") != "MeshRenderer") kept.push_back(c);
+    }
+    if (kept.empty()) o.erase("components");
+    else o["components"] = kept;
+}
+
+// Parts the gun's code shows, hides or turns keep their names, places and colliders; only
+// their looks change (a unit sphere in the tube, a metre cube on the saw, a box of barrels).
+void restyle(Object& part, int layer) {
+    const Palette p;
+    const std::string name = part.value("name", "");
+    auto withChildren = [&](std::vector<Obj> pieces) {
+        dropRenderer(part);
+        part.erase("scale");
+        Object kids = part.value("children", Object::array());
+        for (const Obj& piece : pieces) {
+            Object j = piece.json();
+            setLayer(j, layer);
+            kids.push_back(j);
+        }
+        part["children"] = kids;
+    };
+    if (name == "TubeRocket") {
+        withChildren({shape("Warhead", "Capsule", {0, 0.03f, 0.12f}, {0.08f, 0.08f, 0.08f}, p.polymer, {90, 0, 0}),
+                      shape("Tip", "Sphere", {0, 0.03f, 0.19f}, {0.05f, 0.05f, 0.06f}, p.metal)});
+    } else if (name == "Blade") {
+        dropRenderer(part);  // the saw's bar is drawn by its model; this is its cutting zone
+    } else if (name == "Barrels") {
+        std::vector<Obj> barrels;
+        for (int i = 0; i < 6; ++i) {
+            const float a = float(i) * kPi / 3;
+            barrels.push_back(tube("Barrel" + std::to_string(i), {0.03f * std::cos(a), 0.03f * std::sin(a), 0.05f},
+                                   0.022f, 0.5f, p.metal));
+        }
+        barrels.push_back(tube("Clamp", {0, 0, 0.22f}, 0.09f, 0.03f, p.steel));
+        withChildren(barrels);
+    } else if (name == "LeftModel") {
+        Obj left("Pistol");
+        pistol(left, p);
+        withChildren({left, shape("HandL", "Sphere", {0.0f, -0.065f, 0.0f}, {0.06f, 0.075f, 0.09f}, skin()),
+                      bar("SleeveL", {-0.03f, -0.12f, -0.2f}, {0.075f, 0.075f, 0.3f}, p.cloth, {-18, 8, 0})});
+    }
+}
+
+}  // namespace
+
+void dressViewModel(int gunId, int layer, Object& gun) {
+    for (auto& c : gun["children"]) {
+        const std::string name = c.value("name", "");
+        if (name == "Model" || name == "Grip") {
+            Object made = (name == "Model" ? viewGun(gunId) : viewHands(gunId)).json();
+            setLayer(made, layer);
+            c = made;
+        } else {
+            restyle(c, layer);
+        }
+    }
+    for (auto& comp : gun["components"]) {
+        if (comp.contains("fields")) addCurves(comp["fields"], gun);
+    }
+}
+
+}  // namespace gen::models

@@ -45,4 +45,12 @@ Obj chinGun();
 std::vector<Obj> emplacementBody();
 Obj emplacementGun();
 
+// The player's view models: the gun of each catalogue kind ("Model", muzzle toward +Z from the
+// grip) and the hands on it ("Grip"). `dressViewModel` puts both into a built view model on
+// `layer` and gives its behaviours' clips (fire, reload, ready, hide, swings, the bow's draw)
+// the curves that move them; parts the gun's code shows and hides keep their own shapes.
+Obj viewGun(int gunId);
+Obj viewHands(int gunId);
+void dressViewModel(int gunId, int layer, Object& gun);
+
 }  // namespace gen::models

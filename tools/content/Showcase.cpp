@@ -110,7 +110,8 @@ Object soldierRow(const Templates& templates, const std::vector<Held>& row) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates) {
+std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates,
+                                                           const std::vector<Object>& viewModels) {
     std::vector<std::pair<std::string, Object>> out;
     // Left to right: idle, walk, run, crouch, fire (the kick), hit.
     out.emplace_back("ShowcaseSoldiersA",
@@ -134,6 +135,15 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
     vehicles.push_back(placed(stripped(find(templates, "EnemyModels/5/Helicopter2")), "Helicopter", {6, 5, 10}, 230));
     vehicles.push_back(placed(stripped(find(templates, "Emplacements/GunEmplacement")), "Emplacement", {5, 0, -1}, 200));
     out.emplace_back("ShowcaseVehicles", stage({0, 4, -14}, {12, 0, 0}, vehicles));
+    // The view models in catalogue order, six to a row, turned to show the gun and both hands.
+    Object guns = Object::array();
+    for (size_t i = 0; i < viewModels.size(); ++i) {
+        const float x = -1.6f + 0.64f * float(i % 6), y = 2.3f - 0.5f * float(i / 6);
+        Object g = placed(stripped(viewModels[i]), viewModels[i].value("name", "Gun"), {x, y, 0}, 120);
+        g["rotation"] = vec({-10, 120, 0});
+        guns.push_back(g);
+    }
+    out.emplace_back("ShowcaseViewModels", stage({0.0f, 1.55f, -2.6f}, {0, 0, 0}, guns));
     return out;
 }
 

@@ -12,7 +12,9 @@ namespace gen {
 
 using Templates = std::vector<std::pair<std::string, Object>>;
 
-// Scene name and scene, from the templates the generator wrote (by resource path).
-std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates);
+// Scene name and scene, from the templates the generator wrote (by resource path) and the
+// player's view models (one per catalogue gun, in catalogue order).
+std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates,
+                                                           const std::vector<Object>& viewModels);
 
 }  // namespace gen

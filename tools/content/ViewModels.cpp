@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "Models.h"
 #include "Sounds.h"
 
 namespace gen {
@@ -559,6 +560,7 @@ Object viewModel(const CatalogueGun& g) {
     for (auto& [type, fields] : m.extra) out.comp(type, fields);
     Object json = out.json();
     json["children"] = m.object.json().value("children", Object::array());
+    models::dressViewModel(g.id, kViewModelLayer, json);
     return json;
 }
 

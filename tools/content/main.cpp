@@ -16,6 +16,7 @@
 #include "Sounds.h"
 #include "StageList.h"
 #include "Templates.h"
+#include "ViewModels.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +59,9 @@ int run(const fs::path& root) {
           gen::stageListTemplate(missions));
     const auto enemies = gen::enemyTemplates(missions);
     for (const auto& [path, t] : enemies) write(assets / "resources" / (path + ".json"), t);
-    for (const auto& [name, scene] : gen::showcaseScenes(enemies))
+    std::vector<gen::Object> viewModels;
+    for (const auto& g : guns) viewModels.push_back(gen::viewModel(g));
+    for (const auto& [name, scene] : gen::showcaseScenes(enemies, viewModels))
         write(assets / "scenes" / (name + ".json"), scene);
     for (const auto& [path, t] : gen::poolTemplates())
         write(assets / "resources" / (path + ".json"), t);

@@ -227,6 +227,27 @@ TEST_F(ClipPlayerTest, TransformCurvesMoveTheObjectAndItsChildren) {
     EXPECT_NEAR(math::angle(slide->transform()->localRotation(), math::euler(0, 45, 0)), 0, 0.01);
 }
 
+// A once clip whose end does not fall on a frame still leaves its parts at its last key (a kick
+// that ends at rest ends at rest), and a clip stopped midway leaves them where it was.
+TEST_F(ClipPlayerTest, AOnceClipLeavesItsLastPose) {
+    auto rig = makeRig();
+    auto clip = AnimationClip::create("kick", 0.31f);
+    clip->addCurve(TransformCurve("", CurveProperty::Position,
+                                  {{0, Vec3(0, 0, 0)}, {0.05f, Vec3(0, 0, -1)}, {0.31f, Vec3(0, 0, 0)}}));
+    rig.anim->addClip(clip);
+    rig.anim->play("kick");
+    frames(30);
+    EXPECT_FALSE(rig.anim->isPlaying());
+    EXPECT_NEAR(rig.go->transform()->localPosition().z, 0, 1e-5);
+    rig.anim->play("kick");
+    frames(6);
+    rig.anim->stop();
+    const float midway = rig.go->transform()->localPosition().z;
+    frames(10);
+    EXPECT_LT(midway, -0.2f);
+    EXPECT_FLOAT_EQ(rig.go->transform()->localPosition().z, midway);
+}
+
 TEST_F(ClipPlayerTest, DefaultClipAndAutoPlay) {
     auto rig = makeRig();
     EXPECT_EQ(rig.anim->clipName(), "fire") << "the first clip when none is named";
