@@ -1,6 +1,6 @@
 // The soldier's HUD on the shipped gameplay scene, worked by finger and the look pad only: aim
-// and the sniper's scope, the ammunition count, running and crouching, the hit effects and the
-// shake, the look sensitivity, armour, and the mounted gun's camera.
+// and the sniper's scope, auto-fire, the ammunition count, running and crouching, the hit
+// effects and the shake, the look sensitivity, armour, and the mounted gun's camera.
 #include "engine/graphics/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
@@ -114,6 +114,48 @@ TEST_F(HudFlow, TheAmmunitionCountFallsAsHeFiresAndRefillsOnReload) {
     auto [refilled, less] = ammoShown();
     EXPECT_EQ(refilled, clip);
     EXPECT_EQ(less, reserve - clip);  // a reload fills a whole clip from the reserve
+}
+
+// The auto-fire button: with it on, the gun fires by itself whenever the crosshair is on an
+// enemy, no finger on Fire, and holds fire off him; tapped off, it holds fire. The sniper has no
+// such button.
+TEST_F(HudFlow, AutoFireShootsAnEnemyUnderTheCrosshairUntilItIsTappedOff) {
+    engine::Prefs::setInt("GunUnlocked" + std::to_string(kSniper), 1);
+    playStage();
+    stage()->PlayerHealth = 100000;  // the soldiers' rounds are not what this is about
+    run(1);
+    takeUp(kSniper);
+    EXPECT_FALSE(shown(at("AutoFire"))) << "the sniper shows the auto-fire button";
+    takeUp(kPistol);
+    engine::GameObject* enemy = stillEnemy();
+    ASSERT_NE(enemy, nullptr);
+    auto* e = enemy->getComponent<EnemySoldier>();
+    e->health = 100000;
+    standOff(enemy, 10);
+    // Held on him for `seconds`, no finger on Fire: the health he lost.
+    auto watch = [&](float seconds) {
+        const float before = e->health;
+        for (int i = 0; i < int(seconds / kDt); ++i) {
+            aimAtBody(enemy);
+            frame();
+        }
+        return before - e->health;
+    };
+    EXPECT_EQ(watch(1.5f), 0) << "the gun fired with auto-fire off";
+    ASSERT_TRUE(shown(at("AutoFire")));
+    tap(at("AutoFire"));
+    const int clip = ammoShown().first;
+    EXPECT_GT(watch(1.5f), 0) << "auto-fire never shot him";
+    EXPECT_LT(ammoShown().first, clip);
+    // Looking up at the sky, off him, it holds fire.
+    run(0.6f);
+    const int left = ammoShown().first;
+    eye()->gameObject()->getComponent<camerarotate>()->rotationY = 50;
+    run(1.5f);
+    EXPECT_EQ(ammoShown().first, left) << "auto-fire shot at nothing";
+    tap(at("AutoFire"));
+    run(0.5f);
+    EXPECT_EQ(watch(1.5f), 0) << "auto-fire tapped off still shoots";
 }
 
 TEST_F(HudFlow, TheRunButtonRunsAndTheCrouchLowersTheBodyEnemiesHitAndAimAt) {
