@@ -383,6 +383,43 @@ TEST_P(MenuLayout, EveryButtonOfEveryScreenIsOnScreenAndUncovered) {
     }
 }
 
+// The menu's dialogs, opened by finger: in every language each shown label has its key and
+// fits its box.
+TEST_P(MenuLayout, EveryDialogsLabelsAreKeyedAndFitInEveryLanguage) {
+    auto [w, h] = GetParam();
+    if (w != 1280) GTEST_SKIP() << "labels are laid out in canvas units: one size is enough";
+    engine::Screen::setSize(w, h);
+    engine::Prefs::setInt("freeCashRewarded", 0);  // the first-run welcome comes first
+    loadMenu();
+    const std::string menu = menuflow::kMenu;
+    const struct {
+        const char* name;
+        std::string open, close;  // taps: "" for one that opens by itself
+    } dialogs[] = {
+        {"welcome", "", std::string(kCanvas) + "FreeCashScreen/Box/OK"},
+        {"free cash", menu + "FreeCash", menu + "WatchVideoScreen/Close"},
+        {"daily bonus", menu + "DailyBonus", menu + "DailyBonusCalendar/Close"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        if (!d.open.empty()) {
+            ASSERT_TRUE(engine::UiDriver::click(d.open)) << d.open;
+        }
+        for (int i = 0; i < 400 && !engine::UiDriver::isClickable(d.close); ++i) frame();
+        ASSERT_TRUE(engine::UiDriver::isClickable(d.close)) << engine::UiDriver::reach(d.close).why;
+        menuslides::settle();
+        for (const char* language : kLanguages) {
+            engine::Localization::setLanguage(language);
+            for (const std::string& l : unkeyedLabels()) ADD_FAILURE() << language << ": " << l;
+            for (const std::string& f : fit.faults({"MainMenuCanvas"})) ADD_FAILURE() << language << ": " << f;
+        }
+        engine::Localization::setLanguage("English");
+        ASSERT_TRUE(engine::UiDriver::click(d.close));
+        engine::UiDriver::runUntilIdle(kFrame);
+        for (int i = 0; i < 60; ++i) frame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuLayout,
                          testing::Values(std::pair{1280, 720}, std::pair{1920, 1080},
                                          std::pair{2400, 1080}));

@@ -3,8 +3,6 @@
 // only over the main menu, and the daily bonus's popup and its answer when nothing is due.
 #include <gtest/gtest.h>
 
-#include "engine/l10n/Localization.h"
-
 #include <cmath>
 #include <string>
 
@@ -13,8 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "game/data/Constants.h"
 #include "game/data/GameController.h"
 #include "game/data/StoreManager.h"
 #include "game/frontend/CharacterRotation.h"
@@ -190,9 +190,19 @@ TEST_F(MenuScreenFaults, TheRateUsOfferOpensOnlyOverTheMainMenu) {
     const std::string rate = kScreens + "MainMenu/RateUsScreen(Clone)";
     ASSERT_TRUE(shown(rate));
     run(1.5f);
+    // Over the main menu its buttons take the taps: its rate button opens the store page.
+    for (const char* b : {"/Top/Yes", "/Top/No", "/Bottom/RateUs", "/Bottom/Cancel"})
+        EXPECT_TRUE(UiDriver::isClickable(rate + b)) << UiDriver::reach(rate + b).why;
+    EXPECT_FALSE(UiDriver::isClickable(std::string(kMenu) + "Play")) << "the dialog lies over the menu";
+    tap(rate + "/Top/Yes");
+    ASSERT_FALSE(engine::Platform::openedUrls().empty());
+    EXPECT_EQ(engine::Platform::openedUrls().back(), Constants::RATE_US_LINK());
     tap(rate + "/Top/No");
     run(0.5f);
     EXPECT_FALSE(shown(rate));
+    // The menu's own Rate us button goes to the same page.
+    tap(std::string(kMenu) + "RateUs");
+    EXPECT_EQ(engine::Platform::openedUrls().back(), Constants::RATE_US_LINK());
 }
 
 // A returning player on the medipack day: the popup shows the medipacks and flies no cash; a
