@@ -31,6 +31,7 @@
 #include "game/weapons/RPG.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/triggerdamage.h"
 #include "game/weapons/weaponselector.h"
 
 namespace {
@@ -52,6 +53,7 @@ constexpr float kPredatorFirst = 100;  // metres taken off a predator's distance
 // The line of fire kept clear of spared animals: metres beside it, more with distance, and beyond
 // the target.
 constexpr float kSpareBeside = 1.5f, kSpareSpread = 0.05f, kSpareBeyond = 6;
+constexpr float kFireClear = 3.5f;  // metres kept from a burning zone's centre
 constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
 
 std::string control(int controller, const std::string& name) {
@@ -422,12 +424,31 @@ void StageBot::aim(bool on, const Situation& s) {
         aimHeld_ = true;
 }
 
+// Flat direction out of the nearest burning zone the soldier stands in or beside (zero for none):
+// a player sees the flames and steps out of them.
+static engine::Vec3 awayFromFire(engine::Vec3 at) {
+    engine::Vec3 best(0);
+    float nearest = kFireClear;
+    for (triggerdamage* zone : engine::Engine::get().findObjectsOfType<triggerdamage>()) {
+        if (!zone->setOn || zone->sparesPlayer || !zone->isActiveAndEnabled()) continue;
+        engine::Vec3 d = at - zone->transform()->position();
+        d.y = 0;
+        const float len = glm::length(d);
+        if (len >= nearest) continue;
+        nearest = len;
+        best = len > 1e-3f ? d / len : engine::Vec3(1, 0, 0);
+    }
+    return best;
+}
+
 // The joystick, pushed forward (the bot faces its target) while nothing is in reach; a side
 // step when it stood still though it walked.
 void StageBot::walk(const Situation& s, double now) {
     // In reach of a soldier it steps from side to side, as a player dodges rounds in flight.
     const bool dodge = s.soldier && s.target && s.inReach && !s.reloading;
-    const bool want = s.soldier && s.target && (!s.inReach || dodge);
+    const engine::Vec3 away = s.soldier ? awayFromFire(s.rig.eye->position()) : engine::Vec3(0);
+    const bool burning = glm::length(away) > 0;
+    const bool want = s.soldier && (burning || (s.target && (!s.inReach || dodge)));
     const std::string path = control(1, "Joystick");
     if (!want) {
         releaseFinger(kWalkFinger, walkHeld_);
@@ -461,9 +482,20 @@ void StageBot::walk(const Situation& s, double now) {
         sideStepUntil_ = now + kDodge;
         sideStepDir_ = -sideStepDir_;
     }
-    const engine::Vec2 dir = dodge                  ? engine::Vec2(float(sideStepDir_), 0)
-                             : now < sideStepUntil_ ? engine::Vec2(float(sideStepDir_), 0.4f)
-                                                    : engine::Vec2(0, 1);
+    engine::Vec2 dir = dodge                  ? engine::Vec2(float(sideStepDir_), 0)
+                       : now < sideStepUntil_ ? engine::Vec2(float(sideStepDir_), 0.4f)
+                                              : engine::Vec2(0, 1);
+    // Beside the flames it goes round them: what of its way leads into them is turned aside and
+    // it is drawn a little out (the stick as seen from where it faces).
+    const engine::Vec3 f = s.rig.eye->forward(), r = s.rig.eye->right();
+    engine::Vec2 out(glm::dot(away, r), glm::dot(away, f));
+    if (burning && glm::length(out) > 1e-3f) {
+        out = glm::normalize(out);
+        if (!(s.target && (!s.inReach || dodge))) dir = out;  // only out of them
+        if (const float into = glm::dot(dir, out); into < 0) dir -= into * out;
+        if (glm::length(dir) < 0.2f) dir = engine::Vec2(out.y, -out.x);
+        dir = glm::normalize(dir) + 0.6f * out;
+    }
     engine::UiDriver::moveTo(walkFinger_ + glm::normalize(dir) * push, kWalkFinger);
 }
 

@@ -137,6 +137,42 @@ TEST_F(StageBotRun, WhileItWalksTheBotStillTapsTheMedipack) {
     EXPECT_GT(stage()->PlayerHealth, 90);
 }
 
+// A fire pit (one burns beside the refinery's first zone) between the bot and the enemy it walks
+// to: it goes round the flames and walks on.
+TEST_F(StageBotRun, TheBotWalksRoundTheFlamesOnItsWay) {
+    play(2, 1);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    auto* selector = body()->gameObject()->getComponent<weaponselector>();
+    const auto shortGun = [selector] {
+        if (auto* specs = selector->specsAt(selector->currentWeapon)) specs->range = 5;
+    };
+    engine::GameObject* pit = engine::GameObject::find("FirePit");
+    ASSERT_NE(pit, nullptr);
+    const engine::Vec3 centre = pit->transform()->position();
+    engine::Vec3 enemy(0);
+    float nearest = 1e9f;
+    for (auto* e : engine::Engine::get().findObjectsOfType<CommonEnemyBehaviour>()) {
+        const float d = glm::distance(e->transform()->position(), centre);
+        if (!e->isDead && d < nearest) nearest = d, enemy = e->transform()->position();
+    }
+    ASSERT_LT(nearest, 1e9f);
+    engine::Vec3 way = centre - enemy;
+    way.y = 0;
+    way = glm::normalize(way);
+    body()->setPosition(centre + way * 4.f);
+    const engine::Vec3 from = body()->position();
+    int inFlames = 0;
+    runUntil(engine::Time::time() + 6, [&] {
+        shortGun();
+        engine::Vec3 d = body()->position() - centre;
+        d.y = 0;
+        inFlames += glm::length(d) < 1.4f;
+        return !inPlay();
+    });
+    EXPECT_LT(inFlames, 10) << AutoPlay::doing();
+    EXPECT_GT(glm::distance(body()->position(), from), 4.f) << AutoPlay::doing();
+}
+
 TEST_F(StageBotRun, OnTheMountedGunTheBotTurnsItsViewByAFingerOnTheLookAreaAndFires) {
     play(1, 4);
     ASSERT_TRUE(runUntil(30, inPlay));
