@@ -93,11 +93,23 @@ TEST_P(MovingOn, EachLaterLocationIsReachedByTheStagesRideAndItsEnemiesAreInReac
         // The ride: under way without the controls, then over at the new start.
         ASSERT_TRUE(stage()->isMovingOn());
         EXPECT_FALSE(controlsShown());
+        // A cut-scene's camera follows its walker from behind and above, looking at him.
+        engine::Transform* walker = organiser()->transform()->find("CutSceneCharacter/Body");
+        engine::Transform* cam = organiser()->transform()->find("CutSceneCamera");
+        bool watched = false;
         for (int i = 0; i < 40 * 60 && stage()->isMovingOn(); ++i) {
             stage()->PlayerHealth = 100;
             frame();
+            if (walker && cam && cam->gameObject()->activeInHierarchy() && i > 60) {
+                const engine::Vec3 to = walker->position() - cam->position();
+                watched = watched || (glm::length(to) > 4 && glm::length(to) < 9 && to.y < -1.2f &&
+                                      glm::dot(glm::normalize(to), cam->forward()) > 0.95f);
+            }
         }
         ASSERT_FALSE(stage()->isMovingOn()) << "the ride never ended";
+        if (walker && l == 2) {
+            EXPECT_TRUE(watched) << "the cut-scene's camera lost its walker";
+        }
         EXPECT_TRUE(controlsShown());
         const engine::Vec3 at = player()->transform()->position();
         engine::Transform* start =

@@ -181,8 +181,9 @@ TEST_F(WorldProps, TheFirePitHurtsTheSoldierWhoWalksIn) {
     EXPECT_FALSE(stage()->isGameOver);
 }
 
-// The shed's door holds him out until the Action button slides it open; the message zone at
-// the door says so on the HUD's message bar, and the grenades inside are his.
+// The shed's door holds him out until the Action button slides it open, watched by the roof's
+// camera; the message zone at the door says so on the HUD's message bar, and the grenades
+// inside are his.
 TEST_F(WorldProps, TheShedDoorOpensWithActionAndItsMessageShowsAtTheDoor) {
     playOn(1, 2);
     const engine::Vec3 door = at("SupplyShed_Door");
@@ -204,6 +205,9 @@ TEST_F(WorldProps, TheShedDoorOpensWithActionAndItsMessageShowsAtTheDoor) {
     run(1.5f);
     const engine::Vec3 panel = at("SupplyShed_Door/Panel");
     EXPECT_NEAR(panel.z - door.z, 1.3f, 0.05f);
+    // The roof's camera followed the panel along.
+    engine::Transform* watcher = engine::GameObject::find("SupplyShed_Camera")->transform();
+    EXPECT_GT(glm::dot(glm::normalize(panel - watcher->position()), watcher->forward()), 0.99f);
     ASSERT_TRUE(walkTo(inside, 0.5f, 6)) << "the open door still held him out";
     run(0.2f);
     EXPECT_EQ(selector()->grenade, grenades + 1);

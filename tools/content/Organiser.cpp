@@ -230,8 +230,13 @@ void addCutScene(Obj& organiser, const Zone& zone, const std::string& path) {
     walker.comp("PathFollower", Object{{"speed", 1.6f}, {"orient", "yaw"}, {"moveToPath", true}});
     walker.child(Obj("Body").pos({0, 1, 0}).comp(
         "MeshRenderer", Object{{"mesh", "Capsule"}, {"material", material(0.2f, 0.35f, 0.7f)}}));
+    // It follows the walker from behind and above, looking at him.
     Obj cam("CutSceneCamera");
     cam.active(false).comp("Camera", Object{{"depth", 4}, {"fieldOfView", 60}});
+    cam.comp("SmoothFollow2", Object{{"target", refTo(path + "/CutSceneCharacter")},
+                                     {"distance", 6},
+                                     {"height", 3},
+                                     {"damping", 3}});
     organiser.child(walker).child(cam);
     organiser.comp("LevelCameraAnimationController",
                    Object{{"listOfObjects", refs({path + "/CutSceneCharacter"})},

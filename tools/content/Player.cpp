@@ -91,6 +91,8 @@ Object soldierController(const std::vector<CatalogueGun>& guns) {
     s.tag("Player").layer(kPlayerLayer).active(false);
     s.comp("CharacterController",
            Object{{"center", vec({0, 1, 0})}, {"radius", 0.4f}, {"height", 2}});
+    // He shoves loose debris aside as he walks into it.
+    s.comp("pushbodies", Object{{"pushPower", 2}});
     // The body enemy bullets strike; the controller itself is no solid for them.
     s.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 1.9f, 0.8f})}});
     s.comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}});

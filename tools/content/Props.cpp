@@ -12,13 +12,24 @@ Object renderer(const char* mesh, const Object& mat) {
     return Object{{"mesh", mesh}, {"material", mat}};
 }
 
-// Pieces that fly apart and are gone after a while.
-Obj debris(const std::string& name, const Object& mat, float size, int pieces) {
+// Pieces that fly apart and are gone after a while. A blast's wreck is thrown by its own
+// push and bang; the other pieces knock as they land.
+Obj debris(const std::string& name, const Object& mat, float size, int pieces, bool blast = false,
+           bool knocks = false) {
     Obj root(name);
     root.comp("AudioSource", Object{{"playOnAwake", false}});
     Object sounds = Object::array({soundRef("Splinter1"), soundRef("Splinter2")});
-    root.comp("playrandomsound", Object{{"Sounds", sounds}});
-    root.comp("waitAndDestroy", Object{{"waitTime", 6}});
+    if (blast) {
+        root.comp("explosionForce",
+                  Object{{"radius", 4},
+                         {"power", 250},
+                         {"waitTime", 6},
+                         {"explodeSounds", Object::array({soundRef("Blast"), soundRef("Splinter1"),
+                                                          soundRef("Splinter2")})}});
+    } else {
+        root.comp("playrandomsound", Object{{"Sounds", sounds}});
+        root.comp("waitAndDestroy", Object{{"waitTime", 6}});
+    }
     for (int i = 0; i < pieces; ++i) {
         const float a = float(i) / float(pieces) * 6.283f;
         Obj p(name + "_Piece" + std::to_string(i + 1));
@@ -29,6 +40,10 @@ Obj debris(const std::string& name, const Object& mat, float size, int pieces) {
         p.comp("MeshRenderer", renderer("Cube", mat));
         p.comp("BoxCollider");
         p.comp("Rigidbody", Object{{"mass", 0.5f}});
+        if (knocks) {
+            p.comp("AudioSource", Object{{"playOnAwake", false}});
+            p.comp("ImpactAudio", Object{{"impactSounds", sounds}});
+        }
         root.child(p);
     }
     return root;
@@ -218,6 +233,15 @@ void supplyShed(Environment& env, const std::string& name, const V3& at) {
     d.child(panel);
     env.extras.push_back(d.json());
     env.extras.push_back(grenadePickup(name + "_Grenades", at + V3{-0.5f, 0, 0}));
+    // A camera on the roof's corner keeps its eye on the door as it slides.
+    Obj eye(name + "_Camera");
+    eye.pos(at + V3{1.7f, 2.9f, -1.7f}).tag("metal");
+    eye.comp("smoothLookAt", Object{{"target", refTo(door + "/Panel")}, {"damping", 3}});
+    eye.child(Obj("Housing").scale({0.25f, 0.25f, 0.5f}).comp(
+        "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.85f, 0.85f, 0.82f)}}));
+    eye.child(Obj("Lens").pos({0, 0, 0.27f}).scale({0.12f, 0.12f, 0.05f}).comp(
+        "MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", material(0.1f, 0.1f, 0.12f)}}));
+    env.extras.push_back(eye.json());
 }
 
 // A zone that puts a line on the HUD's message bar as the player walks in.
@@ -252,8 +276,10 @@ void addZoneProps(Environment& env, const Zone& zone, const PropSet& props) {
 }
 
 std::vector<std::pair<std::string, Object>> propTemplates() {
-    return {{"Props/CrateDebris", debris("CrateDebris", material(0.6f, 0.43f, 0.22f), 0.5f, 6).json()},
-            {"Props/BarrelWreck", debris("BarrelWreck", material(0.3f, 0.08f, 0.05f), 0.45f, 4).json()},
+    return {{"Props/CrateDebris",
+             debris("CrateDebris", material(0.6f, 0.43f, 0.22f), 0.5f, 6, false, true).json()},
+            {"Props/BarrelWreck",
+             debris("BarrelWreck", material(0.3f, 0.08f, 0.05f), 0.45f, 4, true).json()},
             {"Props/BrokenLamp", debris("BrokenLamp", material(0.85f, 0.85f, 0.8f), 0.15f, 5).json()}};
 }
 
