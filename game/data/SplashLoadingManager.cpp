@@ -4,17 +4,20 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RefField.h"
 #include "engine/l10n/Localization.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/data/ManagerLifetime.h"
 #include "game/data/MissionFileError.h"
 #include "game/data/MissionReader.h"
 
 void SplashLoadingManager::bind(engine::ClassInfo<SplashLoadingManager>& c) {
     c.field("checkFromLocalRepo", &SplashLoadingManager::checkFromLocalRepo)
-        .field("hasLoadingSlider", &SplashLoadingManager::hasLoadingSlider)
+        .field("loadingSlider", &SplashLoadingManager::loadingSlider)
         .method("setLanguage", &SplashLoadingManager::setLanguage)
         .method("callToCheckLocally", &SplashLoadingManager::callToCheckLocally)
         .method("loadScene", &SplashLoadingManager::loadScene);
@@ -25,7 +28,7 @@ void SplashLoadingManager::awake() {
 }
 
 void SplashLoadingManager::start() {
-    if (checkFromLocalRepo && hasLoadingSlider) loadingSlider = 0.5f;
+    if (checkFromLocalRepo && loadingSlider) loadingSlider->setValue(0.5f);
 }
 
 void SplashLoadingManager::setLanguage() {
@@ -55,7 +58,7 @@ void SplashLoadingManager::callToCheckLocally() {
 }
 
 void SplashLoadingManager::loadScene() {
-    if (hasLoadingSlider) loadingSlider = 1;
+    if (loadingSlider) loadingSlider->setValue(1);
     engine::Scene* loaded = engine::SceneManager::getActiveScene();
     if (loaded && loaded->name() == "MainMenu") return;
     engine::SceneManager::loadScene("MainMenuNew");

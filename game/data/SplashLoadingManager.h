@@ -1,5 +1,10 @@
 #pragma once
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Slider;
+}
 
 // The splash screen's start-up steps. The scene's own timeline calls them, in its order and at
 // its times: setLanguage, callToCheckLocally (the mission file into the mission reader) and
@@ -10,9 +15,8 @@ public:
     static inline bool isCreated = false;
 
     bool checkFromLocalRepo = false;
-    // The progress bar's value (0 to 1) and whether the scene has a bar.
-    bool hasLoadingSlider = false;
-    float loadingSlider = 0;
+    // The progress bar, when the scene has one.
+    engine::Ref<engine::Slider> loadingSlider;
 
     static void bind(engine::ClassInfo<SplashLoadingManager>& c);
 

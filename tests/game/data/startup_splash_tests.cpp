@@ -13,6 +13,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/data/DataClasses.h"
 #include "game/data/MissionFileError.h"
 #include "game/data/SplashLoadingManager.h"
@@ -33,6 +35,9 @@ protected:
     }
     static SplashLoadingManager* manager() {
         return engine::GameObject::create("SplashLoading")->addComponent<SplashLoadingManager>();
+    }
+    static engine::Slider* slider() {
+        return engine::GameObject::create("Bar")->addComponent<engine::Slider>();
     }
     static std::string activeScene() {
         engine::Scene* s = engine::SceneManager::getActiveScene();
@@ -64,25 +69,27 @@ TEST_F(Splash, CallToCheckLocallyReadsTheShippedMissionFile) {
 TEST_F(Splash, LoadSceneGoesToTheMenuUnlessMainMenuIsLoaded) {
     engine::Engine::get().setActiveScene(engine::Engine::get().createScene("Splash"));
     SplashLoadingManager* m = manager();
-    m->hasLoadingSlider = true;
+    engine::Slider* bar = slider();
+    m->loadingSlider = engine::Ref<engine::Slider>(bar);
     m->loadScene();
-    EXPECT_FLOAT_EQ(m->loadingSlider, 1.f);
+    EXPECT_FLOAT_EQ(bar->value(), 1.f);
     engine::Engine::get().frame(1.f / 60.f);
     EXPECT_EQ(activeScene(), "MainMenuNew");
 
     engine::Engine::reset();
     engine::Engine::get().setActiveScene(engine::Engine::get().createScene("MainMenu"));
     SplashLoadingManager* again = manager();
-    again->loadScene();
+    again->loadScene();  // no bar in this scene
     engine::Engine::get().frame(1.f / 60.f);
     EXPECT_EQ(activeScene(), "MainMenu");
-    EXPECT_EQ(again->loadingSlider, 0.f);  // no bar in this scene
 }
 
 TEST_F(Splash, OnlyTheFirstManagerStaysAndTheBarStartsAtHalfForTheLocalCopy) {
     SplashLoadingManager* first = manager();
     first->checkFromLocalRepo = true;
-    first->hasLoadingSlider = true;
+    engine::Slider* bar = slider();
+    engine::Ref<engine::Slider> barRef(bar);
+    first->loadingSlider = barRef;
     engine::Ref<engine::GameObject> firstObject(first->gameObject());
     engine::GameObject* second = engine::GameObject::create("SplashLoading2");
     engine::Ref<engine::GameObject> secondObject(second);
@@ -90,14 +97,22 @@ TEST_F(Splash, OnlyTheFirstManagerStaysAndTheBarStartsAtHalfForTheLocalCopy) {
     EXPECT_FALSE(secondObject);
     engine::Engine::get().frame(1.f / 60.f);
     ASSERT_TRUE(firstObject);
-    EXPECT_FLOAT_EQ(firstObject->getComponent<SplashLoadingManager>()->loadingSlider, 0.5f);
+    ASSERT_TRUE(barRef);
+    EXPECT_FLOAT_EQ(barRef->value(), 0.5f);
 }
 
 // The shipped splash scene: its timeline sets the language at 0.1 s, reads the mission file at
-// 0.5 s and leaves for the menu at 1.5 s; the manager survives into the menu.
+// 0.5 s and leaves for the menu at 1.5 s; its bar is the scene's; the manager survives into
+// the menu.
 TEST_F(Splash, TheSplashSceneRunsItsTimelineIntoTheMenu) {
     LogLines log;
     ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
+    engine::GameObject* barObject = engine::GameObject::find("SplashCanvas/Bar");
+    ASSERT_TRUE(barObject);
+    engine::Ref<engine::Slider> bar(barObject->getComponent<engine::Slider>());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(engine::findObjectOfType<SplashLoadingManager>()->loadingSlider.get(), bar.get());
+    EXPECT_FLOAT_EQ(bar->value(), 0.f);
     frames(0.3f);
     EXPECT_EQ(engine::Prefs::getString("Language", ""), "English");
     EXPECT_TRUE(reader()->missionsList.empty());
