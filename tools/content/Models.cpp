@@ -68,6 +68,12 @@ Obj shape(const std::string& name, const std::string& mesh, const V3& at, const 
     return o;
 }
 
+Obj blobShadow(float width, float length) {
+    // A soft dark patch on the ground under him: where he stands reads at any distance.
+    return shape("Shadow", "Cylinder", {0, 0.02f, 0}, {width, 0.01f, length},
+                 Object{{"color", color(0, 0, 0, 0.38f)}, {"unlit", true}});
+}
+
 V3 soldierHeadAt() { return kHips + kTorsoOnHips + kHeadOnTorso; }
 V3 soldierGunAt() { return kHips + kTorsoOnHips + kGunOnTorso; }
 

@@ -13,6 +13,9 @@ namespace gen::models {
 Obj shape(const std::string& name, const std::string& mesh, const V3& at, const V3& size,
           const Object& material, const V3& turn = {});
 
+// A dark patch on the ground under a character or vehicle, `width` by `length` metres.
+Obj blobShadow(float width, float length);
+
 // The enemy soldier of a model ("1".."3": the uniform) and firing type ("1".."5": the kit).
 // `soldierBody` is the root's "Model" child (hips, torso, arms, legs); `soldierHeadgear` the
 // face and helmet drawn on the head zone (a sphere of 0.34 m); `soldierGun` the gun in his hands,
@@ -52,5 +55,11 @@ Obj emplacementGun();
 Obj viewGun(int gunId);
 Obj viewHands(int gunId);
 void dressViewModel(int gunId, int layer, Object& gun);
+
+// The effects' looks laid over the template written at resource `path` (Effects.cpp): the
+// explosion's flash, fire, smoke and debris; each surface's chips, sparks, splash or blood and
+// its mark; tracers behind rounds; the rocket's fiery trail and smoke; a burning vehicle's
+// flames; brass cases. Other templates are left as they are.
+void dressEffect(const std::string& path, Object& t);
 
 }  // namespace gen::models

@@ -47,6 +47,23 @@ const Object& find(const Templates& templates, const std::string& path) {
     throw std::runtime_error("showcase: no template " + path);
 }
 
+// Every particle system and clip of a copy made to repeat, so a screenshot at any time shows it.
+Object looping(Object o) {
+    if (o.contains("components")) {
+        for (auto& c : o["components"]) {
+            if (!c.contains("fields")) continue;
+            if (c.value("type", "") == "ParticleSystem") c["fields"]["loop"] = true;
+            if (c.value("type", "") == "Animation" && c["fields"].contains("clips")) {
+                for (auto& clip : c["fields"]["clips"]) clip["wrapMode"] = "loop";
+            }
+        }
+    }
+    if (o.contains("children")) {
+        for (auto& c : o["children"]) c = looping(c);
+    }
+    return o;
+}
+
 Object placed(Object o, const std::string& name, const V3& at, float yaw) {
     o["name"] = name;
     o["position"] = vec(at);
@@ -144,6 +161,29 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
         guns.push_back(g);
     }
     out.emplace_back("ShowcaseViewModels", stage({0.0f, 1.55f, -2.6f}, {0, 0, 0}, guns));
+    // The effects, each playing over and over: an explosion, a burning tank, a rocket's exhaust
+    // and the impacts of every surface on a wall facing the camera.
+    Object effects = Object::array();
+    effects.push_back(placed(looping(stripped(find(templates, "Weapons/Explosion"))), "Explosion", {-4.5f, 0, 12}, 0));
+    Object tank = stripped(find(templates, "EnemyModels/4/1"));
+    for (auto& c : tank["children"]) {
+        if (c.value("name", "").rfind("Smoke", 0) == 0) c["active"] = true;
+    }
+    effects.push_back(placed(looping(tank), "BurningTank", {5, 0, 13}, 200));
+    Object rocket = placed(looping(stripped(find(templates, "Weapons/Rocket"))), "Rocket", {0.5f, 3.5f, 5}, 0);
+    rocket["rotation"] = vec({0, 100, 0});
+    effects.push_back(rocket);
+    const char* kinds[] = {"Normal", "Concrete", "Wood", "Metal", "Glass", "Water", "Blood"};
+    for (int i = 0; i < 7; ++i) {
+        Object hit = placed(looping(stripped(find(templates, std::string("Weapons/Impacts/") + kinds[i]))),
+                            std::string("Impact") + kinds[i], {-2.4f + 0.8f * float(i), 0.5f, 1.2f}, 0);
+        hit["rotation"] = vec({-90, 0, 0});
+        effects.push_back(hit);
+    }
+    effects.push_back(Obj("Wall").pos({0, 0.5f, 1.3f}).scale({6, 1, 0.2f})
+                          .comp("MeshRenderer", Object{{"material", material(0.55f, 0.53f, 0.5f)}})
+                          .json());
+    out.emplace_back("ShowcaseEffects", stage({0, 1.6f, -3.5f}, {6, 0, 0}, effects));
     return out;
 }
 

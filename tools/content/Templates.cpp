@@ -107,6 +107,7 @@ Object soldier(const Ids& ids) {
         .comp("PathFollower", Object{{"speed", 1.2f}, {"orient", "yaw"}, {"moveToPath", true}})
         .comp("EnemySoldier", fields)
         .child(models::soldierBody(ids.model, ids.type))
+        .child(models::blobShadow(0.9f, 0.9f))
         .child(head)
         .child(rifle)
         .child(healthBar(root, {0, 2.15f, 0}, 0.8f))
@@ -240,6 +241,7 @@ Object tank(const std::string& root) {
     mount.child(vehicleGun("RocketGun", root, "Nozzle", {-0.3f, -3.9f, 0}, {90, 0, 0}));
     Obj o = vehicleRoot(root, VehicleKind::tank, {3.4f, 2.2f, 6}, {0, 1.1f, 0}, "Nozzle", 3, false);
     for (const Obj& p : models::tankBody(hull)) o.child(p);
+    o.child(models::blobShadow(4.2f, 7));
     return o.child(hitZone("TurretZone", root, {0, 1.85f, -0.3f}, {2.1f, 0.85f, 2.6f}))
         .child(mount)
         .child(healthBar(root, {0, 3.4f, 0}, 2.5f))
@@ -279,6 +281,7 @@ Object armouredCar(const std::string& root) {
     gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.2f, 0, 1.2f}, {0, 0, 0}));
     Obj o = vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false);
     for (const Obj& p : models::armouredCarBody(paint)) o.child(p);
+    o.child(models::blobShadow(3, 5.5f));
     return o.child(hitZone("CabinZone", root, {0, 1.9f, -0.5f}, {1.8f, 0.6f, 2}))
         .child(gun)
         .child(healthBar(root, {0, 3.2f, 0}, 2))
@@ -309,6 +312,7 @@ Object emplacement() {
                   {"coinsDropSound", soundRef("CoinsDrop")},
                   {"CoinsEffect", Object{{"template", "Effects/CoinsEffect"}}}});
     for (const Obj& p : models::emplacementBody()) o.child(p);
+    o.child(models::blobShadow(2.4f, 2));
     Obj mount("Mount");
     mount.pos({0, 1.25f, 0});
     mount.child(models::emplacementGun());

@@ -10,6 +10,7 @@
 #include "Environment.h"
 #include "GameplayScene.h"
 #include "MissionData.h"
+#include "Models.h"
 #include "Player.h"
 #include "Props.h"
 #include "Showcase.h"
@@ -57,18 +58,19 @@ int run(const fs::path& root) {
     write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
     write(assets / "resources/Managers/GameDataLoader.json",
           gen::stageListTemplate(missions));
-    const auto enemies = gen::enemyTemplates(missions);
-    for (const auto& [path, t] : enemies) write(assets / "resources" / (path + ".json"), t);
+    // Every template, its effect's looks laid over it; the showcase scenes copy some.
+    auto templates = gen::enemyTemplates(missions);
+    for (auto& t : gen::poolTemplates()) templates.push_back(t);
+    for (auto& t : gen::propTemplates()) templates.push_back(t);
+    for (auto& t : gen::weaponTemplates(guns)) templates.push_back(t);
+    for (auto& [path, t] : templates) {
+        gen::models::dressEffect(path, t);
+        write(assets / "resources" / (path + ".json"), t);
+    }
     std::vector<gen::Object> viewModels;
     for (const auto& g : guns) viewModels.push_back(gen::viewModel(g));
-    for (const auto& [name, scene] : gen::showcaseScenes(enemies, viewModels))
+    for (const auto& [name, scene] : gen::showcaseScenes(templates, viewModels))
         write(assets / "scenes" / (name + ".json"), scene);
-    for (const auto& [path, t] : gen::poolTemplates())
-        write(assets / "resources" / (path + ".json"), t);
-    for (const auto& [path, t] : gen::propTemplates())
-        write(assets / "resources" / (path + ".json"), t);
-    for (const auto& [path, t] : gen::weaponTemplates(guns))
-        write(assets / "resources" / (path + ".json"), t);
     write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator(false));
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
     write(assets / "resources/Animators/Animal.json", gen::animalAnimator());

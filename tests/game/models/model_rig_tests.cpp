@@ -13,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/TrailRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
@@ -216,6 +218,56 @@ TEST_F(ModelRig, RotorsSpinAndTheTurretTurnsLevelWithTheGunsAim) {
         EXPECT_NEAR(turret->up().y, 1, 1e-3) << yaw;
         engine::Vec3 ahead = turret->forward();
         EXPECT_NEAR(std::atan2(ahead.x, ahead.z) * 57.2958f, yaw > 180 ? yaw - 360 : yaw, 0.1f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Impacts are placed with their up along the struck surface's normal: everything they throw
+// flies off the surface, and the solid surfaces keep a mark.
+TEST_F(ModelRig, ImpactsFlyOffTheSurfaceAndSolidOnesLeaveAMark) {
+    struct Case {
+        const char* kind;
+        bool mark;
+    };
+    const engine::Vec3 normal = glm::normalize(engine::Vec3(1, 0.3f, -0.2f));
+    for (const Case& c : {Case{"Normal", true}, Case{"Concrete", true}, Case{"Wood", true},
+                          Case{"Metal", true}, Case{"Glass", true}, Case{"Water", false},
+                          Case{"Blood", false}}) {
+        auto t = engine::Resources::loadTemplate(std::string("Weapons/Impacts/") + c.kind);
+        ASSERT_TRUE(t) << c.kind;
+        engine::GameObject* hit = engine::instantiate(
+            t, {0, 1, 0}, engine::math::fromToRotation(engine::math::up(), normal));
+        auto systems = hit->getComponentsInChildren<engine::ParticleSystem>(true);
+        EXPECT_GE(systems.size(), 2u) << c.kind;
+        for (auto* p : systems) {
+            EXPECT_GT(glm::dot(p->transform()->forward(), normal), 0.99f)
+                << c.kind << "/" << p->gameObject()->name() << " throws along the surface";
+        }
+        EXPECT_EQ(hit->transform()->find("Mark") != nullptr, c.mark) << c.kind;
+        engine::destroyImmediate(hit);
+    }
+}
+
+// The explosion flashes, burns, smokes and throws debris; the rounds leave tracers and the
+// rocket its exhaust.
+TEST_F(ModelRig, ExplosionsRoundsAndRocketsShowWhatTheyAre) {
+    engine::GameObject* blast = engine::instantiate(engine::Resources::loadTemplate("Weapons/Explosion"));
+    ASSERT_NE(blast, nullptr);
+    for (const char* part : {"Flash", "Fire", "Smoke", "Debris"}) {
+        EXPECT_NE(blast->transform()->find(part), nullptr) << part;
+    }
+    advance(0.3f);
+    int live = 0;
+    for (auto* p : blast->getComponentsInChildren<engine::ParticleSystem>()) live += p->particleCount();
+    EXPECT_GT(live, 60);
+    for (const char* round : {"Pools/Enemy_bullet_Pool", "Pools/PlayerBullet_Pool", "Pools/PlayerRocket_Pool",
+                              "Weapons/Rocket"}) {
+        engine::GameObject* r = engine::instantiate(engine::Resources::loadTemplate(round));
+        ASSERT_NE(r, nullptr) << round;
+        EXPECT_NE(r->getComponent<engine::TrailRenderer>(), nullptr) << round;
     }
 }
 
