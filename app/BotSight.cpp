@@ -40,7 +40,9 @@ bool thingOf(engine::GameObject* go, Thing& out) {
                    : a->animalBehaviour == B::attackOnPlayer || a->animalBehaviour == B::bothAttacking
                        ? Kind::Charger
                        : Kind::Protected;
-        out.aim = aimOn(*go, 0.9f);
+        // The trunk: an animal's head is small and swings as it runs.
+        engine::Transform* trunk = go->transform()->find("Body");
+        out.aim = trunk ? trunk->position() : aimOn(*go, 0.9f);
         out.health = a->health;
         return true;
     }

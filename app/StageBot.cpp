@@ -335,6 +335,7 @@ void StageBot::pickTarget(Situation& s) {
     const BotSight::Thing *seen = nullptr, *any = nullptr;
     float seenDist = 1e30f, anyDist = 1e30f;
     const BotSight::Thing* kept = nullptr;
+    bool seenFirst = false;  // the nearest seen is one that goes first
     for (const BotSight::Thing& t : s.things) {
         if (!BotSight::shootable(t, eye)) continue;
         // Soldiers fall fast; armour (vehicles, emplacements) takes long with a gun, so it comes
@@ -342,16 +343,18 @@ void StageBot::pickTarget(Situation& s) {
         // guns hurt most.
         const bool armour = t.kind == BotSight::Kind::Vehicle;
         const bool rockets = s.rocketGun || s.missiles > 0;
-        // Predators go first: every moment they live the flock is in danger.
+        // Predators go first: every moment they live the flock is in danger; so does an animal
+        // charging the soldier, whose bites hurt more than rounds.
+        const bool first = t.kind == BotSight::Kind::Predator || t.kind == BotSight::Kind::Charger;
         const float d = glm::length(t.aim - eye) +
                         (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) -
-                        (t.kind == BotSight::Kind::Predator ? kPredatorFirst : 0);
+                        (first ? kPredatorFirst : 0);
         const bool visible = BotSight::inSight(t, eye, kDefaultMask) && clearOfFlock(s.things, eye, t.aim);
         if (visible && t.object == target_.get()) kept = &t;
         if (d < anyDist) anyDist = d, any = &t;
-        if (visible && d < seenDist) seenDist = d, seen = &t;
+        if (visible && d < seenDist) seenDist = d, seen = &t, seenFirst = first;
     }
-    if (kept) seen = kept;
+    if (kept && !(seen && seenFirst)) seen = kept;
     s.target = seen ? seen : any;
     target_ = s.target ? engine::Ref<engine::GameObject>(s.target->object) : engine::Ref<engine::GameObject>();
     if (!s.target) return;
