@@ -10,12 +10,19 @@ void TriggerWeapon::bind(engine::ClassInfo<TriggerWeapon>& c) {
 }
 
 void TriggerWeapon::start() {
+    findInventory();
+}
+
+// As the grenade pickup: the soldier may still be hidden when this starts.
+void TriggerWeapon::findInventory() {
     if (!player) player = engine::GameObject::find("playerController");
-    if (player) inventory = player->getComponent<weaponselector>();
+    if (player && !inventory) inventory = player->getComponent<weaponselector>();
 }
 
 void TriggerWeapon::onTriggerEnter(engine::Collider* other) {
-    if (!other || !other->gameObject()->compareTag("Player") || !inventory) return;
+    if (!other || !other->gameObject()->compareTag("Player")) return;
+    findInventory();
+    if (!inventory) return;
     if (weaponNumber >= 0 && weaponNumber < int(inventory->HaveWeapons.size())) {
         inventory->HaveWeapons[size_t(weaponNumber)] = true;
     }

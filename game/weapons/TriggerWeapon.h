@@ -16,4 +16,7 @@ public:
 
     void start() override;
     void onTriggerEnter(engine::Collider* other) override;
+
+private:
+    void findInventory();
 };

@@ -183,11 +183,12 @@ TEST_F(WorldProps, TheFirePitHurtsTheSoldierWhoWalksIn) {
 
 // The shed's door holds him out until the Action button slides it open, watched by the roof's
 // camera; the message zone at the door says so on the HUD's message bar, and the grenades
-// inside are his.
+// and the knife inside are his.
 TEST_F(WorldProps, TheShedDoorOpensWithActionAndItsMessageShowsAtTheDoor) {
     playOn(1, 2);
     const engine::Vec3 door = at("SupplyShed_Door");
-    const engine::Vec3 inside = at("SupplyShed_Grenades");
+    // The shed's middle, between the grenades and the knife on either side.
+    const engine::Vec3 inside = door - engine::Vec3(1.8f, 0, 0);
     ASSERT_TRUE(walkTo(door + engine::Vec3(1.2f, 0, 0), 0.5f, 10));
     run(0.3f);
     engine::GameObject* bar = engine::GameObject::find("GameplayHUD/MessageBar");
@@ -208,9 +209,11 @@ TEST_F(WorldProps, TheShedDoorOpensWithActionAndItsMessageShowsAtTheDoor) {
     // The roof's camera followed the panel along.
     engine::Transform* watcher = engine::GameObject::find("SupplyShed_Camera")->transform();
     EXPECT_GT(glm::dot(glm::normalize(panel - watcher->position()), watcher->forward()), 0.99f);
-    ASSERT_TRUE(walkTo(inside, 0.5f, 6)) << "the open door still held him out";
+    ASSERT_FALSE(selector()->HaveWeapons[17]);
+    ASSERT_TRUE(walkTo(inside, 0.4f, 6)) << "the open door still held him out";
     run(0.2f);
     EXPECT_EQ(selector()->grenade, grenades + 1);
+    EXPECT_TRUE(selector()->HaveWeapons[17]) << "the knife on the shelf was not his";
 }
 
 // The last mission's second stage asks for its fuel tank: the message bar says so at the

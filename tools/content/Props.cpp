@@ -195,8 +195,10 @@ void watchTower(Environment& env, const std::string& name, const V3& foot) {
     env.extras.push_back(ladder.json());
 }
 
+constexpr int kKnifeGun = 17;
+
 // A supply shed whose sliding door the Action button opens and shuts while the player stands
-// at it; inside lie grenades.
+// at it; inside lie grenades and a knife.
 void supplyShed(Environment& env, const std::string& name, const V3& at) {
     const Object wall = material(0.42f, 0.47f, 0.4f);
     auto piece = [&](const std::string& part, const V3& c, const V3& size) {
@@ -232,7 +234,11 @@ void supplyShed(Environment& env, const std::string& name, const V3& at) {
         "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.55f, 0.32f, 0.15f)}}));
     d.child(panel);
     env.extras.push_back(d.json());
-    env.extras.push_back(grenadePickup(name + "_Grenades", at + V3{-0.5f, 0, 0}));
+    env.extras.push_back(grenadePickup(name + "_Grenades", at + V3{-0.5f, 0, -0.8f}));
+    // A knife on the shelf: walking over it puts the knife among his weapons for the stage.
+    Obj knife = pickupBase(name + "_Knife", at + V3{-0.5f, 0, 0.8f}, material(0.7f, 0.72f, 0.75f));
+    knife.comp("TriggerWeapon", Object{{"weaponNumber", kKnifeGun}});
+    env.extras.push_back(knife.json());
     // A camera on the roof's corner keeps its eye on the door as it slides.
     Obj eye(name + "_Camera");
     eye.pos(at + V3{1.7f, 2.9f, -1.7f}).tag("metal");
