@@ -134,4 +134,4 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK_MAIN();  // with BM_BusyStageFrame (BusyStageBench.cpp)

@@ -46,4 +46,23 @@ void GpuMesh::draw() const {
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::drawInstanced(GLuint instances, int count) const {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    // Model matrix columns (3-6), colour (7), emission (8), normal matrix columns (9-11).
+    const int sizes[] = {4, 4, 4, 4, 4, 4, 3, 3, 3};
+    size_t offset = 0;
+    for (int i = 0; i < 9; ++i) {
+        const GLuint at = GLuint(3 + i);
+        glEnableVertexAttribArray(at);
+        glVertexAttribPointer(at, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        glVertexAttribDivisor(at, 1);
+        offset += size_t(sizes[i]);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
+    for (int i = 0; i < 9; ++i) glDisableVertexAttribArray(GLuint(3 + i));
+}
+
 }  // namespace engine

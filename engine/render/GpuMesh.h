@@ -13,6 +13,10 @@ public:
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void draw() const;
+    // `count` copies, each with its instance record (kInstanceFloats floats: model matrix,
+    // colour, emission and unlit, normal matrix) from `instances`, a bound-on-demand buffer.
+    void drawInstanced(GLuint instances, int count) const;
+    static constexpr int kInstanceFloats = 36;
     int indexCount() const { return count_; }
 
 private:

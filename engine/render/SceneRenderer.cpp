@@ -41,6 +41,7 @@ bool SceneRenderer::init() {
     textures_ = std::make_unique<TextureCache>();
     batch_ = std::make_unique<SpriteBatch>();
     glGenVertexArrays(1, &emptyVao_);
+    glGenBuffers(1, &instanceVbo_);
     return ok;
 }
 
@@ -73,6 +74,7 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
     lit_->use();
     lit_->set("uViewProj", view.viewProj);
     lit_->set("uTexture", 0);
+    lit_->set("uInstanced", 0);
     setLights(view);
 
     std::vector<const MeshRenderer*> blended;
@@ -84,8 +86,10 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
             continue;
         }
         if (m->material().transparent()) blended.push_back(m);
+        else if (!m->material().mainTexture()) batch(*m);
         else drawMesh(*m, view);
     }
+    drawBatches();
     std::sort(blended.begin(), blended.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
         return glm::distance(a->bounds().center, view.position) >
                glm::distance(b->bounds().center, view.position);
@@ -191,6 +195,48 @@ void SceneRenderer::drawMesh(const MeshRenderer& r, const View& view) {
     glBindTexture(GL_TEXTURE_2D, textures_->get(m.mainTexture()));
     gpu->draw();
     ++stats_.meshes;
+}
+
+void SceneRenderer::batch(const MeshRenderer& r) {
+    const GpuMesh* gpu = gpuMesh(r);
+    if (!gpu) return;
+    glm::mat4 model = r.transform()->localToWorldMatrix();
+    glm::mat3 linear(model);
+    const bool mirrored = glm::determinant(linear) < 0;
+    auto& index = batchOf_[mirrored ? 1 : 0];
+    auto [it, fresh] = index.emplace(gpu, batches_.size());
+    if (fresh) batches_.push_back({gpu, mirrored, {}});
+    std::vector<float>& d = batches_[it->second].data;
+    const Material& m = r.material();
+    const glm::mat3 normal = glm::transpose(glm::inverse(linear));
+    const Color c = m.color();
+    const Vec3 e = m.emissive() ? rgb(m.emissionColor()) : Vec3(0);
+    const float* mp = &model[0][0];
+    d.insert(d.end(), mp, mp + 16);
+    d.insert(d.end(), {c.r, c.g, c.b, c.a, e.x, e.y, e.z, m.unlit() ? 1.f : 0.f});
+    const float* np = &normal[0][0];
+    d.insert(d.end(), np, np + 9);
+    d.insert(d.end(), GpuMesh::kInstanceFloats - 33, 0.f);
+}
+
+void SceneRenderer::drawBatches() {
+    if (batches_.empty()) return;
+    lit_->set("uInstanced", 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_->get(TextureRef()));
+    for (const Batch& b : batches_) {
+        const int count = int(b.data.size()) / GpuMesh::kInstanceFloats;
+        glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.data.size() * sizeof(float)), b.data.data(),
+                     GL_STREAM_DRAW);
+        b.mesh->drawInstanced(instanceVbo_, count);
+        stats_.meshes += count;
+    }
+    lit_->set("uInstanced", 0);
+    batches_.clear();
+    batchOf_[0].clear();
+    batchOf_[1].clear();
 }
 
 void SceneRenderer::drawEffects(const View& view) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/GlProgram.h"
@@ -35,6 +36,9 @@ private:
     void clear(const Camera& camera, const View& view);
     void setLights(const View& view);
     void drawMesh(const MeshRenderer& r, const View& view);
+    // Opaque untextured meshes: one instanced draw per shape and facing.
+    void batch(const MeshRenderer& r);
+    void drawBatches();
     void drawEffects(const View& view);
     const GpuMesh* gpuMesh(const MeshRenderer& r);
 
@@ -43,6 +47,14 @@ private:
     std::unique_ptr<SpriteBatch> batch_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     GLuint emptyVao_ = 0;
+    GLuint instanceVbo_ = 0;
+    struct Batch {
+        const GpuMesh* mesh = nullptr;
+        bool mirrored = false;
+        std::vector<float> data;
+    };
+    std::vector<Batch> batches_;
+    std::unordered_map<const GpuMesh*, size_t> batchOf_[2];  // by facing: index into batches_
     Stats stats_;
 };
 

@@ -6,18 +6,39 @@ const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+// Drawn as instances: each one's model matrix, colour, emission (w: unlit) and normal matrix.
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec3 iNormal0;
+layout(location = 10) in vec3 iNormal1;
+layout(location = 11) in vec3 iNormal2;
+uniform int uInstanced;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale xy, offset zw
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uUnlit;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    bool inst = uInstanced != 0;
+    mat4 model = inst ? mat4(iModel0, iModel1, iModel2, iModel3) : uModel;
+    mat3 normalMatrix = inst ? mat3(iNormal0, iNormal1, iNormal2) : uNormalMatrix;
+    vec4 world = model * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vNormal = normalMatrix * aNormal;
+    vUv = inst ? aUv : aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = inst ? iColor : uColor;
+    vEmission = inst ? iEmission : vec4(uEmission, uUnlit != 0 ? 1.0 : 0.0);
     gl_Position = uViewProj * world;
 }
 )";
@@ -26,10 +47,9 @@ const char* const kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 uniform sampler2D uTexture;
-uniform int uUnlit;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;
@@ -42,7 +62,7 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
@@ -50,7 +70,7 @@ void main() {
         float fall = clamp(1.0 - length(d) / uPointPosition[i].w, 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * fall * fall;
     }
-    vec3 c = (uUnlit != 0 ? base.rgb : base.rgb * light) + uEmission;
+    vec3 c = (vEmission.w > 0.5 ? base.rgb : base.rgb * light) + vEmission.rgb;
     if (uFog != 0) {
         float f = uFogDensity * length(vWorld - uCameraPosition);
         c = mix(uFogColor, c, exp(-f * f));
