@@ -86,6 +86,44 @@ TEST_F(CoverStage, StepsDucksTurnsAndTheMessageZoneHandsOverToTheSoldier) {
     EXPECT_GT(std::abs(std::remainder(tps->transform()->eulerAngles().y - yaw, 360.f)), 5.f)
         << "the drag did not turn him";
 
+    // From cover his gun reaches the waves: the look turned on a soldier in sight (the camera
+    // rides over his shoulder, so it is the camera that is aimed), Fire held.
+    engine::Transform* lookRig = tps->transform()->find("Stance/Look");
+    auto aimCameraAt = [&](engine::Vec3 p) {
+        for (int k = 0; k < 4; ++k) {
+            const engine::Vec3 d = p - eyeOf->position();
+            tps->transform()->setEulerAngles({0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
+            lookRig->setLocalEulerAngles(
+                {-std::atan2(d.y, std::hypot(d.x, d.z)) * 180 / 3.14159265f, 0, 0});
+        }
+    };
+    EnemySoldier* mark = nullptr;
+    for (int i = 0; i < 60 * 30 && !mark; ++i) {
+        holdOn(kDt);
+        for (EnemySoldier* e : engine::findObjectsOfType<EnemySoldier>()) {
+            if (e->isDead) continue;
+            const engine::Vec3 head = e->transform()->find("Head")->position();
+            engine::RaycastHit hit;
+            const engine::Vec3 from = eyeOf->position();
+            if (engine::Physics::raycast(from, head - from, hit, 200, ~(1 << 8 | 1 << 12)) &&
+                hit.transform->root() == e->transform()) {
+                mark = e;
+            }
+        }
+    }
+    ASSERT_NE(mark, nullptr) << "no soldier came in sight of the cover";
+    const float health = mark->health;
+    engine::Ref<engine::GameObject> marked(mark->gameObject());
+    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/Fire"));
+    for (int i = 0; i < 60 * 6 && marked && mark->health >= health; ++i) {
+        aimCameraAt(mark->transform()->find("Head")->position() - engine::Vec3(0, 0.6f, 0));
+        frame();
+        stage()->PlayerHealth = 100;
+    }
+    engine::UiDriver::release();
+    holdOn(0.3f);
+    EXPECT_TRUE(!marked || mark->health < health) << "his rounds never reached the soldier";
+
     // Over to the right-hand place: its zone asks, and the stage waits for the tap.
     tap(std::string(kPanel) + "/Right");
     holdOn(2.2f);

@@ -219,16 +219,17 @@ Object thirdPersonBody(const std::string& path) {
 Object thirdPerson() {
     const std::string path = std::string(kRoot) + "/ThirdPersonController";
     // Look rides a stance that ducks by a metre: its standing place is the one the ducking
-    // step's fixed target sits a metre under.
+    // step's fixed target sits a metre under. Standing, the gun clears the 1.4 m cover blocks;
+    // ducked, the view sinks behind them.
     const std::string look = path + "/Stance/Look";
     Obj lookObj("Look");
-    lookObj.pos({0, 3.2f, 0});
+    lookObj.pos({0, 3.5f, 0});
     lookObj.comp("MouseLookingTPS", Object{{"Operate", true},
                                            {"root", refTo(path)},
                                            {"SpineBone", refTo(look)},
                                            {"sensitivityX", 3}});
     lookObj.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, look, {0.3f, 0, 0.6f}));
-    lookObj.child(launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, look, {0.2f, -0.2f, 0.6f}));
+    lookObj.child(launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, look, {0.25f, -0.1f, 0.6f}));
     lookObj.child(rigCamera("ThirdPersonCamera", {0.9f, 0.6f, -3.4f}, 0));
     Obj stance("Stance");
     stance.pos({0, -1.6f, 0}).child(lookObj);
