@@ -441,7 +441,7 @@ TEST_F(UpdaterScreen, ReservedInvalidNamesFailAtOnce) {
         EXPECT_TRUE(request.failed());
         EXPECT_NE(request.error().find("no such host"), std::string::npos) << request.error();
     }
-    for (const char* url : {"http://127.0.0.1:9/m.xml", "http://invalidx.test/m.xml"}) {
+    for (const char* url : {"http://127.0.0.1:9/m.xml", "http://invalid.localhost:9/m.xml"}) {
         SCOPED_TRACE(url);
         WebRequest request(url, limits);
         EXPECT_FALSE(request.isDone());
