@@ -1,5 +1,6 @@
 #include "app/BotSight.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -7,6 +8,7 @@
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/enemies/VxFixedGunnerWeaponController.h"
+#include "game/stage/SpecialTaskObject.h"
 
 namespace BotSight {
 
@@ -57,6 +59,15 @@ std::vector<Thing> living() {
         Thing t;
         if (thingOf(go, t)) out.push_back(t);
     }
+    for (SpecialTaskObject* target : engine::findObjectsOfType<SpecialTaskObject>()) {
+        if (target->isDestroyed() || !target->gameObject()->activeInHierarchy()) continue;
+        Thing t;
+        t.object = target->gameObject();
+        t.kind = Kind::Target;
+        t.aim = target->transform()->position();
+        t.health = target->health;
+        out.push_back(t);
+    }
     return out;
 }
 
@@ -73,7 +84,9 @@ engine::GameObject* struck(engine::Vec3 from, engine::Vec3 dir, int mask) {
     // which may itself stand under an organiser.
     for (engine::Transform* t = hit.transform; t; t = t->parent()) {
         engine::GameObject* go = t->gameObject();
-        if (go->getComponent<CommonEnemyBehaviour>() || go->getComponent<AnimalController>()) return go;
+        if (go->getComponent<CommonEnemyBehaviour>() || go->getComponent<AnimalController>() ||
+            go->getComponent<SpecialTaskObject>())
+            return go;
     }
     return hit.transform->root()->gameObject();
 }
@@ -97,6 +110,7 @@ const char* name(Kind k) {
         case Kind::Predator: return "predator";
         case Kind::Charger: return "charging animal";
         case Kind::Protected: return "protected animal";
+        case Kind::Target: return "special target";
     }
     return "?";
 }

@@ -13,8 +13,9 @@ class GameObject;
 // stands, what kind it is, whether it still moves.
 namespace BotSight {
 
-// Charger: an animal that is not the stage's prey but runs at the player.
-enum class Kind { Soldier, Vehicle, Prey, Predator, Charger, Protected };
+// Charger: an animal that is not the stage's prey but runs at the player. Target: a stage's
+// special target (a fuel tank to burst), which does not fight back.
+enum class Kind { Soldier, Vehicle, Prey, Predator, Charger, Protected, Target };
 
 struct Thing {
     engine::GameObject* object = nullptr;
@@ -27,7 +28,7 @@ constexpr float kSightRange = 300;
 // A charging animal that is not the stage's prey is shot only this close.
 constexpr float kChargeRange = 25;
 
-// Every living thing tagged as an enemy, with its kind.
+// Every living thing tagged as an enemy, with its kind, and the special targets still standing.
 std::vector<Thing> living();
 bool shootable(const Thing& t, engine::Vec3 eye);
 // The root of what a ray from `from` toward `to` strikes first (null for nothing).

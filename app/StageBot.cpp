@@ -45,7 +45,8 @@ constexpr float kProjectileRange = 80;  // guns that do not strike by ray
 constexpr float kLowHealth = 35;
 constexpr float kAimFrom = 18;        // metres: farther targets are aimed at with the aim control
 constexpr float kGrenadeNear = 8, kGrenadeFar = 28, kGroupRadius = 7;
-constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3;
+constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3, kGroupForRocket = 2;
+constexpr int kRocketsKept = 3;  // on the mounted gun, for the armour still to come
 constexpr double kStuckCheck = 1.2, kSideStep = 1.0;
 constexpr float kStuckMetres = 0.6f;
 constexpr double kDodge = 1.2;  // seconds each way when dodging
@@ -104,6 +105,13 @@ const std::vector<StageBot::Rule>& StageBot::rules() {
          [](const S& s, const StageBot& b) {
              return !b.passive && s.target && s.target->kind == BotSight::Kind::Vehicle &&
                     s.seen && s.missiles > 0 && !s.soldier;
+         }},
+        // Rockets beyond those kept for armour go at soldiers standing together.
+        {"rocket at a group", "Controls/Controller#/Rocket", 1.5,
+         [](const S& s, const StageBot& b) {
+             return !b.passive && !s.soldier && s.target && s.seen && s.onTarget &&
+                    s.target->kind == BotSight::Kind::Soldier && s.group >= kGroupForRocket &&
+                    s.missiles > kRocketsKept;
          }},
         {"switch gun", "Controls/Controller#/SwitchWeapon", 2.5,
          [](const S& s, const StageBot&) {
@@ -346,8 +354,10 @@ void StageBot::pickTarget(Situation& s) {
         // Predators go first: every moment they live the flock is in danger; so does an animal
         // charging the soldier, whose bites hurt more than rounds.
         const bool first = t.kind == BotSight::Kind::Predator || t.kind == BotSight::Kind::Charger;
+        // A special target does not shoot back: it waits until the fighters near it are down.
         const float d = glm::length(t.aim - eye) +
-                        (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) -
+                        (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) +
+                        (t.kind == BotSight::Kind::Target ? kArmourLater : 0) -
                         (first ? kPredatorFirst : 0);
         const bool visible = BotSight::inSight(t, eye, kDefaultMask) && clearOfFlock(s.things, eye, t.aim);
         if (visible && t.object == target_.get()) kept = &t;

@@ -30,6 +30,7 @@
 #include "game/weapons/weaponselector.h"
 #include "game/setup/GameSetup.h"
 #include "game/stage/GameSceneController.h"
+#include "game/stage/SpecialTaskObject.h"
 #include "tests/support/EngineTestSupport.h"
 
 namespace {
@@ -171,6 +172,23 @@ TEST_F(StageBotRun, TheBotWalksRoundTheFlamesOnItsWay) {
     });
     EXPECT_LT(inFlames, 10) << AutoPlay::doing();
     EXPECT_GT(glm::distance(body()->position(), from), 4.f) << AutoPlay::doing();
+}
+
+// Stage 5-2 is won only once its fuel tank is burst: the bot shoots it as well as the soldiers.
+TEST_F(StageBotRun, TheBotBurstsTheSpecialTargetAndTheStageIsWon) {
+    play(5, 2);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    const auto targets = engine::Engine::get().findObjectsOfType<SpecialTaskObject>();
+    ASSERT_EQ(targets.size(), 1u);
+    SpecialTaskObject* tank = targets.front();
+    EXPECT_TRUE(runUntil(engine::Time::time() + 240, [&] {
+        stage()->PlayerHealth = 100;  // the soldiers' rounds are not what this is about
+        return tank->isDestroyed();
+    })) << AutoPlay::doing();
+    EXPECT_TRUE(runUntil(engine::Time::time() + 240, [] {
+        stage()->PlayerHealth = 100;
+        return stage()->isGameCompleted;
+    })) << AutoPlay::doing();
 }
 
 TEST_F(StageBotRun, OnTheMountedGunTheBotTurnsItsViewByAFingerOnTheLookAreaAndFires) {

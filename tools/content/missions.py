@@ -42,6 +42,7 @@ STAGE_PLAN = [
 # Stage modes 3 and 4 bring animals: a hunt (prize animals to bring down beside the soldiers)
 # and a stage whose flock must be kept safe from the player's shots and from predators.
 HUNT, PROTECT = 3, 4
+SECONDS_PER_ENEMY = 15
 HUNT_TIME = 90  # seconds more on a hunt: the prize stags flee and must be run down
 ANIMAL_STAGES = {
     (1, 3): (HUNT, "Hunt down the prize stags roaming the {place} and clear its guards."),
@@ -93,10 +94,13 @@ MOUNTED_SOLDIER_DAMAGE = 1.5
 
 def model(prefab, model_id, mission, stage, health, damage):
     grow = 1.0 + 0.1 * (mission - 1) + 0.05 * (stage - 1)
+    # A soldier's rounds already grow while he lives, faster each mission (stage x mission x 4%
+    # every 15 s): his starting damage grows with the stage alone.
+    damage_grow = 1.0 + 0.05 * (stage - 1)
     return {
         "prefabName": prefab,
         "id": model_id,
-        "damage": round(damage * grow, 2),
+        "damage": round(damage * damage_grow, 2),
         "health": int(health * grow),
         "speed": round(1.0 + 0.05 * stage, 2),
         "attackTime": round(max(2.0, 5.0 - 0.2 * (stage - 1)), 2),
@@ -156,8 +160,8 @@ def stage(mission, number, theme):
     tanks += mission // 3
     helis += mission // 4 if helis else 0
     total = soldiers + tanks + helis
-    # Roughly 12 s per enemy plus a margin, tightening a little through the campaign.
-    stage_time = int(round((total * 12 + 60) * (1.0 - 0.03 * (mission - 1)), -1))
+    # Some seconds per enemy plus a minute, tightening a little through the campaign.
+    stage_time = int(round((total * SECONDS_PER_ENEMY + 60) * (1.0 - 0.03 * (mission - 1)), -1))
     if mode == HUNT:
         stage_time += HUNT_TIME
     kinds = STAGE_SOLDIERS[number - 1] + [MISSION_EXTRA[mission - 1]]
