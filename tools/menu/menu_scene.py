@@ -461,13 +461,20 @@ def store():
     medi = carousel("Medi", "MediPackClicked", False) + [
         button("Left", "<", (-260, 40), (70, 70), S("MediPackLeftClicked")),
         button("Right", ">", (260, 40), (70, 70), S("MediPackRightClicked")),
-        text("Cost", "200", (-80, -240), (150, 40)), text("Value", "1", (80, -240), (150, 40)),
+        # The price in cash and the medipacks it buys, each by its picture.
+        icon("CostIcon", "Rewards/Cash", (-185, -240), (34, 34)),
+        text("Cost", "200", (-90, -240), (150, 40)),
+        icon("ValueIcon", "ui/iconMediPack", (25, -240), (34, 34)),
+        text("Value", "1", (110, -240), (150, 40)),
         button("BuyMedi", K("Buy"), (330, -170), (160, 60), S("MediPackBuyClicked"))]
     armour_path = inner + "/Armour"
     armour = carousel("Armour", "ArmourPackClicked", True) + [
         button("Left", "<", (-260, 40), (70, 70), S("ArmourPackLeftClicked")),
         button("Right", ">", (260, 40), (70, 70), S("ArmourRightClicked")),
-        text("Cost", "200", (-80, -240), (150, 40)), text("Value", "120", (80, -240), (150, 40)),
+        icon("CostIcon", "Rewards/Cash", (-185, -240), (34, 34)),
+        text("Cost", "200", (-90, -240), (150, 40)),
+        icon("ValueIcon", "ui/iconArmour", (25, -240), (34, 34)),
+        text("Value", "120", (110, -240), (150, 40)),
         obj("State", [rect((330, 40), (160, 60)), image(WHITE, ARMOUR_SPRITES[2])],
             [text(l, K(l), size=(150, 50), active=(k == 2)) for k, l in enumerate(ARMOUR_LABELS)]),
         obj("Owned", [rect((330, -100), (160, 160))], [
