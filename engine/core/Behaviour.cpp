@@ -1,6 +1,8 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/NameCheck.h"
 
 namespace engine {
 
@@ -23,10 +25,16 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 void Behaviour::invoke(std::string_view method, float delay) {
+    checkInvoked(method);
     Engine::get().scheduler().add(this, method, delay, 0, false);
 }
 void Behaviour::invokeRepeating(std::string_view method, float delay, float interval) {
+    checkInvoked(method);
     Engine::get().scheduler().add(this, method, delay, interval, true);
+}
+void Behaviour::checkInvoked(std::string_view method) const {
+    if (!NameCheck::enabled() || NameCheck::binds(classData(), method)) return;
+    Log::error("invoke " + std::string(method) + ": " + typeName() + " binds no such method");
 }
 void Behaviour::cancelInvoke(std::string_view method) {
     Engine::get().scheduler().cancel(this, method);

@@ -60,6 +60,9 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    // With the name check on, an error now for a name this class does not bind.
+    void checkInvoked(std::string_view method) const;
+
     bool enabled_ = true;
     bool started_ = false;
     bool pendingStart_ = false;

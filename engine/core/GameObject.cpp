@@ -1,7 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NameCheck.h"
 
 namespace engine {
 
@@ -178,13 +181,25 @@ static void reportMissing(const GameObject* go, std::string_view method, SendMod
     }
 }
 
+// With the name check on: an error before delivery for a name no class binds (a receiver on
+// the way is checked first, as it is the common case).
+static void checkSent(const GameObject* go, std::string_view method, bool subtree) {
+    if (!NameCheck::enabled() || NameCheck::boundOn(*go, method, subtree) ||
+        NameCheck::known(method))
+        return;
+    Log::error("SendMessage " + std::string(method) + " to " + go->name() +
+               ": no class binds it");
+}
+
 bool GameObject::sendMessage(std::string_view method, const Value& arg, SendMode mode) {
+    checkSent(this, method, false);
     bool taken = deliver(method, arg);
     reportMissing(this, method, mode, taken);
     return taken;
 }
 
 bool GameObject::broadcastMessage(std::string_view method, const Value& arg, SendMode mode) {
+    checkSent(this, method, true);
     std::vector<Ref<GameObject>> targets;
     visit(false, [&](const GameObject* g) {
         targets.emplace_back(const_cast<GameObject*>(g));
@@ -201,6 +216,13 @@ bool GameObject::broadcastMessage(std::string_view method, const Value& arg, Sen
 bool GameObject::sendMessageUpwards(std::string_view method, const Value& arg, SendMode mode) {
     std::vector<Ref<GameObject>> targets;
     for (GameObject* g = this; g; g = g->parentObject()) targets.emplace_back(g);
+    if (NameCheck::enabled() &&
+        std::none_of(targets.begin(), targets.end(),
+                     [&](const Ref<GameObject>& g) { return NameCheck::boundOn(*g, method, false); }) &&
+        !NameCheck::known(method)) {
+        Log::error("SendMessage " + std::string(method) + " upwards from " + name() +
+                   ": no class binds it");
+    }
     bool taken = false;
     for (auto& t : targets) {
         if (t && t->deliver(method, arg)) taken = true;

@@ -20,7 +20,7 @@ constexpr const char* kSpins = "TotalSpins";
 constexpr const char* kMediPacks = "MedicPackCount";
 constexpr const char* kMissiles = "MissilesCount";
 constexpr const char* kAirStrikes = "AirStrikeCount";
-constexpr const char* kGernades = "Gernades";
+constexpr const char* kGernades = "Gernades";  // the saved key, misspelt since the first save
 constexpr const char* kSelectedArmour = "SelectedArmour";
 
 int saturate(std::int64_t value) {

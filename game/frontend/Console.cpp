@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NameCheck.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -77,6 +78,8 @@ void Console::awake() {
 
 void Console::start() {
     Utils1::CLog("Debug", "", "green");
+    // Offered to every object; nothing in the game takes it yet.
+    engine::NameCheck::allowUnbound("OnConsoleStart");
     for (engine::Transform* t : engine::findObjectsOfType<engine::Transform>()) {
         t->gameObject()->sendMessage("OnConsoleStart");
     }

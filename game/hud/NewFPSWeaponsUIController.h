@@ -16,7 +16,8 @@ public:
     static void bind(engine::ClassInfo<NewFPSWeaponsUIController>& c);
     void start() override;
     void lateUpdate() override;
-    // Gives `ammoCount` rounds to the current weapon; false when no selector took them.
+    // Gives `ammoCount` rounds to the current weapon; false when no selector took them. Spelled
+    // as the store panel's button calls it.
     bool AddAmoos();
     void ShowJoystick(bool val);
     // The panel's aim button and zoom slider reach the soldier's weapon selector through here:

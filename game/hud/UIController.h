@@ -59,7 +59,8 @@ public:
     void start() override;
     void update() override;
 
-    // Buttons.
+    // Buttons. The HUD template and the scenes call these by name, misspellings included
+    // ("RocketFiredFormLimited", "hideDescriptionpanel", "Gernade..."): keep them as written.
     void ButtonClicks(std::string method);
     void RocketFired(int refId);
     void RocketFiredFormLimited();

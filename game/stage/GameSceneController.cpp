@@ -1,63 +1,65 @@
 #include "game/stage/GameSceneController.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/l10n/Localization.h"
 #include "engine/scene/SceneManager.h"
-#include "game/data/GameController.h"
 #include "game/data/Constants.h"
+#include "game/data/GameController.h"
 #include "game/data/MissionReader.h"
 #include "game/data/StoreManager.h"
 #include "game/data/VxGameDataLoaderInspector.h"
 #include "game/stage/EventManager.h"
-#include "game/stage/KillTally.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
 #include "game/stage/NamedComponents.h"
 #include "game/stage/NoStageHud.h"
 #include "game/stage/ScoreManager.h"
 #include "game/stage/SoundController.h"
-#include "game/stage/StageCameraShake.h"
 #include "game/stage/StageClockText.h"
 #include "game/stage/StageEnvironment.h"
 #include "game/stage/StageFind.h"
 #include "game/stage/StageHud.h"
 #include "game/stage/StageLoadout.h"
+#include "game/stage/StageLookups.h"
 #include "game/stage/StagePlayerRegistry.h"
 #include "game/stage/StagePopUps.h"
 
 using engine::Log;
 
-namespace {
-
-float now() {
+float stagelookup::now() {
     return engine::Time::time();
 }
 
-SoundController* sound() {
+SoundController* stagelookup::sound() {
     return GameController::Instance()->soundController.get();
 }
 
-StagePlayerRegistry* players() {
+StagePlayerRegistry* stagelookup::players() {
     return StageFind::inScenes<StagePlayerRegistry>();
 }
 
-engine::GameObject* currentPlayer() {
+engine::GameObject* stagelookup::currentPlayer() {
     StagePlayerRegistry* registry = players();
     return registry ? registry->currentControllerObject() : nullptr;
 }
 
-StagePopUps* popUps() {
+StagePopUps* stagelookup::popUps() {
     engine::Component* slot = StageFind::slot(GameController::Instance()->uiPopUpManager);
     if (auto* p = dynamic_cast<StagePopUps*>(slot)) return p;
     return StageFind::inScenes<StagePopUps>();
 }
 
-constexpr float kBloodHealth = 30;
+StoreManager* stagelookup::wallet() {
+    StoreManager* store = GameController::Instance()->storeManager.get();
+    return store ? store : StageFind::inScenes<StoreManager>();
+}
+
+namespace {
+
+using namespace stagelookup;
 
 // An armour protects for the value the store shows for it (the HUD's bar is scaled by the same
 // value, so a fresh armour reads full); 100 for no armour or an index the store does not list.
@@ -66,11 +68,6 @@ float armourPoints(const StoreManager* store, int armourIndex) {
         armourIndex >= int(store->armourPackItemCount.size()))
         return 100;
     return float(store->armourPackItemCount[size_t(armourIndex)]);
-}
-
-StoreManager* wallet() {
-    StoreManager* store = GameController::Instance()->storeManager.get();
-    return store ? store : StageFind::inScenes<StoreManager>();
 }
 
 }  // namespace
@@ -331,12 +328,14 @@ void GameSceneController::startGame() {
     if (playerCopterSource) playerCopterSource->play();
     // The campaign's first stage is where a new player starts; it teaches the HUD until the
     // tutorial has once been tapped through.
-    if (selectedMission == 1 && selectedlevel == 1) startCoroutine(checkTutorial(), "checkTutorial");
+    if (selectedMission == 1 && selectedlevel == 1)
+        startCoroutine(checkTutorial(), "checkTutorial");
 }
 
 engine::Routine GameSceneController::checkTutorial() {
     co_await engine::seconds(1);
-    if (Constants::isTutorialCompleted() || !NamedComponents::find("TutorialUIController")) co_return;
+    if (Constants::isTutorialCompleted() || !NamedComponents::find("TutorialUIController"))
+        co_return;
     NamedComponents::callOn("TutorialUIController", "ShowTutorial", engine::Value(),
                             "GameSceneController :: checkTutorial");
 }
@@ -366,7 +365,7 @@ void GameSceneController::update() {
     // Clock values this close are the same instant; exactly 0 left is the time-out.
     if (remainingTime > engine::Time::kSlack) return;
     hud().setTime(StageClockText::format(0), false);
-    loseStage(2);
+    loseStage(LossCause::Time);
     cancelInvoke("showTime");
 }
 
@@ -374,8 +373,8 @@ void GameSceneController::showTime() {
     hud().setTime(StageClockText::format(elapsedTime), false);
 }
 
-void GameSceneController::loseStage(int mode) {
-    gameOverMode = mode;
+void GameSceneController::loseStage(LossCause cause) {
+    gameOverMode = int(cause);
     isGameOver = true;
     invoke("GameOverAccordingToMode", 0.1f);
 }
@@ -383,205 +382,6 @@ void GameSceneController::loseStage(int mode) {
 StageStatus* runningStage() {
     GameController* gc = GameController::Instance();
     return gc ? gc->gameSceneController.get() : nullptr;
-}
-
-// ---- kill reports and locations --------------------------------------------------------------
-
-void GameSceneController::IncrementEnemiesCountWithTypeNew(int type, int bodyId) {
-    if (ScoreManager* score = GameController::Instance()->scoreManager.get()) {
-        score->SetScores(type);
-    }
-    // The hunted animal reports 1 for a body hit and 2 for a head hit.
-    const bool head = type == kAnimalKill ? bodyId == 2 : bodyId == 1;
-    if (head) {
-        ++totalHeadShots;
-        ShowShotBadge("Head");
-    }
-    raiseKillCount(type);
-    if (isGameOver || isGameCompleted || !isGameStarted || introInProgress) {
-        Log::info("GameSceneController :: IncrementEnemiesCountWithTypeNew : type " +
-                  std::to_string(type) + " counted outside play");
-        return;
-    }
-    // Where the animals are to be kept safe, one shot by the player or taken by a predator
-    // ends the stage, with no continue.
-    if (currentLevelMeta && currentLevelMeta->protectAnimals &&
-        (type == kAnimalKillByPlayer || type == kAnimalKillByAnimal)) {
-        loseStage(type == kAnimalKillByPlayer ? 3 : 4);
-        return;
-    }
-    if (engine::Random::range(0, 4) <= 1) {
-        if (SoundController* s = sound()) s->playVoice(engine::Random::range(3, 14), nullptr);
-    }
-    if (currentLevelMeta) currentLevelMeta->ManageAndGenerateWaves();
-    CheckGameProgressNew();
-}
-
-void GameSceneController::raiseKillCount(int type) {
-    if (!missionLocationProgress) return;
-    MissionLocationTask& progress = *missionLocationProgress;
-    const int organiserLocation =
-        currentLevelMeta ? currentLevelMeta->locationWavesMeta.currentLocationId : 0;
-    SingleLocationTask* here = progress.getLocationWithIndex(progress.currentLocation);
-    SingleLocationTask* there = progress.getLocationWithIndex(organiserLocation);
-    if (type == kSoldierKill && here) ++here->listOfTask[KillTally::kSoldier];
-    if (type == kTankKill && here) ++here->listOfTask[KillTally::kTank];
-    if (type == kVehicleKill && there) ++there->listOfTask[KillTally::kHelicopter];
-    if (type == kSpecialKill && there) ++there->specialObjectiveTask;
-    if (type == kAnimalKill && there) ++there->huntedAnimals;
-}
-
-void GameSceneController::CheckGameProgressNew() {
-    if (!missionLocationProgress || !missionLocationTasks) return;
-    MissionLocationTask& progress = *missionLocationProgress;
-    const bool locationDone = KillTally::currentLocationCleared(progress, *missionLocationTasks);
-    const SingleLocationTask* here = progress.getLocationWithIndex(progress.currentLocation);
-    const int current = here ? KillTally::kills(*here) : 0;
-    const int total = currentLevelMeta ? currentLevelMeta->locationWavesMeta.totalLevelEnemies : 0;
-    hud().setMissionStats(total > 0 ? float(current) / float(total) : 0.f);
-    hud().setMissionStatsCount(current, total);
-    if (!locationDone) return;
-    const bool stageDone = KillTally::allCleared(progress, *missionLocationTasks);
-    if (!stageDone) LocationCleared();
-    Log::info("GameSCeneController :: CheckGameProgressNew : Level Cleared ");
-    if (stageDone && !isGameCompleted) {
-        isGameCompleted = true;
-        invoke("GameComplete", 2);
-    }
-}
-
-// Once per cleared location: further kills within its 3 s find the location still cleared.
-void GameSceneController::LocationCleared() {
-    if (locationClearPending_) return;
-    locationClearPending_ = true;
-    startCoroutine(PerformLocationClearSpecificFunctionality(), "LocationCleared");
-}
-
-engine::Routine GameSceneController::PerformLocationClearSpecificFunctionality() {
-    co_await engine::seconds(1);
-    if (StagePopUps* p = popUps()) p->ShowPopUp("MediumPopUp", "Location Cleared", "", 2);
-    co_await engine::seconds(2);
-    LevelOrganiser* organiser = currentLevelMeta.get();
-    if (organiser && organiser->currentLocationMeta &&
-        organiser->currentLocationMeta->locationClearedAction != 0) {
-        organiser->gameObject()->sendMessage("setAnimation");
-    }
-    // The next location's waves come from beyond the reach of the cleared one: the player rides
-    // the cleared location's way on (its path 0) without his controls, which come back at its
-    // end with him at the new start (PlayerMoveEnd). A controller that cannot ride is placed.
-    const bool riding = MovePlayerAtStarting();
-    if (riding) {
-        movingOn_ = true;
-        hud().DisabLeAllControls();
-    }
-    if (missionLocationProgress) missionLocationProgress->incrementCurrentLocation();
-    if (organiser) organiser->UpdateCurrentLocation();
-    locationClearPending_ = false;
-    if (organiser && !riding && organiser->currentLocationMeta) organiser->SetPlayerPosition();
-    if (organiser) organiser->ManageAndGenerateWaves();
-}
-
-// ---- the player's health ---------------------------------------------------------------------
-
-void GameSceneController::SetPlayersHealth(float h) {
-    if (isGameOver || isGameCompleted) return;
-    if (isArmourSelected) {
-        armourHealth -= h;
-        if (armourHealth <= 0) {
-            isArmourSelected = false;
-            hud().setArmourHealth(0);
-            hud().hideArmourBar();
-            hud().ShowRunTimePopup("Armour Ended!!");
-            return;
-        }
-        hud().setArmourHealth(armourHealth);
-        if (now() - lastShakeTime > 5) lastShakeTime = now();
-        return;
-    }
-    PlayerHealth -= h;
-    if (PlayerHealth < 90) hud().showDamageEffect();
-    // Badly hurt: the blood overlays come up (once a stage; they stay).
-    if (PlayerHealth <= kBloodHealth) hud().showBloodEffect();
-    if (PlayerHealth <= 0) {
-        hud().setHealth(0);
-        loseStage(1);
-        return;
-    }
-    hud().setHealth(PlayerHealth);
-    if (now() - lastShakeTime > 5) shakeCamera();
-}
-
-void GameSceneController::shakeCamera() {
-    StageCameraShake* shake = StageFind::inScenes<StageCameraShake>();
-    if (!shake) return;
-    if (engine::Component* c = StageFind::component(shake)) {
-        if (auto* animator = c->gameObject()->getComponent<engine::Animator>()) {
-            animator->setEnabled(false);
-        }
-    }
-    shake->ShakeCamera(engine::Random::range(0.5f, 1.f), 0.5f);
-    lastShakeTime = now();
-}
-
-void GameSceneController::RefillHealth() {
-    PlayerHealth = 100;
-    hud().setHealth(100);
-}
-
-void GameSceneController::healthCollectedIncrement() {
-    RefillHealth();
-}
-
-void GameSceneController::showDamageEffect() {
-    hud().showDamageEffect();
-}
-
-// ---- alerts, voices, badges, animals ---------------------------------------------------------
-
-void GameSceneController::AlertEnemies() {
-    canAlert = true;
-    EventManager::BulletFired();
-    invokeRepeating("PlayVoices", float(engine::Random::range(2, 6)), 6);
-}
-
-void GameSceneController::PlayVoices() {
-    if (!isGameStarted || isGameOver || isGameCompleted) return;
-    SoundController* s = sound();
-    if (s) s->playVoice(engine::Random::range(0, 17), sceneControllerSource.get());
-}
-
-void GameSceneController::ShowShotBadge(const std::string& part) {
-    Log::info("part " + part);
-    if (part == "Head") {
-        hud().showShotTypeText("+1 HeadShot !!!");
-        if (SoundController* s = sound()) s->playHeadShotClip(sceneControllerSource.get());
-    } else {
-        hud().showShotTypeText("BodyShot !!!");
-    }
-}
-
-void GameSceneController::AnimalPointed() {
-    if (++animalInDangerCount > 0) hud().ShowDangerAlert();
-}
-
-void GameSceneController::AnimalInSafe() {
-    if (--animalInDangerCount > 0) return;
-    animalInDangerCount = 0;
-    hud().HideDangerAlert();
-}
-
-void GameSceneController::PlayerMoveEnd() {
-    hud().EnableCurrentControllerUI();
-    if (!movingOn_) return;
-    // At the way's end: squarely on the new location's start, facing its waves.
-    movingOn_ = false;
-    if (currentLevelMeta && currentLevelMeta->currentLocationMeta) {
-        currentLevelMeta->SetPlayerPosition();
-    }
-}
-
-void GameSceneController::endSpecificAnimationOperation() {
-    if (currentLevelMeta) currentLevelMeta->gameObject()->sendMessage("animationComplete");
 }
 
 // ---- win -------------------------------------------------------------------------------------
@@ -611,11 +411,16 @@ void GameSceneController::GameOverAccordingToMode() {
     EventManager::GameOver();
     if (SoundController* s = sound()) s->PlayGameOver();
     initialGameOver();
-    if (gameOverMode == 1 || gameOverMode == 2) {
+    if (continuable()) {
         hud().showRetryPopUp();
-    } else if (gameOverMode >= 3 && gameOverMode <= 5) {
+    } else if (gameOverMode >= int(LossCause::AnimalShot) &&
+               gameOverMode <= int(LossCause::Objectives)) {
         FinalGameOver();
     }
+}
+
+bool GameSceneController::continuable() const {
+    return gameOverMode == int(LossCause::Health) || gameOverMode == int(LossCause::Time);
 }
 
 void GameSceneController::initialGameOver() {
@@ -631,19 +436,19 @@ void GameSceneController::showRetryScreenWithMode() {
 void GameSceneController::retryGame(float t) {
     // A continue that arrives after the failure sequence began (a video ending late) or while
     // the stage is not lost changes nothing.
-    if (finalGameOver_ || !isGameOver || (gameOverMode != 1 && gameOverMode != 2)) {
+    if (finalGameOver_ || !isGameOver || !continuable()) {
         Log::info("GameSceneController :: retryGame : no continue now");
         return;
     }
     isGameOver = false;
-    if (gameOverMode == 1) {
+    if (gameOverMode == int(LossCause::Health)) {
         PlayerHealth = 100;
         startTime += t;
     } else {
         startTime += t + 100;
     }
     invokeRepeating("showTime", 0.5f, 0.2f);
-    if (gameOverMode == 1) hud().setHealth(100);
+    if (gameOverMode == int(LossCause::Health)) hud().setHealth(100);
     EventManager::GameRetried();
     sendToWeaponManager("showCrossHairFunc");
     // Kills reported while the stage waited count now, after either kind of loss.
@@ -653,7 +458,7 @@ void GameSceneController::retryGame(float t) {
 
 void GameSceneController::continueAfterFailure(float t) {
     // Only a stage lost by health or time comes back; the other losses stand.
-    if (!isGameOver || isGameCompleted || (gameOverMode != 1 && gameOverMode != 2)) {
+    if (!isGameOver || isGameCompleted || !continuable()) {
         Log::info("GameSceneController :: continueAfterFailure : no continue now");
         return;
     }

@@ -15,6 +15,16 @@
 class LevelOrganiser;
 class StageHud;
 
+// Why a stage was lost, as `gameOverMode` holds it (the failure screens pick their text by it):
+// health and time leave a continue, the others end the stage.
+enum class LossCause {
+    Health = 1,
+    Time = 2,
+    AnimalShot = 3,   // the player shot an animal he was to save
+    AnimalTaken = 4,  // a predator took one
+    Objectives = 5,
+};
+
 // The running stage: one per gameplay scene, registered as GameController.gameSceneController.
 // It picks the stage's organiser and environment, runs the start-up timeline (environment at
 // 1 s, first waves at 1.5 s, player at 2 s, briefing at 2.9 s from its first frame), starts
@@ -48,7 +58,8 @@ public:
     engine::Ref<engine::GameObject> DummyManager;
     engine::Ref<engine::GameObject> introSceneObject;
     float lastShakeTime = 0;
-    int gameOverMode = 1;  // 1 health ran out, 2 time ran out
+    int gameOverMode =
+        int(LossCause::Health);  // a LossCause; an int, as the scene and the HUD read it
     int animalInDangerCount = 0;
     std::optional<MissionLocationTask> missionLocationProgress;  // kills per location
     std::optional<MissionLocationTask> missionLocationTasks;     // targets per location
@@ -158,11 +169,13 @@ private:
     void readArmour();
     void showBriefing();
     void sendToWeaponManager(const char* message) const;
-    void loseStage(int mode);
+    void loseStage(LossCause cause);
     void raiseKillCount(int type);
     bool isCleared() const;
     void CheckGameProgressNew();
     void initialGameOver();
+    // Lost by health or time: a continue may bring the stage back.
+    bool continuable() const;
     void shakeCamera();
     engine::Routine PerformLocationClearSpecificFunctionality();
     engine::Routine winingSequence();

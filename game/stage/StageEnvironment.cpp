@@ -1,5 +1,6 @@
 #include "game/stage/StageEnvironment.h"
 
+// Scene names as the scene files are named, "Environement" included.
 std::string StageEnvironment::sceneFor(int mission, int stage) {
     if (mission == 1) return "Simple_Airport_Customized";
     if (mission == 2 || mission == 3) return "industrial_fps";

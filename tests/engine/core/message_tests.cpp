@@ -131,7 +131,19 @@ TEST_F(Messages, EveryBindingComponentInComponentOrder) {
     EXPECT_EQ(take(), (std::vector<std::string>{"G.A", "G.C", "G.A"}));
 }
 
+// Binds the names below elsewhere, as the game's classes do, so that sending them to an object
+// without a receiver is the drop this is about and not a name nobody binds.
+struct MsgPicker : Behaviour {
+    static void bind(ClassInfo<MsgPicker>& c) {
+        c.method("pickAmmo", &MsgPicker::any)
+            .method("melee", &MsgPicker::any)
+            .method("throwstuff", &MsgPicker::any);
+    }
+    void any() {}
+};
+
 TEST_F(Messages, NoReceiverIsDroppedSilentlyUnlessOneIsRequired) {
+    registerClass<MsgPicker>();
     coretest::LogCapture log;
     GameObject* go = GameObject::create("Knife");
     go->addComponent<MsgSilent>();
