@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Regenerates every generated file of assets/ into a scratch copy and compares it with assets/
 byte for byte: the mission file, the labels' languages, the pictures, the menu scene, the HUD's
-store panel, and contentgen's stage content and sounds.
+store panel, and contentgen's stage content and sounds; and docs/content.md, whose list of where
+each class is placed is written from those scenes and templates.
 
 Usage: regenerate.py ROOT CONTENTGEN [--keep]
 ROOT is the repository, CONTENTGEN the built contentgen program. The generators run on a copy of
-ROOT's tools/ and assets/ (they find their root from their own place, and some read files others
+ROOT's tools/, assets/ and docs/ (they find their root from their own place, and some read files others
 wrote), so the repository is never written. Exit 1, with the files named, on any difference.
 """
 import filecmp
@@ -23,7 +24,9 @@ GENERATORS = [
     ("menu scene", ["python3", "tools/menu/menu_scene.py"]),
     ("HUD store panel", ["python3", "tools/hud/store_panel.py"]),
     ("stage content and sounds", ["{contentgen}", "."]),
+    ("class placement list", ["python3", "tools/content/class_index.py"]),
 ]
+DOCS = ["content.md"]  # the generated pages of docs/
 SHOWN = 20  # differences named at the most
 
 
@@ -46,6 +49,7 @@ def main():
         shutil.copytree(os.path.join(root, "tools"), os.path.join(scratch, "tools"),
                         ignore=shutil.ignore_patterns("__pycache__"))
         shutil.copytree(os.path.join(root, "assets"), os.path.join(scratch, "assets"))
+        shutil.copytree(os.path.join(root, "docs"), os.path.join(scratch, "docs"))
         for name, command in GENERATORS:
             command = [c.format(contentgen=contentgen) for c in command]
             run = subprocess.run(command, cwd=scratch, capture_output=True, text=True)
@@ -61,7 +65,10 @@ def main():
                                             shallow=False))
         problems = ([f"differs from its generator: assets/{p}" for p in changed] +
                     [f"removed by its generator: assets/{p}" for p in sorted(old - new)] +
-                    [f"written but not committed: assets/{p}" for p in sorted(new - old)])
+                    [f"written but not committed: assets/{p}" for p in sorted(new - old)] +
+                    [f"differs from its generator: docs/{p}" for p in DOCS
+                     if not filecmp.cmp(os.path.join(root, "docs", p),
+                                        os.path.join(scratch, "docs", p), shallow=False)])
         for line in problems[:SHOWN]:
             print(line)
         if len(problems) > SHOWN:
@@ -69,7 +76,8 @@ def main():
         if problems:
             print("regenerate: run the generators (README, Generated content) and commit their output")
             return 1
-        print(f"regenerate: {len(old)} files of assets/ match their generators")
+        pages = ", ".join("docs/" + p for p in DOCS)
+        print(f"regenerate: {len(old)} files of assets/ and {pages} match their generators")
         return 0
     finally:
         if "--keep" in sys.argv:
