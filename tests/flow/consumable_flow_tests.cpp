@@ -177,4 +177,24 @@ TEST_F(ConsumableFlow, ArmourEquippedFromTheMenuTakesTheRounds) {
     armourTakesTheRounds();
 }
 
+// Worn through by the wave's rounds, the armour says so and its bar goes; the hit that wore it
+// through leaves the health whole, and the rounds after it reach the health.
+TEST_F(ConsumableFlow, ArmourWornThroughSaysSoHidesItsBarAndLeavesTheNextRoundsToTheHealth) {
+    engine::Prefs::setInt("PurchaseArmour0", 1);
+    engine::Prefs::setInt("SelectedArmour", 0);
+    playStage();
+    run(1);
+    ASSERT_TRUE(shown(kArmour));
+    click(kArmour);
+    ASSERT_TRUE(stage()->isArmourSelected);
+    alertTheWave();
+    for (int i = 0; i < 180 * 60 && stage()->isArmourSelected; ++i) frame();
+    ASSERT_FALSE(stage()->isArmourSelected) << "the rounds never wore the armour through";
+    EXPECT_TRUE(saying("Armour Ended!!"));
+    EXPECT_FALSE(shown("GameplayHUD/Status/ArmourFrame/Fill"));
+    EXPECT_EQ(stage()->PlayerHealth, 100);
+    for (int i = 0; i < 60 * 60 && stage()->PlayerHealth >= 100; ++i) frame();
+    EXPECT_LT(stage()->PlayerHealth, 100) << "no round reached him after the armour";
+}
+
 }  // namespace
