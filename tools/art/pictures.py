@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws every picture of the game into assets/resources/<name>.png: python3 tools/art/pictures.py
 
-Each picture is an SVG document written here (guns.py, icons.py, promo.py) and rasterised by librsvg's
+Each picture is an SVG document written here (guns.py, icons.py, promo.py, surfaces.py) and rasterised by librsvg's
 rsvg-convert (Debian's librsvg2-bin). The output is committed; the same sources and tools give
 the same bytes. PNG files in the picture folders that no longer have a source are removed."""
 import os
@@ -14,12 +14,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import guns  # noqa: E402
 import icons  # noqa: E402
 import promo  # noqa: E402
+import surfaces  # noqa: E402
 from svg import document  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "resources")
 # The folders this generator owns under assets/resources.
-FOLDERS = ["guns", "Rewards", "Spin", "ui"]
+FOLDERS = ["guns", "Rewards", "Spin", "ui", "Textures"]
 
 
 def table():
@@ -55,6 +56,8 @@ def table():
     put("ui/joystickHandle", 96, 96, icons.joystick_knob)
     for name, draw in promo.GAMES.items():
         put(name, promo.S, promo.S, draw)
+    for name, draw in surfaces.SURFACES.items():
+        put(name, surfaces.S, surfaces.S, draw)
     return t
 
 

@@ -62,4 +62,8 @@ void dressViewModel(int gunId, int layer, Object& gun);
 // flames; brass cases. Other templates are left as they are.
 void dressEffect(const std::string& path, Object& t);
 
+// The environment scene's solids textured by their surface (Surfaces.cpp): concrete, metal and
+// wood by their tags, crates as crates, the ground with `groundTexture`, each tiled to its size.
+void dressSurfaces(Object& scene, const std::string& groundTexture);
+
 }  // namespace gen::models

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "Animals.h"
@@ -52,8 +53,16 @@ int run(const fs::path& root) {
         }
     }
     if (problems) return 1;
-    for (const auto& env : envs)
-        write(assets / "scenes" / (env.sceneName + ".json"), gen::environmentScene(env));
+    // The airfield's ground is its apron, the village's grass, the rest bare ground.
+    const std::map<std::string, std::string> grounds = {
+        {"Simple_Airport_Customized", "Textures/Asphalt"}, {"industrial_fps", "Textures/Concrete"},
+        {"FPS_Mini_Environement_1", "Textures/Grass"}};
+    for (const auto& env : envs) {
+        gen::Object scene = gen::environmentScene(env);
+        auto g = grounds.find(env.sceneName);
+        gen::models::dressSurfaces(scene, g != grounds.end() ? g->second : "Textures/Ground");
+        write(assets / "scenes" / (env.sceneName + ".json"), scene);
+    }
     auto guns = gen::readCatalogue(assets / "resources/Managers/WeaponManagerStore.json");
     write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
     write(assets / "resources/Managers/GameDataLoader.json",

@@ -5,7 +5,9 @@
 // a renamed part fails here rather than leaving a limb standing still.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -169,6 +171,54 @@ TEST(ModelContent, TheCheckFindsAMissingPartMeshAndEffect) {
     EXPECT_NE(check.problems[0].find("Model/LegL"), std::string::npos);
     EXPECT_NE(check.problems[1].find("NoSuchEffect"), std::string::npos);
     EXPECT_NE(check.problems[2].find("no mesh Leg"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The three environments are told apart by their ground (the airfield's asphalt, the
+// refinery's concrete, the village's grass) and by their sky, and their concrete, metal and
+// wood solids wear their surface's texture, tiled to their size.
+TEST(ModelContent, EnvironmentsWearTheirSurfacesAndSkies) {
+    struct Case {
+        const char* scene;
+        const char* ground;
+    };
+    std::set<std::string> skies;
+    for (const Case& c : {Case{"Simple_Airport_Customized", "Textures/Asphalt"},
+                          Case{"industrial_fps", "Textures/Concrete"},
+                          Case{"FPS_Mini_Environement_1", "Textures/Grass"}}) {
+        Json scene = read(kAssets / "scenes" / (std::string(c.scene) + ".json"));
+        ASSERT_FALSE(scene.is_discarded()) << c.scene;
+        skies.insert(scene["settings"].value("skyColor", Json()).dump() +
+                     scene["settings"].value("horizonColor", Json()).dump());
+        int textured = 0, tagged = 0;
+        std::function<void(const Json&)> walk = [&](const Json& o) {
+            const std::string tag = o.value("tag", ""), name = o.value("name", "");
+            for (const Json& comp : o.value("components", Json::array())) {
+                if (comp.value("type", "") != "MeshRenderer") continue;
+                const Json f = comp.value("fields", Json::object());
+                const std::string tex = f.value("material", Json::object()).value("texture", "");
+                if (name == "Ground") {
+                    EXPECT_EQ(tex, c.ground) << c.scene;
+                }
+                if (f.value("mesh", "Cube") != "Cube" || name == "Ground") continue;
+                if (tag == "concrete" || tag == "metal" || tag == "wood") {
+                    ++tagged;
+                    textured += tex == "Textures/" + std::string(1, char(std::toupper(tag[0]))) + tag.substr(1) ||
+                                tex == "Textures/Crate";
+                }
+            }
+            for (const Json& k : o.value("children", Json::array())) walk(k);
+        };
+        for (const Json& o : scene["objects"]) {
+            if (o.value("name", "") != "Markings") walk(o);
+        }
+        EXPECT_GT(tagged, 10) << c.scene;
+        EXPECT_EQ(textured, tagged) << c.scene;
+    }
+    EXPECT_EQ(skies.size(), 3u) << "two environments share a sky";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 
 const fs::path kAssets = GAME_ASSETS_DIR;
 // The folders under assets/resources that hold pictures.
-const std::vector<std::string> kPictureFolders = {"guns", "Rewards", "Spin", "ui"};
+const std::vector<std::string> kPictureFolders = {"guns", "Rewards", "Spin", "ui", "Textures"};
 
 // Fields that hold picture names, by component type ("*": any component).
 const std::map<std::string, std::set<std::string>> kPictureFields = {
