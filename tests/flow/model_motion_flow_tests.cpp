@@ -88,3 +88,42 @@ TEST_F(StageFlow, TheGunInHandKicksAtAShotAndTipsForAReload) {
 }
 
 }  // namespace
+
+#include "game/enemies/AnimalController.h"
+
+namespace {
+
+// On the first hunt the stags and boars that move stride as they go.
+TEST_F(StageFlow, HuntedAnimalsStrideAsTheyMove) {
+    engine::Prefs::setString("unlockedMissions", "1_3");
+    gc()->SelectedLevel = 3;
+    playStage();
+    run(1);
+    std::vector<engine::Ref<engine::GameObject>> animals;
+    for (engine::GameObject* e : engine::GameObject::findGameObjectsWithTag("Enemy")) {
+        if (e->getComponent<AnimalController>()) animals.emplace_back(e);
+    }
+    ASSERT_FALSE(animals.empty());
+    std::vector<engine::Vec3> from;
+    std::vector<float> lo(animals.size(), 180), hi(animals.size(), -180);
+    for (auto& a : animals) from.push_back(a->transform()->position());
+    for (int f = 0; f < 240; ++f) {
+        frame();
+        for (size_t i = 0; i < animals.size(); ++i) {
+            engine::Transform* leg = animals[i] ? animals[i]->transform()->find("Leg1") : nullptr;
+            if (!leg) continue;
+            float pitch = glm::degrees(glm::eulerAngles(leg->localRotation()).x);
+            lo[i] = std::min(lo[i], pitch);
+            hi[i] = std::max(hi[i], pitch);
+        }
+    }
+    int movers = 0;
+    for (size_t i = 0; i < animals.size(); ++i) {
+        if (!animals[i] || glm::distance(animals[i]->transform()->position(), from[i]) < 1) continue;
+        ++movers;
+        EXPECT_GT(hi[i] - lo[i], 20) << animals[i]->name() << " glided without a step";
+    }
+    EXPECT_GT(movers, 0) << "no animal moved";
+}
+
+}  // namespace

@@ -176,3 +176,49 @@ void dressEffect(const std::string& path, Object& t) {
 }
 
 }  // namespace gen::models
+
+namespace gen::models {
+
+namespace {
+
+Object turnCurve(const std::string& path, const std::vector<std::pair<float, V3>>& keys) {
+    Object ks = Object::array();
+    for (const auto& [t, v] : keys) ks.push_back(Object::array({t, vec(v)}));
+    return Object{{"path", path}, {"property", "rotation"}, {"keys", ks}};
+}
+
+// Leg k's swing (degrees about X) over a stride: diagonal pairs move together.
+std::vector<std::pair<float, V3>> stride(int leg, float swing, float length) {
+    const float s = (leg == 1 || leg == 4) ? swing : -swing;
+    return {{0, {s, 0, 0}}, {length / 2, {-s, 0, 0}}, {length, {s, 0, 0}}};
+}
+
+}  // namespace
+
+void dressAnimalAnimator(Object& controller) {
+    for (auto& state : controller["states"]) {
+        if (!state.contains("clip")) continue;
+        Object& clip = state["clip"];
+        const std::string name = clip.value("name", "");
+        const float len = clip.value("length", 1.f);
+        float swing = 0;
+        std::vector<std::pair<float, V3>> head = {{0, {}}, {len, {}}};
+        if (name == "walk") swing = 22;
+        if (name == "run") swing = 40;
+        if (name == "eat") head = {{0, {}}, {len * 0.25f, {45, 0, 0}}, {len * 0.75f, {45, 0, 0}}, {len, {}}};
+        if (name == "attack") head = {{0, {}}, {len * 0.3f, {25, 0, 0}}, {len * 0.5f, {-20, 0, 0}}, {len, {}}};
+        if (name == "hit") head = {{0, {}}, {len * 0.3f, {-25, 0, 10}}, {len, {}}};
+        if (name == "die") head = {{0, {}}, {len, {50, 0, 30}}};
+        Object curves = Object::array();
+        for (int leg = 1; leg <= 4; ++leg) {
+            auto keys = swing > 0 ? stride(leg, swing, len) : std::vector<std::pair<float, V3>>{{0, {}}, {len, {}}};
+            // Dead, the legs go stiff and out.
+            if (name == "die") keys = {{0, {}}, {len, {0, 0, leg <= 2 ? 70.f : -70.f}}};
+            curves.push_back(turnCurve("Leg" + std::to_string(leg), keys));
+        }
+        curves.push_back(turnCurve("Head", head));
+        clip["curves"] = curves;
+    }
+}
+
+}  // namespace gen::models

@@ -62,6 +62,10 @@ void dressViewModel(int gunId, int layer, Object& gun);
 // flames; brass cases. Other templates are left as they are.
 void dressEffect(const std::string& path, Object& t);
 
+// The animals' animator clips given the curves that move their legs (a stride in the walk and
+// the run), their heads (grazing, butting, flinching) and both as they die.
+void dressAnimalAnimator(Object& controller);
+
 // The environment scene's solids textured by their surface (Surfaces.cpp): concrete, metal and
 // wood by their tags, crates as crates, the ground with `groundTexture`, each tiled to its size.
 void dressSurfaces(Object& scene, const std::string& groundTexture);

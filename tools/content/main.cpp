@@ -82,7 +82,9 @@ int run(const fs::path& root) {
         write(assets / "scenes" / (name + ".json"), scene);
     write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator(false));
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
-    write(assets / "resources/Animators/Animal.json", gen::animalAnimator());
+    gen::Object animal = gen::animalAnimator();
+    gen::models::dressAnimalAnimator(animal);
+    write(assets / "resources/Animators/Animal.json", animal);
     write(assets / "resources/Effects/CoinsEffect.json", gen::coinsEffect());
     gen::writeSounds(assets / "resources");
     return 0;
