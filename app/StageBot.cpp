@@ -31,6 +31,7 @@
 #include "game/weapons/RPG.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/slugger.h"
 #include "game/weapons/triggerdamage.h"
 #include "game/weapons/weaponselector.h"
 
@@ -54,6 +55,9 @@ constexpr float kPredatorFirst = 100;  // metres taken off a predator's distance
 // The line of fire kept clear of spared animals: metres beside it, more with distance, and beyond
 // the target.
 constexpr float kSpareBeside = 1.5f, kSpareSpread = 0.05f, kSpareBeyond = 6;
+constexpr float kSlowRoundSpeed = 25;  // m/s of the slug gun's round
+constexpr float kLeadCone = 1.5f;      // degrees from the lead at which it fires
+constexpr float kSlugReach = 18;       // metres: the slug is walked this close to an animal
 constexpr float kFireClear = 3.5f;  // metres kept from a burning zone's centre
 constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
 
@@ -282,6 +286,8 @@ bool StageBot::see(Situation& s) {
         s.rays = shooter && !dynamic_cast<CustomShooter*>(shooter);
         s.rocketGun = weapon && weapon->getComponent<RPG>();
         s.range = s.rays ? shooter->range : kProjectileRange;
+        if (auto* slug = weapon ? weapon->getComponent<slugger>() : nullptr; slug && slug->projectilePos)
+            s.muzzle = slug->projectilePos->transform();
         if (firer) s.mask = firer->mask;
         s.rig.eye = firer ? firer->transform() : s.rig.pitch->transform();
         s.clip = s.selector ? s.selector->currentammo : 1;
@@ -370,10 +376,32 @@ void StageBot::pickTarget(Situation& s) {
     if (!s.target) return;
     s.seen = seen != nullptr;
     s.distance = glm::length(s.target->aim - eye);
+    const bool animal = s.target->kind == BotSight::Kind::Prey ||
+                        s.target->kind == BotSight::Kind::Predator ||
+                        s.target->kind == BotSight::Kind::Charger;
+    if (s.muzzle && animal) s.range = std::min(s.range, kSlugReach / 0.9f);
     s.inReach = s.seen && s.distance < s.range * 0.9f;
     engine::GameObject* first = BotSight::struck(eye, s.rig.eye->forward(), kDefaultMask);
     s.onTarget = s.seen && first && first == s.target->object;
     s.group = BotSight::groupAround(s.things, s.target->object->transform()->position(), kGroupRadius, eye);
+}
+
+// A slow round flies from the muzzle, beside the eye, and takes its time: the view is put
+// where the muzzle points at the spot a running target will have reached when it arrives.
+engine::Vec3 StageBot::lead(const Situation& s) {
+    const double now = engine::Time::time();
+    const engine::Vec3 at = s.target->aim;
+    if (s.target->object != ledObject_.get()) {
+        ledObject_ = engine::Ref<engine::GameObject>(s.target->object);
+        ledVelocity_ = engine::Vec3(0);
+    } else if (now > ledTime_) {
+        ledVelocity_ += ((at - ledAt_) / float(now - ledTime_) - ledVelocity_) * 0.5f;
+    }
+    ledAt_ = at;
+    ledTime_ = now;
+    const engine::Vec3 muzzle = s.muzzle->position(), eye = s.rig.eye->position();
+    const engine::Vec3 ahead = at + ledVelocity_ * (glm::length(at - muzzle) / kSlowRoundSpeed);
+    return eye + glm::normalize(ahead - muzzle) * glm::length(ahead - eye);
 }
 
 std::string StageBot::fight(BotHands& hands, double now) {
@@ -397,8 +425,13 @@ std::string StageBot::fight(BotHands& hands, double now) {
         releaseFinger(kWalkFinger, walkHeld_);
         return "stage: nothing to shoot" + did;
     }
-    const bool turned = look_.toward(s.target->aim, s.rig);
-    const bool fire = !passive && s.onTarget && s.distance < s.range;
+    const engine::Vec3 eye = s.rig.eye->position();
+    const engine::Vec3 point = s.muzzle ? lead(s) : s.target->aim;
+    const bool turned = look_.toward(point, s.rig);
+    const float off = glm::degrees(std::acos(std::clamp(
+        glm::dot(glm::normalize(point - eye), s.rig.eye->forward()), -1.f, 1.f)));
+    const bool fire = !passive && s.distance < s.range &&
+                      (s.muzzle ? s.seen && off < kLeadCone : s.onTarget);
     hold(fire, s, now);
     aim(s.seen && s.distance > kAimFrom, s);
     walk(s, now);

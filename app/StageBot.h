@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 class BotHands;
 class GameSceneController;
@@ -44,6 +45,7 @@ public:
         float range = 100;     // of the shown gun
         bool rays = true;      // the shown gun strikes by ray (rays pass through animals)
         bool rocketGun = false;
+        engine::Transform* muzzle = nullptr;  // of a gun whose slow round is led (the slug gun)
         int clip = 1, grenades = 0, missiles = 0, mediPacks = 0, airStrikes = 0;
         float health = 100;
         bool armourWorn = false, crouching = false, reloading = false;
@@ -83,6 +85,7 @@ private:
     std::string fight(BotHands& hands, double now);
     bool see(Situation& s);
     void pickTarget(Situation& s);
+    engine::Vec3 lead(const Situation& s);
     void keepRecord(GameSceneController& stage);
     void count(const Situation& s, double now);
     void hold(bool fire, const Situation& s, double now);
@@ -111,4 +114,8 @@ private:
     std::vector<float> launcherShots_;
     std::vector<std::pair<engine::Ref<engine::GameObject>, float>> healthSeen_;
     std::map<std::string, double> lastRuleTap_;  // by rule, when it last tapped
+    // Leading a running target: the one led, where it was and how fast it moves.
+    engine::Ref<engine::GameObject> ledObject_;
+    engine::Vec3 ledAt_{0}, ledVelocity_{0};
+    double ledTime_ = 0;
 };

@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/data/GameController.h"
+#include "game/data/MissionLocationTask.h"
+#include "game/data/SingleLocationTask.h"
 #include "game/data/StoreManager.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/player/AllGameControllers.h"
@@ -188,6 +190,21 @@ TEST_F(StageBotRun, TheBotBurstsTheSpecialTargetAndTheStageIsWon) {
     EXPECT_TRUE(runUntil(engine::Time::time() + 240, [] {
         stage()->PlayerHealth = 100;
         return stage()->isGameCompleted;
+    })) << AutoPlay::doing();
+}
+
+// The hunt's stags run and only the slug gun's slow round hurts them: the bot takes it up and
+// brings the three prize stags down.
+TEST_F(StageBotRun, OnTheHuntTheBotBringsThePrizeStagsDown) {
+    play(1, 3);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    // The stage's own count: a fallen stag is taken away a few seconds later.
+    const auto stagsDown = [] {
+        return stage()->missionLocationProgress->listOfLocations.front().huntedAnimals;
+    };
+    EXPECT_TRUE(runUntil(engine::Time::time() + 60, [&] {
+        stage()->PlayerHealth = 100;  // the soldiers' rounds are not what this is about
+        return stagsDown() >= 3;
     })) << AutoPlay::doing();
 }
 
