@@ -69,10 +69,65 @@ void dressRenderers(Object& o, const std::string& name, const std::string& tag,
     }
 }
 
+bool has(const Object& o, const char* type) {
+    for (const auto& c : o.value("components", Object::array())) {
+        if (c.value("type", "") == type) return true;
+    }
+    return false;
+}
+
+// A pickup's marker (a floating box) becomes what it gives: an ammunition box, a crate of
+// grenades, a gun case. The marker keeps its name and place; only its box is no longer drawn.
+void dressPickup(Object& o) {
+    if (!o.contains("children")) return;
+    const std::string name = o.value("name", "");
+    Object* marker = nullptr;
+    for (auto& c : o["children"]) {
+        const std::string n = c.value("name", "");
+        if (n.size() > 7 && n.compare(n.size() - 7, 7, "_Marker") == 0) marker = &c;
+    }
+    if (!marker || !marker->contains("components")) return;
+    Object accent = material(0.95f, 0.75f, 0.1f);
+    Object kept = Object::array();
+    for (const auto& c : (*marker)["components"]) {
+        if (c.value("type", "") == "MeshRenderer") {
+            accent = c["fields"].value("material", accent);
+        } else {
+            kept.push_back(c);
+        }
+    }
+    marker->erase("components");
+    if (!kept.empty()) (*marker)["components"] = kept;
+    const Object olive = material(0.3f, 0.36f, 0.2f), dark = material(0.12f, 0.12f, 0.13f),
+                 yellow = material(0.9f, 0.75f, 0.15f);
+    std::vector<Obj> parts;
+    if (has(o, "grenadepickup")) {
+        parts.push_back(shape("Crate", "Cube", {0, -0.05f, 0}, {0.55f, 0.28f, 0.4f},
+                              Object{{"color", color(0.75f, 0.6f, 0.4f)}, {"texture", "Textures/Crate"}}));
+        for (int i = 0; i < 3; ++i) {
+            parts.push_back(shape("Grenade" + std::to_string(i), "Sphere", {-0.16f + 0.16f * float(i), 0.15f, 0},
+                                  {0.12f, 0.14f, 0.12f}, olive));
+            parts.push_back(shape("Spoon" + std::to_string(i), "Cube", {-0.16f + 0.16f * float(i), 0.23f, 0.03f},
+                                  {0.02f, 0.06f, 0.03f}, dark));
+        }
+    } else if (name == "AmmoPickup") {
+        parts.push_back(shape("Box", "Cube", {0, 0, 0}, {0.5f, 0.26f, 0.3f}, olive));
+        parts.push_back(shape("Lid", "Cube", {0, 0.15f, 0}, {0.52f, 0.05f, 0.32f}, material(0.22f, 0.27f, 0.15f)));
+        parts.push_back(shape("Stripe", "Cube", {0, 0.02f, -0.155f}, {0.5f, 0.06f, 0.01f}, yellow));
+        parts.push_back(shape("Handle", "Cube", {0, 0.19f, 0}, {0.16f, 0.03f, 0.04f}, dark));
+    } else {
+        parts.push_back(shape("Case", "Cube", {0, 0, 0}, {0.85f, 0.22f, 0.34f}, dark));
+        parts.push_back(shape("Band", "Cube", {0, 0, 0}, {0.87f, 0.06f, 0.36f}, accent));
+        parts.push_back(shape("Handle", "Cube", {0, 0.13f, 0}, {0.18f, 0.04f, 0.04f}, dark));
+    }
+    for (const Obj& p : parts) o["children"].push_back(p.json());
+}
+
 }  // namespace
 
 void dressSurfaces(Object& scene, const std::string& groundTexture) {
     for (auto& o : scene["objects"]) {
+        if (has(o, "grenadepickup") || has(o, "AddWeaponWithAmmo") || has(o, "TriggerWeapon")) dressPickup(o);
         // The painted markings keep their flat paint.
         if (o.value("name", "") == "Markings") continue;
         if (o.contains("components") || o.contains("children")) dress(o, groundTexture);
