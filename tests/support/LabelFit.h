@@ -13,6 +13,7 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #endif
 
@@ -46,6 +47,13 @@ public:
         engine::TextLayout layout(fonts_.pick(px), px);
         auto lines = layout.place(t.text(), {0, 0}, {r.width, r.height}, t.alignment());
         const float slack = 0.5f;
+        // A control's caption is one line, whatever room its box has.
+        engine::GameObject* up = t.gameObject()->parentObject();
+        const bool caption = up && up->getComponent<engine::Selectable>() &&
+                             t.text().find('\n') == std::string::npos;
+        if (caption && lines.size() > 1)
+            return "\"" + t.text() + "\" wraps on its control (box " + std::to_string(int(r.width)) +
+                   " wide, font " + std::to_string(int(px)) + ")";
         if (float(lines.size()) * px > r.height + slack)
             return "\"" + t.text() + "\" takes " + std::to_string(lines.size()) +
                    " lines in a box " + std::to_string(int(r.height)) + " high (font " +

@@ -256,7 +256,7 @@ TEXTS = {
                                  "Luftangriff noch nicht bereit!"),
     "Not Enough Items !!!": ("Not Enough Items !!!", "Pas assez d'objets !",
                              "Nicht genug Gegenstände!"),
-    "WatchVideoCaps": ("WATCH VIDEO", "REGARDER LA VIDÉO", "VIDEO ANSEHEN"),
+    "WatchVideoCaps": ("WATCH VIDEO", "VOIR LA VIDÉO", "VIDEO ANSEHEN"),
     # HUD
     "PauseMark": ("II", "II", "II"),
     # One line over the HUD button, so the short words.
