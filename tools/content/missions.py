@@ -89,7 +89,7 @@ TANK_HEALTH, ARMOURED_CAR_HEALTH, HELI_HEALTH = 200, 150, 150
 # (the depot armour and the gunships) field soldiers with lighter rounds.
 SOLDIER_DAMAGE = 5
 MOUNTED_GUN_STAGES = {4, 7}
-MOUNTED_SOLDIER_DAMAGE = 1.5
+MOUNTED_SOLDIER_DAMAGE = 1.0
 
 
 def model(prefab, model_id, mission, stage, health, damage):
