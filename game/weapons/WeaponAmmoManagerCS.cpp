@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Value.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "game/data/GunModel.h"
 #include "game/data/UpgradeItem.h"
 #include "game/data/WeaponManagerStore.h"
@@ -14,6 +15,7 @@ void WeaponAmmoManagerCS::bind(engine::ClassInfo<WeaponAmmoManagerCS>& c) {
     c.field("ammos", &WeaponAmmoManagerCS::ammos)
         .field("clipSize", &WeaponAmmoManagerCS::clipSize)
         .field("poison", &WeaponAmmoManagerCS::poison)
+        .field("strikeEffect", &WeaponAmmoManagerCS::strikeEffect)
         .field("gunCount", &WeaponAmmoManagerCS::gunCount)
         .method("AddAmmos", &WeaponAmmoManagerCS::AddAmmos)
         .method("enablePoison", &WeaponAmmoManagerCS::enablePoison)
@@ -57,6 +59,14 @@ void WeaponAmmoManagerCS::setGunSpecs(int gunId, const GunModel& model) {
 
 void WeaponAmmoManagerCS::enablePoison() {
     if (poison) poison->setActive(true);
+    // The strike is seen where it lands: bombs burst on every enemy in the stage.
+    if (strikeEffect) {
+        for (engine::GameObject* e : engine::GameObject::findGameObjectsWithTag("Enemy")) {
+            if (e->activeInHierarchy()) {
+                engine::instantiate(strikeEffect, e->transform()->position(), engine::Quat(1, 0, 0, 0));
+            }
+        }
+    }
     cancelInvoke("disablePoison");
     invoke("disablePoison", 5);
 }

@@ -1,6 +1,7 @@
 // The soldiers of the shipped first stage as the player sees them: the ones coming down their
 // lanes swing their legs as they come, and one shot down through the HUD goes over and lies on
 // the ground, his gun beside him.
+#include "engine/graphics/ParticleSystem.h"
 #include "tests/flow/StageFlowKit.h"
 
 namespace {
@@ -124,6 +125,39 @@ TEST_F(StageFlow, HuntedAnimalsStrideAsTheyMove) {
         EXPECT_GT(hi[i] - lo[i], 20) << animals[i]->name() << " glided without a step";
     }
     EXPECT_GT(movers, 0) << "no animal moved";
+}
+
+}  // namespace
+
+namespace {
+
+// An air strike tapped on the HUD is seen where it lands: bombs burst on the enemies in sight.
+TEST_F(StageFlow, AnAirStrikeBurstsOnTheEnemiesInSight) {
+    engine::Prefs::setInt("AirStrikeCount", 1);
+    playStage();
+    run(1);
+    auto seen = targets();
+    ASSERT_FALSE(seen.empty());
+    const engine::Vec3 at = seen.front()->transform()->position();
+    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Status/AirStrike"));
+    engine::UiDriver::runUntilIdle(kDt);
+    run(0.3f);
+    bool near = false;
+    int bursts = 0;
+    for (engine::GameObject* o : engine::GameObject::findGameObjectsWithTag("Particle")) {
+        if (o->name().rfind("AirStrikeBlast", 0) != 0) continue;
+        ++bursts;
+        near = near || glm::distance(o->transform()->position(), at) < 3;
+        int live = 0;
+        for (auto* p : o->getComponentsInChildren<engine::ParticleSystem>()) live += p->particleCount();
+        EXPECT_GT(live, 30) << "a burst with nothing to see";
+    }
+    EXPECT_GE(bursts, int(seen.size()));
+    EXPECT_TRUE(near) << "no burst where the soldier in sight stood";
+    run(3);
+    for (engine::GameObject* o : engine::GameObject::findGameObjectsWithTag("Particle")) {
+        EXPECT_NE(o->name().rfind("AirStrikeBlast", 0), 0u) << "the bursts stay on";
+    }
 }
 
 }  // namespace

@@ -144,6 +144,22 @@ void burning(Object& t) {
 
 }  // namespace
 
+Object airStrikeBlast() {
+    // Three bombs bursting around the spot, one after another, under the one blast.
+    Obj o("AirStrikeBlast");
+    o.tag("Particle");
+    o.comp("AudioSource", Object{{"clip", Object{{"clip", "Sounds/Blast"}}}, {"playOnAwake", true}});
+    o.comp("waitAndDestroy", Object{{"waitTime", 2.5f}});
+    Object root = o.json();
+    const V3 spots[] = {{0, 0, 0}, {2.5f, 0, 1.5f}, {-2, 0, -2.5f}};
+    for (int i = 0; i < 3; ++i) {
+        Object bomb = Obj("Bomb" + std::to_string(i)).pos(spots[i]).json();
+        explosion(bomb);
+        root["children"].push_back(bomb);
+    }
+    return root;
+}
+
 void dressEffect(const std::string& path, Object& t) {
     if (path == "Weapons/Explosion") {
         explosion(t);

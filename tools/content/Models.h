@@ -61,6 +61,8 @@ void dressViewModel(int gunId, int layer, Object& gun);
 // its mark; tracers behind rounds; the rocket's fiery trail and smoke; a burning vehicle's
 // flames; brass cases. Other templates are left as they are.
 void dressEffect(const std::string& path, Object& t);
+// "Weapons/AirStrikeBlast": the bombs of an air strike bursting on one enemy.
+Object airStrikeBlast();
 
 // The animals' animator clips given the curves that move their legs (a stride in the walk and
 // the run), their heads (grazing, butting, flinching) and both as they die.

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+
+#include <unistd.h>
 #include <tuple>
 
 namespace gen {
@@ -446,8 +448,10 @@ void trim(std::vector<float>& s) {
 std::vector<float> speak(const std::string& text, const std::string& language, float longest,
                          int pitch) {
     const auto dir = std::filesystem::temp_directory_path();
-    const auto textFile = dir / ("contentgen-line-" + language + ".txt");
-    const auto wavFile = dir / ("contentgen-line-" + language + ".wav");
+    // Named by the process, so two generators running at once never take each other's line.
+    const std::string stem = "contentgen-line-" + std::to_string(getpid()) + "-" + language;
+    const auto textFile = dir / (stem + ".txt");
+    const auto wavFile = dir / (stem + ".wav");
     {
         std::ofstream t(textFile);
         t << text << "\n";

@@ -685,7 +685,8 @@ Object airStrikeObject() {
     zone.comp("Rigidbody", Object{{"isKinematic", true}, {"useGravity", false}});
     zone.comp("triggerdamage", Object{{"damage", 40}, {"setOn", true}, {"sparesPlayer", true}});
     Obj bridge("WeaponAmmoManager");
-    bridge.comp("WeaponAmmoManagerCS", Object{{"poison", refTo("WeaponAmmoManager/AirStrikeZone")}});
+    bridge.comp("WeaponAmmoManagerCS", Object{{"poison", refTo("WeaponAmmoManager/AirStrikeZone")},
+                                             {"strikeEffect", tmpl("Weapons/AirStrikeBlast")}});
     bridge.child(zone);
     return bridge.json();
 }

@@ -72,6 +72,7 @@ int run(const fs::path& root) {
     for (auto& t : gen::poolTemplates()) templates.push_back(t);
     for (auto& t : gen::propTemplates()) templates.push_back(t);
     for (auto& t : gen::weaponTemplates(guns)) templates.push_back(t);
+    templates.push_back({"Weapons/AirStrikeBlast", gen::models::airStrikeBlast()});
     for (auto& [path, t] : templates) {
         gen::models::dressEffect(path, t);
         write(assets / "resources" / (path + ".json"), t);
