@@ -1,8 +1,8 @@
 // The HUD's layout check on the shipped gameplay scene, at a 16:9 desktop, a full-HD screen and
 // a 20:9 phone: in every state a player meets (briefing, play on foot and at the mounted gun,
-// pause, the in-level store, the continue window, the failure and complete screens, each
-// tutorial step) every control shown is wholly on the screen and a finger at its centre
-// reaches it.
+// the out-of-items offer, pause, the in-level store, the continue window, the failure and
+// complete screens, each tutorial step) every control shown is wholly on the screen and a
+// finger at its centre reaches it, and every label is keyed and fits its box in each language.
 #include <cctype>
 #include <string>
 #include <utility>
@@ -151,6 +151,13 @@ TEST_P(HudLayout, EveryControlOfEveryStateIsOnScreenAndReachable) {
     run(0.4f);
     ASSERT_TRUE(stage()->isGameStarted);
     check("play on foot");
+    // Out of air strikes: the store offer, then its Cancel.
+    tap("GameplayHUD/Status/AirStrike");
+    ASSERT_TRUE(shown("GameplayHUD/StorePopUp"));
+    run(0.5f);
+    check("out of air strikes");
+    tap("GameplayHUD/StorePopUp/Box/Cancel");
+    run(0.3f);
     tap("GameplayHUD/Status/Pause");
     ASSERT_TRUE(shown("GameplayHUD/Pause"));
     check("pause");
@@ -190,7 +197,7 @@ TEST_P(HudLayout, EveryControlOfEveryStateIsOnScreenAndReachable) {
     ASSERT_NE(title, nullptr) << "the stage-complete screen has no title";
     EXPECT_EQ(title->getComponent<engine::Text>()->text(), "MISSION COMPLETE");
     EXPECT_EQ(fault(title).find("off the screen"), std::string::npos) << fault(title);
-    EXPECT_EQ(states, 8);
+    EXPECT_EQ(states, 9);
 }
 
 // The tutorial over play on foot: each step's hint and the control it points at are on the
