@@ -2,6 +2,7 @@
 // tapped, the soldier aims (his look set as the look pad would leave it) and fires through the
 // HUD's fire button, his rays kill the wave's soldiers, who pay cash and report their kills, and
 // their rounds cost the stage health; the alert zone at his start alerts the stage once.
+#include "engine/ui/Text.h"
 #include "game/stage/EventManager.h"
 #include "tests/flow/StageFlowKit.h"
 
@@ -77,8 +78,33 @@ TEST_F(StageFlow, AStageIsWonByShooting) {
     ASSERT_TRUE(stage()->isGameCompleted) << kills << " kills, " << continues << " continues";
     EXPECT_LE(continues, 3);
     EXPECT_EQ(kills, stage()->currentLevelMeta->locationWavesMeta.totalLevelEnemies);
-    run(5.5f);
-    EXPECT_TRUE(shown("GameplayHUD/LevelComplete"));
+    for (int i = 0; i < int(5.5f / kDt) && !shown("GameplayHUD/LevelComplete"); ++i) frame();
+    ASSERT_TRUE(shown("GameplayHUD/LevelComplete"));
+
+    // The screen's two sparkles come a moment after it, one after the other.
+    EXPECT_FALSE(shown("GameplayHUD/LevelComplete/Sparkle0"));
+    run(1.5f);
+    EXPECT_FALSE(shown("GameplayHUD/LevelComplete/Sparkle0"));
+    run(0.25f);
+    EXPECT_TRUE(shown("GameplayHUD/LevelComplete/Sparkle0"));
+    EXPECT_FALSE(shown("GameplayHUD/LevelComplete/Sparkle1"));
+    run(0.15f);
+    EXPECT_TRUE(shown("GameplayHUD/LevelComplete/Sparkle1"));
+
+    // The title above the buttons types itself out, letter by letter.
+    const char* title = "GameplayHUD/LevelComplete/CompleteRoot/Title";
+    for (int i = 0; i < int(10 / kDt) && !shown(title); ++i) frame();
+    ASSERT_TRUE(shown(title));
+    auto* label = engine::GameObject::find(title)->getComponent<engine::Text>();
+    const std::string full = label->text();
+    ASSERT_GT(full.size(), 8u);
+    run(0.5f);
+    EXPECT_TRUE(label->isActiveAndEnabled());
+    EXPECT_FALSE(label->text().empty());
+    EXPECT_LT(label->text().size(), full.size());
+    EXPECT_EQ(full.rfind(label->text(), 0), 0u) << label->text();
+    run(2);
+    EXPECT_EQ(label->text(), full);
 }
 
 

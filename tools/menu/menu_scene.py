@@ -321,7 +321,8 @@ def main_menu():
                              "onValueChanged": [bind(p, "FuctionDropdown",
                                                      component="MainMenuUIController")]}}],
             [text("Caption", "English", size=(240, 44), font=22)]),
-        obj("WatchVideoScreen", [rect((0, 0), (640, 300)), framed(raycast=True)], [
+        obj("WatchVideoScreen", [rect((0, 0), (640, 300)), framed(raycast=True),
+                                 {"type": "BackClickedResponse"}], [
             text("Offer", K("WatchVideoOffer", 500), (0, 70), (600, 60), 28),
             button("Watch", K("Watch"), (-140, -70), (220, 60),
                    [bind(p, "ButtonClick", "WatchVideo", "MainMenuUIController")]),
@@ -329,9 +330,15 @@ def main_menu():
                    [bind(p, "HideWatchScreen", component="MainMenuUIController")]),
         ], active=False),
         other_games(p + "/OtherGames"),
-        inline("Menu/DailyBonusCalendar", CALENDAR,
-               {"DailyBonusUIController": {"rewardClaimUI": ref(REWARD_POPUP)}}),
+        back_closes(inline("Menu/DailyBonusCalendar", CALENDAR,
+                           {"DailyBonusUIController": {"rewardClaimUI": ref(REWARD_POPUP)}})),
     ]), active=True)
+
+
+def back_closes(panel):
+    """A panel over the main menu that the back key closes, as its own Close does."""
+    panel["components"].append({"type": "BackClickedResponse"})
+    return panel
 
 
 def mission_selection():

@@ -265,6 +265,35 @@ TEST_F(MenuFlow, EscapeOnTheWelcomeDialogPaysLikeOkAndNeverOpensTheExitDialog) {
     EXPECT_EQ(switcher->screenId, 0);
 }
 
+// The back key closes a panel open over the main menu, as its own Close would, and only the
+// panel: the exit dialog stays shut on that press; the next press opens it.
+TEST_F(MenuFlow, BackClosesAPanelOverTheMainMenuAndNothingElse) {
+    loadMenuAndTakeTheWelcomeCash();
+    const std::string exitDialog = std::string(kCanvas) + "Screens/ExitScreen";
+    const struct {
+        const char* button;
+        const char* panel;
+    } cases[] = {{"DailyBonus", "DailyBonusCalendar"}, {"FreeCash", "WatchVideoScreen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        tap(std::string(kMenu) + c.button);
+        ASSERT_TRUE(shown(std::string(kMenu) + c.panel));
+        engine::Input::setKeyDown(engine::KeyCode::Escape);
+        frame();
+        engine::Input::setKeyUp(engine::KeyCode::Escape);
+        frame();
+        EXPECT_FALSE(shown(std::string(kMenu) + c.panel));
+        EXPECT_EQ(switcher->screenId, 0);
+        EXPECT_FALSE(shown(exitDialog));
+    }
+    engine::Input::setKeyDown(engine::KeyCode::Escape);
+    frame();
+    engine::Input::setKeyUp(engine::KeyCode::Escape);
+    run(1);
+    EXPECT_TRUE(shown(exitDialog));
+    EXPECT_EQ(problems(), "");
+}
+
 TEST_F(MenuFlow, TheDailyBonusCalendarPaysTheDayOnceThroughThePopupAndCloses) {
     loadMenuAndTakeTheWelcomeCash();
     const std::string calendar = std::string(kMenu) + "DailyBonusCalendar/";
@@ -278,6 +307,7 @@ TEST_F(MenuFlow, TheDailyBonusCalendarPaysTheDayOnceThroughThePopupAndCloses) {
     EXPECT_EQ(engine::Prefs::getInt("DailyBonusDay", 0), 2);
     const std::string popup = std::string(kCanvas) + "RewardPopup";
     ASSERT_TRUE(shown(popup));
+    EXPECT_TRUE(waitFor(popup + "/Box/Glow", 1)) << "no glow behind the prize";
     tap(popup + "/Box/OK");
     EXPECT_FALSE(shown(popup));
     EXPECT_EQ(label(calendar + "Cells/Cell0/DayText"), "DAY 2");
