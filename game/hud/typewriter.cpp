@@ -26,13 +26,23 @@ void typewriter::onEnable() {
 
 void typewriter::onDisable() {
     // Hidden before the delay ran out, the label still holds its text and `story` does not.
-    if (shouldStoreLocal && storyRead_ && txt) txt->setText(story);
+    if (shouldStoreLocal && storyRead_ && txt) restore();
+}
+
+// A keyed label gets its key back once whole, so it follows a change of language again.
+void typewriter::restore() {
+    if (key_.empty())
+        txt->setText(story);
+    else
+        txt->setLocalized(key_, args_);
 }
 
 engine::Routine typewriter::PlayText() {
     co_await engine::seconds(delay);
     if (!txt) co_return;
     story = txt->text();
+    key_ = txt->localizationKey();
+    args_ = txt->localizationArgs();
     storyRead_ = true;
     txt->setText("");
     txt->setEnabled(true);
@@ -47,4 +57,5 @@ engine::Routine typewriter::PlayText() {
         if (playSound) HudSounds::typeWriter();
         co_await engine::seconds(0.05f);
     }
+    restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassInfo.h"
@@ -25,5 +26,8 @@ protected:
 
 private:
     engine::Routine PlayText();
+    void restore();
+    std::string key_;  // the label's localisation key, if it had one
+    std::vector<std::string> args_;
     bool storyRead_ = false;  // this showing has taken the label's text into `story`
 };

@@ -105,6 +105,7 @@ TEST_F(StageFlow, AStageIsWonByShooting) {
     EXPECT_EQ(full.rfind(label->text(), 0), 0u) << label->text();
     run(2);
     EXPECT_EQ(label->text(), full);
+    EXPECT_EQ(label->localizationKey(), "MissionComplete");  // it still follows the language
 }
 
 

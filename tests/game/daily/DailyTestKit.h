@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/data/DataTypes.h"
+#include "game/hud/HudTypes.h"
 #include "game/data/GameController.h"
 #include "game/data/StoreManager.h"
 #include "game/services/DailyClock.h"
@@ -53,6 +54,7 @@ protected:
         registerDataTypes();
         registerStageTypes();
         registerServiceTypes();
+        registerHudTypes();  // the calendar's Close is a HUD widget
         fresh();
         uiToken = EventManager::UIUpdate.subscribe([this] { ++uiUpdates; });
     }
