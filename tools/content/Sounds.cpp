@@ -9,8 +9,6 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
-
-#include <unistd.h>
 #include <tuple>
 
 namespace gen {
@@ -445,13 +443,28 @@ void trim(std::vector<float>& s) {
     s = std::vector<float>(s.begin() + from, s.begin() + to);
 }
 
+// One private folder per run, so two runs at once (the tests regenerate while someone else
+// does) never speak into each other's files.
+struct ScratchDir {
+    std::filesystem::path path;
+    ScratchDir() {
+        std::string name = (std::filesystem::temp_directory_path() / "contentgen-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("contentgen: cannot make a scratch folder in " + name);
+        path = name;
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::vector<float> speak(const std::string& text, const std::string& language, float longest,
                          int pitch) {
-    const auto dir = std::filesystem::temp_directory_path();
-    // Named by the process, so two generators running at once never take each other's line.
-    const std::string stem = "contentgen-line-" + std::to_string(getpid()) + "-" + language;
-    const auto textFile = dir / (stem + ".txt");
-    const auto wavFile = dir / (stem + ".wav");
+    static const ScratchDir scratch;
+    const auto& dir = scratch.path;
+    const auto textFile = dir / ("contentgen-line-" + language + ".txt");
+    const auto wavFile = dir / ("contentgen-line-" + language + ".wav");
     {
         std::ofstream t(textFile);
         t << text << "\n";
