@@ -52,6 +52,9 @@ public:
     virtual void lateUpdate() {}
     virtual void fixedUpdate() {}
 
+    // Whether the frame's entry points reach it now: enabled, and its object active.
+    bool runsFrame() const { return enabled_ && objectActive_; }
+
 protected:
     Behaviour() { isBehaviour_ = true; }
     virtual void onEnable() {}

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct MethodSet {
 
 using FieldReader = std::function<void(Component*, const Json&, LoadContext&)>;
 
+// Calls one frame entry point on list[i, end), skipping cleared entries and behaviours that
+// are off. `i` is left on the entry whose call threw, if one does.
+using FrameRun = void (*)(const std::vector<Behaviour*>& list, size_t& i, size_t end);
+
 // What the engine knows of a component class: its name, how to make one, its data fields, its
 // bound methods and which frame entry points it overrides.
 struct ClassData {
@@ -48,6 +53,10 @@ struct ClassData {
     StringMap<MethodSet> methods;
     std::vector<std::string> bases;
     bool hasUpdate = false, hasLateUpdate = false, hasFixedUpdate = false;
+    // For behaviours of exactly this class: the entry point called directly, without a virtual
+    // call per object (null for an abstract class).
+    FrameRun runUpdate = nullptr, runLateUpdate = nullptr, runFixedUpdate = nullptr;
+    const std::type_info* type = nullptr;
 
     const MethodSet* findMethod(std::string_view n) const {
         auto it = methods.find(n);
@@ -150,10 +159,35 @@ struct BindOwner<void (*)(ClassInfo<B>&)> {
 template <class T>
 concept InheritsBind = !HasBind<T> && requires { &T::bind; };
 
+enum class Entry { Update, LateUpdate, FixedUpdate };
+
+template <class T>
+concept DirectEntry = !std::is_abstract_v<T> && requires(Behaviour* b) { static_cast<T*>(b); };
+
+// A run of behaviours of one class in the list: the call is not virtual and can be inlined.
+template <class T, Entry E>
+void runDirect(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
+    for (; i < end; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->runsFrame()) continue;
+        T* t = static_cast<T*>(b);
+        if constexpr (E == Entry::Update) t->T::update();
+        else if constexpr (E == Entry::LateUpdate) t->T::lateUpdate();
+        else t->T::fixedUpdate();
+    }
+}
+
+template <class T, Entry E>
+FrameRun directRun() {
+    if constexpr (DirectEntry<T>) return &runDirect<T, E>;
+    else return nullptr;
+}
+
 template <class T>
 ClassData* makeClassData() {
     auto* d = new ClassData();  // lives for the process, like the class itself
     d->name = demangledShortName(typeid(T).name());
+    d->type = &typeid(T);
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         d->create = [] { return std::unique_ptr<Component>(new T()); };
     }
@@ -161,6 +195,9 @@ ClassData* makeClassData() {
         d->hasUpdate = !std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
         d->hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>;
         d->hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
+        if (d->hasUpdate) d->runUpdate = directRun<T, Entry::Update>();
+        if (d->hasLateUpdate) d->runLateUpdate = directRun<T, Entry::LateUpdate>();
+        if (d->hasFixedUpdate) d->runFixedUpdate = directRun<T, Entry::FixedUpdate>();
     }
     return d;
 }

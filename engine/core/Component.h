@@ -60,14 +60,16 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
-    GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;
-    const ClassData* class_ = nullptr;
+    // The flags first: they fill the padding after the base's slot number, so a behaviour's
+    // fields start earlier and more of them share its first cache line.
     bool awakened_ = false;
     bool isBehaviour_ = false;
     bool destroying_ = false;
     // Mirrors the object's activeInHierarchy, so update dispatch reads only the behaviour.
     bool objectActive_ = false;
+    GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
+    const ClassData* class_ = nullptr;
 };
 
 }  // namespace engine

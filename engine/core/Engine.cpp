@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 
@@ -44,6 +45,7 @@ void Engine::clearAll() {
     destroys_.clear();
     pendingStarts_.clear();
     compactLists();
+    SlabAllocator::sortFree();
 }
 
 int Engine::addHook(Phase phase, std::function<void()> fn, int order) {
@@ -105,7 +107,7 @@ void Engine::frame(float unscaledDelta) {
         }
         t.inFixed = true;
         t.fixedTime += t.fixedDeltaTime;
-        dispatch(fixedUpdates_, &Behaviour::fixedUpdate, "fixedUpdate");
+        dispatch(fixedUpdates_, "fixedUpdate");
         runHooks(Phase::FixedStep);
         resumeRoutines(Wait::Kind::FixedStep);
         t.inFixed = false;
@@ -113,11 +115,11 @@ void Engine::frame(float unscaledDelta) {
     }
     if (t.timeScale <= 0) t.fixedAccumulator = 0;
 
-    dispatch(updates_, &Behaviour::update, "update");
+    dispatch(updates_, "update");
     runHooks(Phase::AfterUpdate);
     scheduler_.runDue(t.time);
     resumeRoutines(Wait::Kind::None);
-    dispatch(lateUpdates_, &Behaviour::lateUpdate, "lateUpdate");
+    dispatch(lateUpdates_, "lateUpdate");
     runHooks(Phase::AfterLateUpdate);
     runHooks(Phase::Render);
     resumeRoutines(Wait::Kind::EndOfFrame);
@@ -126,24 +128,60 @@ void Engine::frame(float unscaledDelta) {
     compactLists();
 }
 
-void Engine::dispatch(std::vector<Behaviour*>& list, void (Behaviour::*fn)(), const char* what) {
-    // The list only grows at the end while this runs; entries of destroyed behaviours are
+void Engine::dispatch(UpdateList& list, const char* what) {
+    // Entries only grow at the end (after this returns); entries of destroyed behaviours are
     // cleared in place, so an index walk is safe.
-    size_t i = 0;
-    const size_t n = list.size();
+    size_t i = 0, r = 0;
+    const size_t n = list.entries.size();
     while (i < n) {
         try {
-            for (; i < n; ++i) {
-                Behaviour* b = list[i];
-                if (b && b->enabled_ && b->objectActive_) (b->*fn)();
+            while (i < n) {
+                while (list.runs[r].end <= i) ++r;
+                list.runs[r].fn(list.entries, i, std::min(list.runs[r].end, n));
             }
         } catch (const std::exception& ex) {
-            Behaviour* b = list[i];
+            Behaviour* b = list.entries[i];
             std::string where = b ? b->typeName() + " on " + b->name() : std::string("?");
             Log::write(LogType::Exception, where + " :: " + what + " : " + ex.what());
             ++i;
         }
     }
+}
+
+namespace {
+template <void (Behaviour::*Fn)()>
+void runVirtual(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
+    for (; i < end; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->runsFrame()) (b->*Fn)();
+    }
+}
+}  // namespace
+
+void Engine::UpdateList::add(Behaviour* b, FrameRun fn) {
+    entries.push_back(b);
+    if (!runs.empty() && runs.back().fn == fn) runs.back().end = entries.size();
+    else runs.push_back({entries.size(), fn});
+}
+
+void Engine::UpdateList::remove(Behaviour* b) {
+    std::replace(entries.begin(), entries.end(), b, static_cast<Behaviour*>(nullptr));
+}
+
+void Engine::UpdateList::compact() {
+    size_t out = 0, begin = 0, kept = 0;
+    for (const Run& run : runs) {
+        const size_t start = out;
+        for (size_t k = begin; k < run.end; ++k) {
+            if (entries[k]) entries[out++] = entries[k];
+        }
+        begin = run.end;
+        if (out == start) continue;
+        if (kept > 0 && runs[kept - 1].fn == run.fn) runs[kept - 1].end = out;
+        else runs[kept++] = {out, run.fn};
+    }
+    entries.resize(out);
+    runs.resize(kept);
 }
 
 void Engine::queueStart(Behaviour* b) {
@@ -162,9 +200,18 @@ void Engine::runStarts() {
             if (b->started_ || !b->isActiveAndEnabled()) continue;  // queued again on enable
             b->started_ = true;
             const ClassData& cd = b->classData();
-            if (cd.hasUpdate) updates_.push_back(b);
-            if (cd.hasLateUpdate) lateUpdates_.push_back(b);
-            if (cd.hasFixedUpdate) fixedUpdates_.push_back(b);
+            // A class's direct entry points serve only behaviours of exactly that class.
+            const bool exact = cd.type && typeid(*b) == *cd.type;
+            auto pick = [exact](FrameRun direct, FrameRun virtualRun) {
+                return exact && direct ? direct : virtualRun;
+            };
+            if (cd.hasUpdate) updates_.add(b, pick(cd.runUpdate, &runVirtual<&Behaviour::update>));
+            if (cd.hasLateUpdate) {
+                lateUpdates_.add(b, pick(cd.runLateUpdate, &runVirtual<&Behaviour::lateUpdate>));
+            }
+            if (cd.hasFixedUpdate) {
+                fixedUpdates_.add(b, pick(cd.runFixedUpdate, &runVirtual<&Behaviour::fixedUpdate>));
+            }
             b->listedUpdate_ = cd.hasUpdate || cd.hasLateUpdate || cd.hasFixedUpdate;
             guarded("start", b, [b] { b->start(); });
         }
@@ -177,18 +224,14 @@ void Engine::unlist(Behaviour* b) {
         b->pendingStart_ = false;
     }
     if (!b->listedUpdate_) return;
-    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
-        std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
-    }
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) list->remove(b);
     b->listedUpdate_ = false;
     listsDirty_ = true;
 }
 
 void Engine::compactLists() {
     if (!listsDirty_) return;
-    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
-        std::erase(*list, static_cast<Behaviour*>(nullptr));
-    }
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) list->compact();
     listsDirty_ = false;
 }
 

@@ -109,9 +109,22 @@ private:
         Ref<Object> target;
         double due;
     };
+    // Behaviours in start order, cut into runs of one class, each run called by its class's
+    // direct entry point (or the virtual one).
+    struct UpdateList {
+        struct Run {
+            size_t end;
+            FrameRun fn;
+        };
+        std::vector<Behaviour*> entries;
+        std::vector<Run> runs;
+        void add(Behaviour* b, FrameRun fn);
+        void remove(Behaviour* b);
+        void compact();  // drops cleared entries
+    };
     void runHooks(Phase phase);
     void runStarts();
-    void dispatch(std::vector<Behaviour*>& list, void (Behaviour::*fn)(), const char* what);
+    void dispatch(UpdateList& list, const char* what);
     void resumeRoutines(Wait::Kind phaseKind);
     bool waitOver(const RoutineRunner& r, Wait::Kind phaseKind) const;
     void cleanRoutines();
@@ -126,7 +139,7 @@ private:
     Scene* active_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> updates_, lateUpdates_, fixedUpdates_;
+    UpdateList updates_, lateUpdates_, fixedUpdates_;
     std::vector<Behaviour*> pendingStarts_;
     bool listsDirty_ = false;
     std::vector<PendingDestroy> destroys_;

@@ -1,6 +1,8 @@
 #include "engine/core/SlabAllocator.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +22,7 @@ constexpr bool kPooled = true;
 
 constexpr std::size_t kClasses = SlabAllocator::kLargest / SlabAllocator::kGranule;
 constexpr std::size_t kSlabBytes = 64 * 1024;
+constexpr std::size_t kLine = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -52,7 +55,8 @@ void* SlabAllocator::allocate(std::size_t size) {
     }
     const std::size_t block = (index + 1) * kGranule;
     if (c.cursor == nullptr || c.cursor + block > c.end) {
-        c.cursor = static_cast<char*>(::operator new(kSlabBytes));  // 16-byte aligned
+        // Line-aligned, so a block's leading fields never straddle two cache lines.
+        c.cursor = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kLine)));
         c.end = c.cursor + kSlabBytes;
     }
     void* p = c.cursor;
@@ -66,6 +70,20 @@ void SlabAllocator::release(void* p, std::size_t size) {
     if (!kPooled || size == 0 || size > kLargest) return ::operator delete(p);
     SizeClass& c = gClasses[classOf(size)];
     c.free = ::new (p) FreeBlock{c.free};
+}
+
+void SlabAllocator::sortFree() {
+    if (!kPooled) return;
+    std::vector<FreeBlock*> blocks;
+    for (SizeClass& c : gClasses) {
+        blocks.clear();
+        for (FreeBlock* b = c.free; b; b = b->next) blocks.push_back(b);
+        if (blocks.size() < 2) continue;
+        std::sort(blocks.begin(), blocks.end(), std::greater<>());
+        FreeBlock* head = nullptr;
+        for (FreeBlock* b : blocks) head = ::new (b) FreeBlock{head};  // lowest ends up first
+        c.free = head;
+    }
 }
 
 std::size_t SlabAllocator::live() {

@@ -81,10 +81,12 @@ private:
     friend class GameObject;
     friend class Engine;
     void detachFromParentForDestroy();
+    // The parent first: it puts the position 48 bytes in, so that in 112-byte blocks laid end
+    // to end no position straddles two cache lines.
+    Transform* parent_ = nullptr;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
 

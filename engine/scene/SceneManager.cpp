@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlabAllocator.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 
@@ -58,7 +59,10 @@ Scene* build(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     Engine& e = Engine::get();
-    if (mode == LoadSceneMode::Single) unloadAllButKept();
+    if (mode == LoadSceneMode::Single) {
+        unloadAllButKept();
+        SlabAllocator::sortFree();
+    }
     Scene* scene = e.createScene(std::string(name));
     if (auto it = doc->find("settings"); it != doc->end()) scene->setSettings(*it);
     if (mode == LoadSceneMode::Single) {

@@ -51,6 +51,39 @@ TEST_F(SlabTest, ComponentsMadeInOrderLieInOrderAndTheirTransformsToo) {
     EXPECT_GE(transformsForward, 61);
 }
 
+// Counts neighbours that follow each other forward in memory, for behaviours and transforms.
+std::pair<int, int> forwardNeighbours(const std::vector<Small*>& made) {
+    int forward = 0, transformsForward = 0;
+    for (size_t i = 1; i < made.size(); ++i) {
+        const auto gap = reinterpret_cast<std::uintptr_t>(made[i]) -
+                         reinterpret_cast<std::uintptr_t>(made[i - 1]);
+        forward += gap > 0 && gap <= 2 * sizeof(Small);
+        const auto tgap = reinterpret_cast<std::uintptr_t>(made[i]->transform()) -
+                          reinterpret_cast<std::uintptr_t>(made[i - 1]->transform());
+        transformsForward += tgap > 0 && tgap <= 2 * sizeof(Transform);
+    }
+    return {forward, transformsForward};
+}
+
+// A world cleared in creation order frees its blocks lowest first; taken back last-freed-first
+// they would be handed out highest first, and the next scene would lie backward.
+TEST_F(SlabTest, ObjectsMadeAfterTheWorldIsClearedLieInOrderAgain) {
+    if (!pooled()) GTEST_SKIP() << "sanitizer builds use the global heap";
+    for (int round = 0; round < 2; ++round) {
+        std::vector<Small*> made;
+        for (int i = 0; i < 200; ++i) {
+            GameObject* go = GameObject::create("S");
+            if (i % 4 == 0) GameObject::create("Other")->transform()->setParent(go->transform());
+            made.push_back(go->addComponent<Small>());
+        }
+        made.resize(50);  // the blocks first reused, not the fresh slab memory after them
+        auto [forward, transformsForward] = forwardNeighbours(made);
+        EXPECT_GE(forward, 47) << "round " << round;
+        EXPECT_GE(transformsForward, 36) << "round " << round;  // every fourth has a child between
+        Engine::reset();
+    }
+}
+
 TEST_F(SlabTest, TransformIsTheObjectsOwnAndAFreedBlockIsTakenAgain) {
     GameObject* go = GameObject::create("A");
     Small* first = go->addComponent<Small>();
