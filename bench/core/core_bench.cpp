@@ -97,32 +97,41 @@ void BM_ContiguousMoves(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Seconds per pass of the contiguous loop over n objects, timed apart for the ratio below.
-double contiguousSeconds(int n) {
-    Moving m(n);
-    const int reps = std::max(20, 20000000 / std::max(n, 1));
-    auto t0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < reps; ++r) {
-        m.step(kDt);
-        benchmark::DoNotOptimize(m.positions.data());
-        benchmark::ClobberMemory();
+// Seconds per call of fn, best of seven batches: on a shared machine the quietest batch is the
+// one that shows the code, for both sides of the ratio below.
+template <class Fn>
+double bestSeconds(int n, Fn&& fn) {
+    const int reps = std::max(10, 4000000 / std::max(n, 1));
+    double best = 1e30;
+    for (int batch = 0; batch < 7; ++batch) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int r = 0; r < reps; ++r) fn();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        best = std::min(best, s / reps);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / reps;
+    return best;
 }
 
-// Whole frames of n moving behaviours; "xContiguous" is the frame over the contiguous loop.
+// Whole frames of n moving behaviours; "xContiguous" is the frame over the contiguous loop,
+// each the best of its batches.
 void BM_MovingBehaviours(benchmark::State& state) {
     const int n = int(state.range(0));
     Engine::reset();
     for (int i = 0; i < n; ++i) GameObject::create("M")->addComponent<Mover>();
     Engine& e = Engine::get();
     e.frame(kDt);
-    auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) e.frame(kDt);
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                         double(state.iterations());
-    state.counters["xContiguous"] = frame / contiguousSeconds(n);
     state.SetItemsProcessed(state.iterations() * n);
+    const double frame = bestSeconds(n, [&] { e.frame(kDt); });
+    Moving m(n);
+    const double contiguous = bestSeconds(n, [&] {
+        m.step(kDt);
+        benchmark::DoNotOptimize(m.positions.data());
+        benchmark::ClobberMemory();
+    });
+    state.counters["xContiguous"] = frame / contiguous;
+    state.counters["bestFrameUs"] = frame * 1e6;
+    state.counters["contiguousUs"] = contiguous * 1e6;
     Engine::reset();
 }
 BENCHMARK(BM_ContiguousMoves)->Arg(1000)->Arg(10000)->Arg(100000);
