@@ -164,4 +164,9 @@ void CharacterController::shapePose(Vec3& position, Quat& rotation) const {
     rotation = Quat(1, 0, 0, 0);  // always upright
 }
 
+void CharacterController::shapePoseAndScale(Vec3& position, Quat& rotation, Vec3& scale) const {
+    shapePose(position, rotation);
+    scale = transform()->lossyScale();
+}
+
 }  // namespace engine

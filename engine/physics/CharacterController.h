@@ -55,6 +55,7 @@ public:
     bool contains(const Vec3& position) const override;
     std::unique_ptr<btCollisionShape> createShape(const Vec3& scale) const override;
     void shapePose(Vec3& position, Quat& rotation) const override;
+    void shapePoseAndScale(Vec3& position, Quat& rotation, Vec3& scale) const override;
     bool joinsBody() const override { return false; }
 
     static void bind(ClassInfo<CharacterController>& c) {

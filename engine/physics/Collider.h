@@ -43,6 +43,8 @@ public:
     // The physics world's view: a Bullet shape for the given lossy scale, posed at shapePose().
     virtual std::unique_ptr<btCollisionShape> createShape(const Vec3& scale) const = 0;
     virtual void shapePose(Vec3& position, Quat& rotation) const;
+    // shapePose() and the transform's lossy scale together, in one walk up the hierarchy.
+    virtual void shapePoseAndScale(Vec3& position, Quat& rotation, Vec3& scale) const;
     // Solid primitives join their body's compound; triggers and meshes ride along on their own.
     virtual bool joinsBody() const { return !isTrigger_; }
 

@@ -218,6 +218,11 @@ void PhysicsWorld::pushPose(ColliderProxy& p) {
     Vec3 pos;
     Quat rot;
     p.collider->shapePose(pos, rot);
+    pushPose(p, pos, rot);
+}
+
+void PhysicsWorld::pushPose(ColliderProxy& p, const Vec3& pos, const Quat& rot) {
+    if (!p.object) return;
     if (pos == p.pos && rot == p.rot) return;
     p.pos = pos;
     p.rot = rot;
@@ -371,18 +376,15 @@ void PhysicsWorld::syncBody(BodyProxy& b) {
 void PhysicsWorld::syncCollider(ColliderProxy& p) {
     if (!p.placed()) return;
     Collider* c = p.collider;
-    if (absScale(c->transform()) != p.scale) return reshape(c);
+    Vec3 pos, scale;
+    Quat rot;
+    c->shapePoseAndScale(pos, rot, scale);
+    if (glm::abs(scale) != p.scale) return reshape(c);
     if (c->layer() != p.layer) {
         p.layer = c->layer();
         refilter(p);
     }
-    Vec3 pos;
-    Quat rot;
-    c->shapePose(pos, rot);
-    if (!p.member()) {
-        if (pos != p.pos || rot != p.rot) pushPose(p);
-        return;
-    }
+    if (!p.member()) return pushPose(p, pos, rot);
     BodyProxy& b = *p.body;
     Vec3 rp;
     Quat rq;

@@ -42,6 +42,7 @@ public:
     void syncTransforms();
     void syncIfStale();
     void pushPose(ColliderProxy& p);  // an own object's pose from its collider, at once
+    void pushPose(ColliderProxy& p, const Vec3& pos, const Quat& rot);
     void step(float dt);
     void clear();
 
