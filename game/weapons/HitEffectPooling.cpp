@@ -19,6 +19,12 @@ void HitEffectPooling::onEnable() {
 void HitEffectPooling::onDisable() {
     cancelInvoke("Deactivate");
     gameObject()->transform()->setPosition(engine::Vec3(0));
+    // Still switched on itself: what it sits on went away (a spent case, a wreck), and with the
+    // return cancelled it would never come back, or die with its holder.
+    ObjectPool* pool = ObjectPool::instance();
+    if (gameObject()->activeSelf() && pool && !pool->gameObject()->destroying()) {
+        ProjectileHits::giveBack(gameObject());
+    }
 }
 
 void HitEffectPooling::Deactivate() {

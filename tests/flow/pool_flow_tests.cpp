@@ -46,10 +46,19 @@ TEST_F(StageFlow, ImpactMarksGoBackToTheirPoolAfterEveryUse) {
     MarkWatch marks;
     for (int i = 0; i < 90 * 60; ++i) {
         if (stage()->isGameOver) {
-            run(0.3f);  // a paid continue, as a player would
+            for (int f = 0; f < 18; ++f) {  // a paid continue, as a player would
+                frame();
+                marks.look();
+            }
             gc()->storeManager->addCash(1000);
             engine::UiDriver::click("GameplayHUD/Retry/Box/Cash");
-            engine::UiDriver::runUntilIdle(kDt);
+            // Watched frame by frame: a mark given back and taken again in frames the watch
+            // skipped would look like one long stay.
+            for (int f = 0; f < 600 && (!engine::UiDriver::idle() || engine::Input::feedsPending());
+                 ++f) {
+                frame();
+                marks.look();
+            }
         }
         frame();
         marks.look();

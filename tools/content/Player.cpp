@@ -333,8 +333,16 @@ std::vector<std::pair<std::string, Object>> weaponTemplates(const std::vector<Ca
     shell.tag("Particle").scale({0.02f, 0.02f, 0.05f});
     shell.comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.8f, 0.65f, 0.2f)}});
     shell.comp("BoxCollider");
-    shell.comp("Rigidbody", Object{{"mass", 0.01f}});
-    shell.comp("waitAndDestroy", Object{{"waitTime", 1.5f}});
+    // The ejection's torque spins a body this small to thousands of turns a second, and the
+    // first touch of the ground turns that spin into a round's speed: the case keeps the random
+    // heading it starts with and only the push tosses it aside.
+    shell.comp("Rigidbody", Object{{"mass", 0.5f}, {"angularDrag", 40}, {"constraints", 112}});
+    shell.comp("AudioSource", quiet());
+    const Object tinkles = Object::array({soundRef("GunEmpty"), soundRef("TypeWriterTick")});
+    shell.comp("shell", Object{{"waitTime", 1.5f},
+                               {"myAudioSource", refTo("Shell")},
+                               {"shellsounds", tinkles},
+                               {"desiredmask", 1}});
     out.push_back({"Weapons/Shell", shell.json()});
     for (auto& t : gunProjectileTemplates(guns)) out.push_back(std::move(t));
     return out;

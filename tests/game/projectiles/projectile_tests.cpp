@@ -304,6 +304,48 @@ TEST_F(ProjectileTest, PooledBulletAndHitEffectReturnOnceAndReset) {
     EXPECT_FALSE(tps->isCollided);
 }
 
+// A mark left on something that goes away (a spent case that expires, a holder switched off)
+// goes back to its pool instead of dying with it or staying out for good.
+TEST_F(ProjectileTest, AMarkWhoseHolderGoesAwayGoesBackToItsPool) {
+    engine::registerClass<HitEffectPooling>();
+    auto mark = std::make_shared<engine::Template>();
+    mark->path = mark->name = "MetalDecalPool";
+    mark->data = std::make_shared<const engine::Json>(engine::Json{
+        {"name", "MetalDecalPool"},
+        {"components",
+         engine::Json::array({{{"type", "HitEffectPooling"}, {"fields", {{"lifeTime", 4}}}}})}});
+    auto* pool = GameObject::create("Pool")->addComponent<ObjectPool>();
+    ObjectPool::ObjectPoolEntry entry;
+    entry.Prefab = mark;
+    entry.Count = 1;
+    pool->Entries.push_back(entry);
+    frame();
+    struct Case {
+        const char* what;
+        bool destroyed;
+    };
+    for (const Case& c : {Case{"destroyed", true}, Case{"switched off", false}}) {
+        SCOPED_TRACE(c.what);
+        GameObject* shown = pool->GetObjectForType("MetalDecalPool", true);
+        ASSERT_NE(shown, nullptr);
+        engine::Ref<GameObject> copy(shown);
+        auto* holder = GameObject::create("Shell");
+        shown->transform()->setParent(holder->transform(), true);
+        shown->setActive(true);
+        runFor(0.5f);
+        if (c.destroyed) engine::destroy(holder);
+        else holder->setActive(false);
+        frame();
+        ASSERT_TRUE(copy) << "the mark died with what it sat on";
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(pool->GetObjectForType("MetalDecalPool", true), copy.get())
+            << "not back in its pool";
+        if (!c.destroyed) engine::destroy(holder);
+        copy->transform()->setParent(nullptr, true);
+        pool->PoolObject(copy.get());
+    }
+}
+
 TEST_F(ProjectileTest, PlayerProjectileHurtsAnimalBodyAndZone) {
     makeStage();
     auto* animalGo = GameObject::create("Animal");
