@@ -25,7 +25,9 @@ float wrap180(float a) {
     return a;
 }
 
-engine::Vec2 fromTop(engine::Vec2 p) { return {p.x, float(engine::Screen::height()) - p.y}; }
+engine::Vec2 fromTop(engine::Vec2 p) {
+    return {p.x, float(engine::Screen::height()) - p.y};
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ bool BotLook::toward(engine::Vec3 point, const Rig& rig) {
 // A frame's share of the error, never faster than a thumb turns.
 static engine::Vec2 step(engine::Vec2 err) {
     const float most = kTurnRate * engine::Time::deltaTime();
-    return {std::clamp(err.x * kTurnShare, -most, most), std::clamp(err.y * kTurnShare, -most, most)};
+    return {std::clamp(err.x * kTurnShare, -most, most),
+            std::clamp(err.y * kTurnShare, -most, most)};
 }
 
 void BotLook::byAxes(engine::Vec2 err, const Rig& rig) {

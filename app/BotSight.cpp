@@ -37,11 +37,12 @@ bool thingOf(engine::GameObject* go, Thing& out) {
     if (auto* a = go->getComponent<AnimalController>()) {
         if (a->isDead()) return false;
         using B = CommonAnimalModel::Behaviour;
-        out.kind = a->isPredator()                ? Kind::Predator
-                   : a->animalID == kPrizeSpecies ? Kind::Prey
-                   : a->animalBehaviour == B::attackOnPlayer || a->animalBehaviour == B::bothAttacking
-                       ? Kind::Charger
-                       : Kind::Protected;
+        out.kind =
+            a->isPredator()                ? Kind::Predator
+            : a->animalID == kPrizeSpecies ? Kind::Prey
+            : a->animalBehaviour == B::attackOnPlayer || a->animalBehaviour == B::bothAttacking
+                ? Kind::Charger
+                : Kind::Protected;
         // The trunk: an animal's head is small and swings as it runs.
         engine::Transform* trunk = go->transform()->find("Body");
         out.aim = trunk ? trunk->position() : aimOn(*go, 0.9f);
@@ -98,19 +99,27 @@ bool inSight(const Thing& t, engine::Vec3 eye, int mask) {
 int groupAround(const std::vector<Thing>& all, engine::Vec3 point, float radius, engine::Vec3 eye) {
     int n = 0;
     for (const Thing& t : all)
-        if (shootable(t, eye) && glm::length(t.object->transform()->position() - point) < radius) ++n;
+        if (shootable(t, eye) && glm::length(t.object->transform()->position() - point) < radius)
+            ++n;
     return n;
 }
 
 const char* name(Kind k) {
     switch (k) {
-        case Kind::Soldier: return "soldier";
-        case Kind::Vehicle: return "vehicle";
-        case Kind::Prey: return "prey";
-        case Kind::Predator: return "predator";
-        case Kind::Charger: return "charging animal";
-        case Kind::Protected: return "protected animal";
-        case Kind::Target: return "special target";
+        case Kind::Soldier:
+            return "soldier";
+        case Kind::Vehicle:
+            return "vehicle";
+        case Kind::Prey:
+            return "prey";
+        case Kind::Predator:
+            return "predator";
+        case Kind::Charger:
+            return "charging animal";
+        case Kind::Protected:
+            return "protected animal";
+        case Kind::Target:
+            return "special target";
     }
     return "?";
 }

@@ -61,8 +61,8 @@ struct RunRecord {
             if (stage && stage != current.get()) {
                 noteStageEnd();
                 current = stage;
-                currentId = std::to_string(gc->SelectedMission) + "-" +
-                            std::to_string(gc->SelectedLevel);
+                currentId =
+                    std::to_string(gc->SelectedMission) + "-" + std::to_string(gc->SelectedLevel);
             }
         });
         unloading = engine::SceneManager::sceneUnloading().subscribe(
@@ -92,20 +92,21 @@ int runHeadless(const Options& o, RunRecord& record) {
     const double seconds = o.seconds.value_or(10.f);
     double end = engine::Time::unscaledTime() + seconds;
     long frames = 0;
-    while (!engine::Platform::quitRequested() && engine::Time::unscaledTime() + kHeadlessStep * 0.5 < end) {
+    while (!engine::Platform::quitRequested() &&
+           engine::Time::unscaledTime() + kHeadlessStep * 0.5 < end) {
         engine::Engine::get().frame(kHeadlessStep);
         ++frames;
     }
     record.noteStageEnd();
     const std::vector<std::string>& stages = record.stages;
-    std::printf("game: headless run of %.1f s of game time (%ld frames)%s\n", frames * kHeadlessStep,
-                frames, o.autoplay ? ", autoplay" : "");
+    std::printf("game: headless run of %.1f s of game time (%ld frames)%s\n",
+                frames * kHeadlessStep, frames, o.autoplay ? ", autoplay" : "");
     std::printf("game: scenes: %s\n", joined(record.scenes).c_str());
     std::printf("game: stages: %s\n", joined(stages).c_str());
     // How the bot's stage went, as key=value pairs for scripts (scripts/playall).
     if (o.autoplay) std::printf("game: autoplay: %s\n", AutoPlay::summary().c_str());
-    std::printf("game: ended: %s\n", engine::Platform::quitRequested() ? "the game quit"
-                                                                        : "the time was up");
+    std::printf("game: ended: %s\n",
+                engine::Platform::quitRequested() ? "the game quit" : "the time was up");
     std::fflush(stdout);
     return 0;
 }
@@ -122,13 +123,17 @@ void openPreferences() {
     engine::Log::removeListener(id);
     if (onDisk || engine::Log::echo()) return;  // an echoing log has said it already
     for (const auto& p : problems) std::fprintf(stderr, "game: %s\n", p.c_str());
-    if (problems.empty()) std::fprintf(stderr, "game: the data folder cannot be used; "
-                                               "progress is kept in memory only\n");
+    if (problems.empty())
+        std::fprintf(stderr,
+                     "game: the data folder cannot be used; "
+                     "progress is kept in memory only\n");
 }
 
 #ifdef GAME_HAS_WINDOW
 // A window when a display is there, unless --headless.
-bool wantWindow(const Options& o) { return !o.headless && engine::Window::displayAvailable(); }
+bool wantWindow(const Options& o) {
+    return !o.headless && engine::Window::displayAvailable();
+}
 
 // The real clock drives the frames; --seconds ends the run, --screenshot saves its last frame.
 int runWindowed(const Options& o, const std::string& scene) {
@@ -194,7 +199,8 @@ int runGame(const Options& o) {
 #endif
     setupGame();
     applySelection(o);
-    if (o.autoplay) AutoPlay::install({o.mission.value_or(0), o.stage.value_or(0), o.passive, o.tries});
+    if (o.autoplay)
+        AutoPlay::install({o.mission.value_or(0), o.stage.value_or(0), o.passive, o.tries});
     if (!o.taps.empty()) ScriptedTaps::install(o.taps);
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
 #ifdef GAME_HAS_WINDOW

@@ -30,8 +30,8 @@ std::pair<int, int> MenuBot::choice() const {
 // the rate-us offer, video offers), each with the button that closes it.
 bool MenuBot::closeDialogs(BotHands& hands, double now) {
     static const std::pair<const char*, const char*> kDialogs[] = {
-        {"FreeCashScreen", "Box/OK"},   {"RewardPopup", "Box/OK"},
-        {"RateUsScreen", "Cancel"},     {"RateUsScreen", "No"},
+        {"FreeCashScreen", "Box/OK"},    {"RewardPopup", "Box/OK"},
+        {"RateUsScreen", "Cancel"},      {"RateUsScreen", "No"},
         {"DailyBonusCalendar", "Close"}, {"WatchVideoScreen", "Close"},
     };
     for (auto [dialog, button] : kDialogs)

@@ -39,14 +39,19 @@ Options parseOptions(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--passive") o.passive = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--passive")
+            o.passive = true;
         else if (a == "--tries") {
-            if (value(v) && (!number(v, o.tries) || o.tries < 1)) o.error = "--tries takes a number >= 1";
-        }
-        else if (a == "--help" || a == "-h") o.help = true;
+            if (value(v) && (!number(v, o.tries) || o.tries < 1))
+                o.error = "--tries takes a number >= 1";
+        } else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--seconds") {
             // from_chars takes "nan" and "inf": a run must end, so only finite counts.
             float s = 0;
@@ -69,23 +74,28 @@ Options parseOptions(const std::vector<std::string>& args) {
             int w = 0, h = 0;
             size_t x = std::string::npos;
             bool ok = value(v) && (x = v.find('x')) != std::string::npos &&
-                      number(v.substr(0, x), w) && number(v.substr(x + 1), h) &&
-                      w >= kMinSide && h >= kMinSide && w <= kMaxSide && h <= kMaxSide;
+                      number(v.substr(0, x), w) && number(v.substr(x + 1), h) && w >= kMinSide &&
+                      h >= kMinSide && w <= kMaxSide && h <= kMaxSide;
             if (!ok && o.error.empty())
                 o.error = "--size takes WxH, each from " + std::to_string(kMinSide) + " to " +
                           std::to_string(kMaxSide);
             o.width = w;
             o.height = h;
-        } else if (a == "--data-dir") value(o.dataDir);
-        else if (a == "--assets") value(o.assetsDir);
-        else if (a == "--screenshot") value(o.screenshot);
-        else if (a == "--until") value(o.until);
-        else if (a == "--scene") value(o.scene);
+        } else if (a == "--data-dir")
+            value(o.dataDir);
+        else if (a == "--assets")
+            value(o.assetsDir);
+        else if (a == "--screenshot")
+            value(o.screenshot);
+        else if (a == "--until")
+            value(o.until);
+        else if (a == "--scene")
+            value(o.scene);
         else if (a == "--tap") {
             std::string path;
             if (value(path)) o.taps.push_back(path);
-        }
-        else o.error = "unknown option " + a;
+        } else
+            o.error = "unknown option " + a;
         if (!o.error.empty()) break;
     }
     return o;

@@ -25,7 +25,7 @@ struct Options {
     std::string scene;
     std::vector<std::string> taps;  // --tap, in order
     std::string until;              // --until: the screenshot is taken once this can be tapped
-    std::string error;  // set when the command line is wrong
+    std::string error;              // set when the command line is wrong
     bool help = false;
 };
 

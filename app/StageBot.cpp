@@ -42,15 +42,15 @@ constexpr int kFireFinger = BotHands::kFireFinger;
 constexpr int kWalkFinger = 4;
 constexpr int kAimFinger = 5;
 constexpr int kDefaultMask = ~(1 << 8 | 1 << 12);  // not the player, not the view weapon
-constexpr float kProjectileRange = 80;  // guns that do not strike by ray
+constexpr float kProjectileRange = 80;             // guns that do not strike by ray
 constexpr float kLowHealth = 35;
-constexpr float kAimFrom = 18;        // metres: farther targets are aimed at with the aim control
+constexpr float kAimFrom = 18;  // metres: farther targets are aimed at with the aim control
 constexpr float kGrenadeNear = 8, kGrenadeFar = 28, kGroupRadius = 7;
 constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3, kGroupForRocket = 2;
 constexpr int kRocketsKept = 3;  // on the mounted gun, for the armour still to come
 constexpr double kStuckCheck = 1.2, kSideStep = 1.0;
 constexpr float kStuckMetres = 0.6f;
-constexpr double kDodge = 1.2;  // seconds each way when dodging
+constexpr double kDodge = 1.2;         // seconds each way when dodging
 constexpr float kPredatorFirst = 100;  // metres taken off a predator's distance
 // The line of fire kept clear of spared animals: metres beside it, more with distance, and beyond
 // the target.
@@ -58,14 +58,16 @@ constexpr float kSpareBeside = 1.5f, kSpareSpread = 0.05f, kSpareBeyond = 6;
 constexpr float kSlowRoundSpeed = 25;  // m/s of the slug gun's round
 constexpr float kLeadCone = 1.5f;      // degrees from the lead at which it fires
 constexpr float kSlugReach = 18;       // metres: the slug is walked this close to an animal
-constexpr float kFireClear = 3.5f;  // metres kept from a burning zone's centre
-constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
+constexpr float kFireClear = 3.5f;     // metres kept from a burning zone's centre
+constexpr float kArmourLater = 30;     // metres added to armour's distance when choosing a target
 
 std::string control(int controller, const std::string& name) {
     return kHud + "Controls/Controller" + std::to_string(controller) + "/" + name;
 }
 
-std::string metres(float d) { return std::to_string(int(std::lround(d))) + " m"; }
+std::string metres(float d) {
+    return std::to_string(int(std::lround(d))) + " m";
+}
 
 int stageKills(GameSceneController& stage) {
     if (!stage.missionLocationProgress) return 0;
@@ -107,8 +109,8 @@ const std::vector<StageBot::Rule>& StageBot::rules() {
          [](const S& s, const StageBot&) { return s.soldier && s.crouching && !s.reloading; }},
         {"rocket at a vehicle", "Controls/Controller#/Rocket", 1,
          [](const S& s, const StageBot& b) {
-             return !b.passive && s.target && s.target->kind == BotSight::Kind::Vehicle &&
-                    s.seen && s.missiles > 0 && !s.soldier;
+             return !b.passive && s.target && s.target->kind == BotSight::Kind::Vehicle && s.seen &&
+                    s.missiles > 0 && !s.soldier;
          }},
         // Rockets beyond those kept for armour go at soldiers standing together.
         {"rocket at a group", "Controls/Controller#/Rocket", 1.5,
@@ -130,8 +132,7 @@ const std::vector<StageBot::Rule>& StageBot::rules() {
          }},
         {"grenade at a group or armour", "Controls/Controller#/Grenade", 3,
          [](const S& s, const StageBot& b) {
-             return !b.passive && s.soldier && s.grenades > 0 &&
-                    s.target && s.seen &&
+             return !b.passive && s.soldier && s.grenades > 0 && s.target && s.seen &&
                     s.distance > kGrenadeNear && s.distance < kGrenadeFar &&
                     (s.group >= kGroupForGrenade || s.target->kind == BotSight::Kind::Vehicle);
          }},
@@ -177,7 +178,8 @@ std::string StageBot::Record::line() const {
 
 void StageBot::keepRecord(GameSceneController& stage) {
     GameController* gc = GameController::Instance();
-    const std::string id = std::to_string(gc->SelectedMission) + "-" + std::to_string(gc->SelectedLevel);
+    const std::string id =
+        std::to_string(gc->SelectedMission) + "-" + std::to_string(gc->SelectedLevel);
     if (id != record_.stage) record_ = Record{id};
     if (stage.isGameStarted && !started_) {
         started_ = true;
@@ -190,8 +192,10 @@ void StageBot::keepRecord(GameSceneController& stage) {
     record_.kills = stageKills(stage);
     record_.headShots = stage.totalHeadShots;
     record_.health = std::max(0.f, stage.PlayerHealth);
-    if (stage.isGameCompleted) record_.result = "won";
-    else if (stage.isFinalGameOver()) record_.result = "lost";
+    if (stage.isGameCompleted)
+        record_.result = "won";
+    else if (stage.isFinalGameOver())
+        record_.result = "lost";
 }
 
 // ---------------------------------------------------------------- the frame
@@ -225,7 +229,8 @@ std::string StageBot::tick(GameSceneController& stage, BotHands& hands, double n
     }
     if (!stage.isGameStarted) {
         letGo();
-        return stage.introInProgress ? "stage: watching the intro" : "stage: waiting for the briefing";
+        return stage.introInProgress ? "stage: watching the intro"
+                                     : "stage: waiting for the briefing";
     }
     if (stage.isGameOver || stage.isGameCompleted) {
         letGo();
@@ -250,7 +255,8 @@ std::string StageBot::screens(BotHands& hands, double now) {
         StoreManager* wallet = GameController::Instance()->storeManager.get();
         const bool affordable = window && wallet && wallet->GetTotalCashCount() >= window->price();
         if (affordable && hands.tap(kHud + "Retry/Box/Cash", now)) return "stage: paid continue";
-        if (!affordable && hands.tap(kHud + "Retry/Box/Cancel", now)) return "stage: continue refused";
+        if (!affordable && hands.tap(kHud + "Retry/Box/Cancel", now))
+            return "stage: continue refused";
     }
     if (hands.tapFirst({kHud + "Gift/Box/NormalButtons/Ok", kHud + "Gift/Box/VideoButtons/Ok",
                         kHud + "StorePopUp/Box/Cancel", kHud + "Store/Back", kHud + "Pause/Resume",
@@ -278,7 +284,8 @@ bool StageBot::see(Situation& s) {
     s.mask = kDefaultMask;
     if (s.soldier) {
         s.selector = body.getComponent<weaponselector>();
-        engine::GameObject* weapon = s.selector ? s.selector->weaponAt(s.selector->currentWeapon) : nullptr;
+        engine::GameObject* weapon =
+            s.selector ? s.selector->weaponAt(s.selector->currentWeapon) : nullptr;
         // One ray firer on the view serves every gun that strikes by ray; the others (rockets,
         // slugs, arrows) send projectiles.
         auto* firer = body.getComponentInChildren<raycastfire>();
@@ -286,7 +293,8 @@ bool StageBot::see(Situation& s) {
         s.rays = shooter && !dynamic_cast<CustomShooter*>(shooter);
         s.rocketGun = weapon && weapon->getComponent<RPG>();
         s.range = s.rays ? shooter->range : kProjectileRange;
-        if (auto* slug = weapon ? weapon->getComponent<slugger>() : nullptr; slug && slug->projectilePos)
+        if (auto* slug = weapon ? weapon->getComponent<slugger>() : nullptr;
+            slug && slug->projectilePos)
             s.muzzle = slug->projectilePos->transform();
         if (firer) s.mask = firer->mask;
         s.rig.eye = firer ? firer->transform() : s.rig.pitch->transform();
@@ -303,9 +311,11 @@ bool StageBot::see(Situation& s) {
         s.rig.lookArea = control(s.controller, "LookArea");
         // The view of this controller: the camera of its rig.
         const size_t id = size_t(s.controller);
-        engine::GameObject* rigObject =
-            id < registry->allControllersCameras.size() ? registry->allControllersCameras[id].get() : nullptr;
-        engine::Camera* cam = rigObject ? rigObject->getComponentInChildren<engine::Camera>() : nullptr;
+        engine::GameObject* rigObject = id < registry->allControllersCameras.size()
+                                            ? registry->allControllersCameras[id].get()
+                                            : nullptr;
+        engine::Camera* cam =
+            rigObject ? rigObject->getComponentInChildren<engine::Camera>() : nullptr;
         if (!cam) cam = engine::Camera::main();
         s.rig.eye = cam ? cam->transform() : nullptr;
         s.rays = false;
@@ -361,18 +371,19 @@ void StageBot::pickTarget(Situation& s) {
         // charging the soldier, whose bites hurt more than rounds.
         const bool first = t.kind == BotSight::Kind::Predator || t.kind == BotSight::Kind::Charger;
         // A special target does not shoot back: it waits until the fighters near it are down.
-        const float d = glm::length(t.aim - eye) +
-                        (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) +
-                        (t.kind == BotSight::Kind::Target ? kArmourLater : 0) -
-                        (first ? kPredatorFirst : 0);
-        const bool visible = BotSight::inSight(t, eye, kDefaultMask) && clearOfFlock(s.things, eye, t.aim);
+        const float d =
+            glm::length(t.aim - eye) + (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) +
+            (t.kind == BotSight::Kind::Target ? kArmourLater : 0) - (first ? kPredatorFirst : 0);
+        const bool visible =
+            BotSight::inSight(t, eye, kDefaultMask) && clearOfFlock(s.things, eye, t.aim);
         if (visible && t.object == target_.get()) kept = &t;
         if (d < anyDist) anyDist = d, any = &t;
         if (visible && d < seenDist) seenDist = d, seen = &t, seenFirst = first;
     }
     if (kept && !(seen && seenFirst)) seen = kept;
     s.target = seen ? seen : any;
-    target_ = s.target ? engine::Ref<engine::GameObject>(s.target->object) : engine::Ref<engine::GameObject>();
+    target_ = s.target ? engine::Ref<engine::GameObject>(s.target->object)
+                       : engine::Ref<engine::GameObject>();
     if (!s.target) return;
     s.seen = seen != nullptr;
     s.distance = glm::length(s.target->aim - eye);
@@ -383,7 +394,8 @@ void StageBot::pickTarget(Situation& s) {
     s.inReach = s.seen && s.distance < s.range * 0.9f;
     engine::GameObject* first = BotSight::struck(eye, s.rig.eye->forward(), kDefaultMask);
     s.onTarget = s.seen && first && first == s.target->object;
-    s.group = BotSight::groupAround(s.things, s.target->object->transform()->position(), kGroupRadius, eye);
+    s.group = BotSight::groupAround(s.things, s.target->object->transform()->position(),
+                                    kGroupRadius, eye);
 }
 
 // A slow round flies from the muzzle, beside the eye, and takes its time: the view is put
@@ -414,7 +426,8 @@ std::string StageBot::fight(BotHands& hands, double now) {
     std::string did;
     if (hands.ready(now)) {
         const auto canTap = [](const std::string& p) { return engine::UiDriver::isClickable(p); };
-        if (const Rule* r = decide(s, canTap, now); r && hands.tap(controlOf(*r, s.controller), now)) {
+        if (const Rule* r = decide(s, canTap, now);
+            r && hands.tap(controlOf(*r, s.controller), now)) {
             did = std::string(", ") + r->what;
             lastRuleTap_[r->what] = now;
         }
@@ -428,14 +441,17 @@ std::string StageBot::fight(BotHands& hands, double now) {
     const engine::Vec3 eye = s.rig.eye->position();
     const engine::Vec3 point = s.muzzle ? lead(s) : s.target->aim;
     const bool turned = look_.toward(point, s.rig);
-    const float off = glm::degrees(std::acos(std::clamp(
-        glm::dot(glm::normalize(point - eye), s.rig.eye->forward()), -1.f, 1.f)));
-    const bool fire = !passive && s.distance < s.range &&
-                      (s.muzzle ? s.seen && off < kLeadCone : s.onTarget);
+    const float off = glm::degrees(std::acos(
+        std::clamp(glm::dot(glm::normalize(point - eye), s.rig.eye->forward()), -1.f, 1.f)));
+    const bool fire =
+        !passive && s.distance < s.range && (s.muzzle ? s.seen && off < kLeadCone : s.onTarget);
     hold(fire, s, now);
     aim(s.seen && s.distance > kAimFrom, s);
     walk(s, now);
-    const char* doing = fire ? "firing at " : s.seen ? "aiming at " : turned ? "turning to " : "looking for ";
+    const char* doing = fire     ? "firing at "
+                        : s.seen ? "aiming at "
+                        : turned ? "turning to "
+                                 : "looking for ";
     return std::string("stage: ") + doing + BotSight::name(s.target->kind) + " " +
            s.target->object->name() + " " + metres(s.distance) + (walkHeld_ ? ", walking" : "") +
            ", health " + std::to_string(int(s.health)) + did;
@@ -450,7 +466,8 @@ void StageBot::hold(bool fire, const Situation& s, double now) {
     if (fireHeld_ && path != fireControl_) releaseFinger(kFireFinger, fireHeld_);
     if (fire) offTargetSince_ = now;
     if (fire && !fireHeld_) {
-        if (!engine::UiDriver::isClickable(path) || !engine::UiDriver::press(path, kFireFinger)) return;
+        if (!engine::UiDriver::isClickable(path) || !engine::UiDriver::press(path, kFireFinger))
+            return;
         fireHeld_ = true;
         fireControl_ = path;
         fireSince_ = clipSince_ = now;
@@ -466,7 +483,8 @@ void StageBot::hold(bool fire, const Situation& s, double now) {
 void StageBot::aim(bool on, const Situation& s) {
     const std::string path = control(1, "Aim");
     if (!s.soldier || !on) return releaseFinger(kAimFinger, aimHeld_);
-    if (!aimHeld_ && engine::UiDriver::isClickable(path) && engine::UiDriver::press(path, kAimFinger))
+    if (!aimHeld_ && engine::UiDriver::isClickable(path) &&
+        engine::UiDriver::press(path, kAimFinger))
         aimHeld_ = true;
 }
 
@@ -522,8 +540,8 @@ void StageBot::walk(const Situation& s, double now) {
     }
     engine::GameObject* stick = engine::GameObject::find(path);
     auto* joystick = stick ? stick->getComponent<engine::VirtualJoystick>() : nullptr;
-    const float push = (joystick ? joystick->movementRange : 100) * 1.2f *
-                       float(engine::Screen::height()) / 720.f;
+    const float push =
+        (joystick ? joystick->movementRange : 100) * 1.2f * float(engine::Screen::height()) / 720.f;
     if (dodge && now > sideStepUntil_) {
         sideStepUntil_ = now + kDodge;
         sideStepDir_ = -sideStepDir_;
@@ -580,8 +598,9 @@ void StageBot::count(const Situation& s, double now) {
     // A thing gone since the last frame fell to the last shot.
     if (now - lastFired_ < 1)
         for (auto& [obj, health] : healthSeen_) {
-            const bool still = std::any_of(s.things.begin(), s.things.end(),
-                                           [&](const BotSight::Thing& t) { return t.object == obj.get(); });
+            const bool still =
+                std::any_of(s.things.begin(), s.things.end(),
+                            [&](const BotSight::Thing& t) { return t.object == obj.get(); });
             if (!still) ++record_.hits;
         }
     healthSeen_ = std::move(seen);

@@ -12,7 +12,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 class BotHands;
 class GameSceneController;
 class weaponselector;
@@ -26,10 +26,10 @@ class StageBot {
 public:
     // How the stage has gone so far, for the run's closing line.
     struct Record {
-        std::string stage;                  // "M-S"
-        std::string result = "unplayed";    // playing, won, lost
-        int tries = 0;                      // starts of this stage
-        float time = 0;                     // the stage clock of the last try
+        std::string stage;                // "M-S"
+        std::string result = "unplayed";  // playing, won, lost
+        int tries = 0;                    // starts of this stage
+        float time = 0;                   // the stage clock of the last try
         int kills = 0, headShots = 0, shots = 0, hits = 0;
         float health = 0;
         std::string line() const;
@@ -42,8 +42,8 @@ public:
         BotLook::Rig rig;
         weaponselector* selector = nullptr;
         int mask = ~0;
-        float range = 100;     // of the shown gun
-        bool rays = true;      // the shown gun strikes by ray (rays pass through animals)
+        float range = 100;  // of the shown gun
+        bool rays = true;   // the shown gun strikes by ray (rays pass through animals)
         bool rocketGun = false;
         engine::Transform* muzzle = nullptr;  // of a gun whose slow round is led (the slug gun)
         int clip = 1, grenades = 0, missiles = 0, mediPacks = 0, airStrikes = 0;
@@ -76,8 +76,8 @@ public:
     };
     static const std::vector<Rule>& rules();
     // The first rule that holds whose control can be tapped (null for none).
-    const Rule* decide(const Situation& s,
-                       const std::function<bool(const std::string&)>& canTap, double now) const;
+    const Rule* decide(const Situation& s, const std::function<bool(const std::string&)>& canTap,
+                       double now) const;
     static std::string controlOf(const Rule& r, int controller);
 
 private:

@@ -106,7 +106,8 @@ double bestSeconds(int n, Fn&& fn) {
     for (int batch = 0; batch < 7; ++batch) {
         auto t0 = std::chrono::steady_clock::now();
         for (int r = 0; r < reps; ++r) fn();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         best = std::min(best, s / reps);
     }
     return best;

@@ -68,7 +68,8 @@ Busy stage() {
                               "EnemyModels/2/3_WexmoorEnemy", "EnemyModels/3/4_WexmoorEnemy",
                               "EnemyModels/3/5_WexmoorEnemy", "EnemyModels/2/5_WexmoorEnemy"};
     for (int i = 0; i < 24; ++i) {
-        GameObject* s = place(soldiers[i % 6], {float(i % 8) * 3.5f - 12, 0, 6 + float(i / 8) * 7}, 180);
+        GameObject* s =
+            place(soldiers[i % 6], {float(i % 8) * 3.5f - 12, 0, 6 + float(i / 8) * 7}, 180);
         if (!s) continue;
         auto* a = s->getComponent<Animator>();
         if (a && i % 4 == 1) a->setBool("Walk", true);
@@ -81,7 +82,8 @@ Busy stage() {
     }
     GameObject* tank = place("EnemyModels/4/1", {2, 0, 44}, 180);
     show(tank, "SmokeCentre");
-    for (int i = 0; i < 3; ++i) place("EnemyModels/5/Helicopter2", {float(i) * 14 - 14, 14, 50}, 180);
+    for (int i = 0; i < 3; ++i)
+        place("EnemyModels/5/Helicopter2", {float(i) * 14 - 14, 14, 50}, 180);
     place("Emplacements/GunEmplacement", {-6, 0, 24}, 180);
     place("Emplacements/GunEmplacement", {7, 0, 24}, 180);
     for (int i = 0; i < 3; ++i) place("Weapons/Explosion", {float(i) * 9 - 9, 0, 20}, 0);
@@ -90,8 +92,9 @@ Busy stage() {
         place(std::string("Weapons/Impacts/") + impacts[i], {float(i) * 2 - 5, 0.05f, 12}, 0);
     }
     for (int i = 0; i < 40; ++i) {
-        if (GameObject* r = place(i % 2 ? "Pools/Enemy_bullet_Pool" : "Pools/PlayerBullet_Pool",
-                                  {float(i % 10) * 2 - 9, 1.2f + float(i % 3) * 0.3f, 4 + float(i / 10) * 5}, 0)) {
+        if (GameObject* r = place(
+                i % 2 ? "Pools/Enemy_bullet_Pool" : "Pools/PlayerBullet_Pool",
+                {float(i % 10) * 2 - 9, 1.2f + float(i % 3) * 0.3f, 4 + float(i / 10) * 5}, 0)) {
             b.rounds.push_back(r);
         }
     }
@@ -115,7 +118,8 @@ void hud() {
     canvas->addComponent<Canvas>();
     for (int i = 0; i < 30; ++i) {
         hudRect(canvas, "Icon", {float(i % 10) * 60 + 20, float(i / 10) * 60 + 20}, {50, 50});
-        canvas->transform()->child(i)->gameObject()->addComponent<Image>()->setColor({1, 1, 1, 0.6f});
+        canvas->transform()->child(i)->gameObject()->addComponent<Image>()->setColor(
+            {1, 1, 1, 0.6f});
     }
     for (int i = 0; i < 10; ++i) {
         hudRect(canvas, "Label", {700, float(i) * 40 + 300}, {500, 36});
@@ -155,7 +159,8 @@ void BM_BusyStageFrame(benchmark::State& state) {
         }
         if (!window.frame()) break;
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["objects"] = double(Engine::get().objectCount());
     Engine::reset();
     Prefs::close();

@@ -126,8 +126,8 @@ void BM_StageFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (!window.frame()) break;
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     Engine::reset();
 }
 BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -14,11 +14,13 @@ namespace {
 void BM_SoakHeadlessAutoplay(benchmark::State& state) {
     const char* env = std::getenv("SOAK_MINUTES");
     const int minutes = env ? std::max(2, std::atoi(env)) : 60;
-    const auto data = std::filesystem::temp_directory_path() / ("soak-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("soak-" + std::to_string(::getpid()));
     for (auto _ : state) {
         soak::Result r = soak::play(minutes, data, [](int minute, double mb) {
             struct mallinfo2 m = mallinfo2();
-            std::fprintf(stderr, "minute %d: resident %.1f MB, heap in use %.1f MB, %zu objects, %s\n",
+            std::fprintf(stderr,
+                         "minute %d: resident %.1f MB, heap in use %.1f MB, %zu objects, %s\n",
                          minute, mb, double(m.uordblks) / (1024.0 * 1024.0),
                          engine::Engine::get().objectCount(),
                          engine::SceneManager::getActiveScene()->name().c_str());
@@ -28,7 +30,8 @@ void BM_SoakHeadlessAutoplay(benchmark::State& state) {
         state.counters["end_MB"] = r.mbByMinute.back();
         state.counters["growth_MB"] = r.growthMb();
         state.counters["stage_loads"] = r.stageLoads;
-        if (r.growthMb() > 5) state.SkipWithError("memory rose more than 5 MB over the first minute's");
+        if (r.growthMb() > 5)
+            state.SkipWithError("memory rose more than 5 MB over the first minute's");
     }
     std::filesystem::remove_all(data);
 }

@@ -1,6 +1,5 @@
 #include "engine/anim/AnimResources.h"
 
-
 #include <fstream>
 
 #include "engine/core/AssetPaths.h"
@@ -15,7 +14,9 @@ std::optional<std::filesystem::path>& rootOverride() {
     return root;
 }
 
-std::filesystem::path rootRef() { return rootOverride().value_or(AssetPaths::resources()); }
+std::filesystem::path rootRef() {
+    return rootOverride().value_or(AssetPaths::resources());
+}
 
 AnimResources::Locator& locatorRef() {
     static AnimResources::Locator locator;
@@ -31,13 +32,21 @@ std::optional<std::filesystem::path> defaultLocate(std::string_view path) {
 
 }  // namespace
 
-std::filesystem::path AnimResources::root() { return rootRef(); }
+std::filesystem::path AnimResources::root() {
+    return rootRef();
+}
 
-void AnimResources::setRoot(std::filesystem::path root) { rootOverride() = std::move(root); }
+void AnimResources::setRoot(std::filesystem::path root) {
+    rootOverride() = std::move(root);
+}
 
-void AnimResources::setLocator(Locator locator) { locatorRef() = std::move(locator); }
+void AnimResources::setLocator(Locator locator) {
+    locatorRef() = std::move(locator);
+}
 
-bool AnimResources::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
+bool AnimResources::isSafePath(std::string_view path) {
+    return AssetPaths::isSafe(path);
+}
 
 std::optional<nlohmann::json> AnimResources::loadJson(std::string_view path) {
     if (!isSafePath(path)) {

@@ -18,7 +18,9 @@ void Animation::bind(ClassInfo<Animation>& c) {
         .field("playAutomatically", &Animation::playAutomatically_);
 }
 
-void Animation::awake() { AnimationSystem::add(this); }
+void Animation::awake() {
+    AnimationSystem::add(this);
+}
 
 void Animation::onEnable() {
     if (playAutomatically_) play();
@@ -48,7 +50,8 @@ AnimationState* Animation::find(std::string_view name) const {
 
 AnimationState* Animation::findOrWarn(std::string_view name) const {
     AnimationState* s = find(name);
-    if (!s) Log::warning("Animation :: " + std::string(name) + " : no such clip on " + this->name());
+    if (!s)
+        Log::warning("Animation :: " + std::string(name) + " : no such clip on " + this->name());
     return s;
 }
 
@@ -87,8 +90,12 @@ int Animation::clipCount() const {
     return int(states_.size());
 }
 
-AnimationState* Animation::state(std::string_view name) { return find(name); }
-const AnimationState* Animation::state(std::string_view name) const { return find(name); }
+AnimationState* Animation::state(std::string_view name) {
+    return find(name);
+}
+const AnimationState* Animation::state(std::string_view name) const {
+    return find(name);
+}
 
 AnimationClip* Animation::getClip(std::string_view name) {
     AnimationState* s = find(name);
@@ -111,7 +118,9 @@ AnimationClip* Animation::clip() const {
     return s ? &s->clip() : nullptr;
 }
 
-void Animation::setClip(std::string_view name) { defaultClip_ = std::string(name); }
+void Animation::setClip(std::string_view name) {
+    defaultClip_ = std::string(name);
+}
 
 float Animation::length() const {
     AnimationClip* c = clip();

@@ -55,8 +55,7 @@ std::shared_ptr<AnimationClip> AnimationClip::create(std::string name, float len
     return std::make_shared<AnimationClip>(std::move(name), length, wrap);
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::fromJson(const Json& j,
-                                                       std::string_view fallbackName,
+std::shared_ptr<AnimationClip> AnimationClip::fromJson(const Json& j, std::string_view fallbackName,
                                                        std::string* error) {
     std::string local;
     if (!error) error = &local;
@@ -98,7 +97,9 @@ std::shared_ptr<AnimationClip> AnimationClip::load(std::string_view path) {
     return clip;
 }
 
-void AnimationClip::clearCache() { cache().clear(); }
+void AnimationClip::clearCache() {
+    cache().clear();
+}
 
 void AnimationClip::addEvent(AnimationEvent e) {
     e.time = std::clamp(e.time, 0.f, length_);

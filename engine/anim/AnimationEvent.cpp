@@ -13,8 +13,7 @@ Value valueFromJson(const nlohmann::json& j) {
     if (j.is_number_integer()) return j.get<int>();
     if (j.is_number()) return j.get<float>();
     if (j.is_string()) return j.get<std::string>();
-    if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() &&
-        j[2].is_number()) {
+    if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
         return Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     }
     return {};

@@ -21,7 +21,9 @@ void Animator::bind(ClassInfo<Animator>& c) {
         .field("keepStateOnDisable", &Animator::keepStateOnDisable_);
 }
 
-void Animator::awake() { AnimationSystem::add(this); }
+void Animator::awake() {
+    AnimationSystem::add(this);
+}
 
 void Animator::onEnable() {
     if (!resetOnEnable_) return;
@@ -66,12 +68,24 @@ void Animator::setController(AnimatorControllerRef controller) {
     rebind();
 }
 
-void Animator::setBool(std::string_view n, bool v) { setFloat(n, v ? 1.f : 0.f); }
-bool Animator::getBool(std::string_view n) const { return getFloat(n) != 0; }
-void Animator::setInteger(std::string_view n, int v) { setFloat(n, float(v)); }
-int Animator::getInteger(std::string_view n) const { return int(getFloat(n)); }
-void Animator::setTrigger(std::string_view n) { setFloat(n, 1); }
-void Animator::resetTrigger(std::string_view n) { setFloat(n, 0); }
+void Animator::setBool(std::string_view n, bool v) {
+    setFloat(n, v ? 1.f : 0.f);
+}
+bool Animator::getBool(std::string_view n) const {
+    return getFloat(n) != 0;
+}
+void Animator::setInteger(std::string_view n, int v) {
+    setFloat(n, float(v));
+}
+int Animator::getInteger(std::string_view n) const {
+    return int(getFloat(n));
+}
+void Animator::setTrigger(std::string_view n) {
+    setFloat(n, 1);
+}
+void Animator::resetTrigger(std::string_view n) {
+    setFloat(n, 0);
+}
 
 void Animator::setFloat(std::string_view n, float v) {
     ensureBound();
@@ -127,7 +141,9 @@ float Animator::stateLength(std::string_view stateName) const {
     return i < 0 ? 0.f : bound_->states()[size_t(i)].length();
 }
 
-bool Animator::isInTransition() const { return previous_ >= 0; }
+bool Animator::isInTransition() const {
+    return previous_ >= 0;
+}
 
 bool Animator::addEvent(std::string_view clipName, AnimationEvent event) {
     ensureBound();

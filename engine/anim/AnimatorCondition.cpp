@@ -14,12 +14,18 @@ std::optional<ConditionMode> parseConditionMode(std::string_view name) {
 
 bool AnimatorCondition::holds(float value) const {
     switch (mode) {
-        case ConditionMode::If: return value != 0;
-        case ConditionMode::IfNot: return value == 0;
-        case ConditionMode::Greater: return value > threshold;
-        case ConditionMode::Less: return value < threshold;
-        case ConditionMode::Equals: return value == threshold;
-        case ConditionMode::NotEqual: return value != threshold;
+        case ConditionMode::If:
+            return value != 0;
+        case ConditionMode::IfNot:
+            return value == 0;
+        case ConditionMode::Greater:
+            return value > threshold;
+        case ConditionMode::Less:
+            return value < threshold;
+        case ConditionMode::Equals:
+            return value == threshold;
+        case ConditionMode::NotEqual:
+            return value != threshold;
     }
     return false;
 }

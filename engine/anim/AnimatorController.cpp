@@ -72,8 +72,10 @@ struct AnimatorController::Parser {
             if (!type) fail("parameter type must be float, int, bool or trigger", p);
             param.type = *type;
             const Json* d = member(p, "default");
-            if (d && d->is_boolean()) param.defaultValue = d->get<bool>() ? 1.f : 0.f;
-            else param.defaultValue = numberOf(p, "default", 0);
+            if (d && d->is_boolean())
+                param.defaultValue = d->get<bool>() ? 1.f : 0.f;
+            else
+                param.defaultValue = numberOf(p, "default", 0);
             if (param.type == ParameterType::Trigger) param.defaultValue = 0;
             c.parameters_.push_back(std::move(param));
         }
@@ -108,9 +110,12 @@ struct AnimatorController::Parser {
 
     void behaviours(const Json& list, AnimatorState& st) {
         for (const auto& b : list) {
-            if (b.is_string()) st.behaviours.push_back({b.get<std::string>(), Json::object()});
-            else if (b.is_object() && member(b, "type")) st.behaviours.push_back({stringOf(b, "type"), b});
-            else fail("a state behaviour is a type name or {\"type\": name, ...}", b);
+            if (b.is_string())
+                st.behaviours.push_back({b.get<std::string>(), Json::object()});
+            else if (b.is_object() && member(b, "type"))
+                st.behaviours.push_back({stringOf(b, "type"), b});
+            else
+                fail("a state behaviour is a type name or {\"type\": name, ...}", b);
         }
     }
 
@@ -228,7 +233,9 @@ AnimatorControllerRef AnimatorController::load(std::string_view path) {
     return c;
 }
 
-void AnimatorController::clearCache() { cache().clear(); }
+void AnimatorController::clearCache() {
+    cache().clear();
+}
 
 int AnimatorController::findState(std::string_view name) const {
     for (size_t i = 0; i < states_.size(); ++i) {

@@ -40,7 +40,8 @@ void AnimatorParameters::set(std::string_view name, float value) {
     if (i < 0 || !std::isfinite(value)) return;
     const auto type = controller_->parameters()[size_t(i)].type;
     if (type == ParameterType::Int) value = std::trunc(value);
-    if (type == ParameterType::Bool || type == ParameterType::Trigger) value = value != 0 ? 1.f : 0.f;
+    if (type == ParameterType::Bool || type == ParameterType::Trigger)
+        value = value != 0 ? 1.f : 0.f;
     values_[size_t(i)] = value;
 }
 

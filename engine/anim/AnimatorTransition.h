@@ -14,7 +14,7 @@ struct AnimatorTransition {
     bool hasExitTime = false;
     float exitTime = 1;
     float duration = 0;
-    float offset = 0;  // normalized time the destination starts at
+    float offset = 0;                  // normalized time the destination starts at
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

@@ -66,7 +66,9 @@ Vec3 TransformCurve::evaluate(float time) const {
 Quat TransformCurve::evaluateRotation(float time) const {
     if (keys_.empty()) return Quat(1, 0, 0, 0);
     auto [i, f] = locate(time);
-    auto turn = [&](size_t k) { return k < turns_.size() ? turns_[k] : math::euler(keys_[k].value); };
+    auto turn = [&](size_t k) {
+        return k < turns_.size() ? turns_[k] : math::euler(keys_[k].value);
+    };
     Quat a = turn(i);
     if (f <= 0 || i + 1 >= keys_.size()) return a;
     return math::slerp(a, turn(i + 1), f);

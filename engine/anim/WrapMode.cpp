@@ -14,10 +14,14 @@ std::optional<WrapMode> parseWrapMode(std::string_view name) {
 
 const char* toString(WrapMode mode) {
     switch (mode) {
-        case WrapMode::Once: return "once";
-        case WrapMode::Loop: return "loop";
-        case WrapMode::PingPong: return "pingPong";
-        case WrapMode::ClampForever: return "clampForever";
+        case WrapMode::Once:
+            return "once";
+        case WrapMode::Loop:
+            return "loop";
+        case WrapMode::PingPong:
+            return "pingPong";
+        case WrapMode::ClampForever:
+            return "clampForever";
     }
     return "once";
 }

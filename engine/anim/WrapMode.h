@@ -12,7 +12,9 @@ enum class WrapMode { Once, Loop, PingPong, ClampForever };
 
 std::optional<WrapMode> parseWrapMode(std::string_view name);
 const char* toString(WrapMode mode);
-inline bool isLooping(WrapMode m) { return m == WrapMode::Loop || m == WrapMode::PingPong; }
+inline bool isLooping(WrapMode m) {
+    return m == WrapMode::Loop || m == WrapMode::PingPong;
+}
 
 // In data: "once", "loop", "pingPong", "clampForever", or the number.
 template <>

@@ -15,7 +15,7 @@ struct VoiceDesc {
     float volume = 1;
     float pitch = 1;
     bool loop = false;
-    double startTime = 0;  // seconds into the clip
+    double startTime = 0;    // seconds into the clip
     float spatialBlend = 0;  // 0 flat, 1 fully placed in the world
     Vec3 position{0};
     float minDistance = 1, maxDistance = 500;

@@ -30,7 +30,9 @@ AudioClipRef AudioClip::fromSamples(std::string name, int channels, int frequenc
                                              std::move(samples), bits);
 }
 
-AudioClipRef AudioClip::load(std::string_view path) { return AudioClipLibrary::load(path); }
+AudioClipRef AudioClip::load(std::string_view path) {
+    return AudioClipLibrary::load(path);
+}
 
 void FieldIO<AudioClipRef>::read(const Json& j, AudioClipRef& out, LoadContext& ctx) {
     if (j.is_null()) return out.reset();

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-
 #include <fstream>
 #include <unordered_map>
 
@@ -18,7 +17,9 @@ std::optional<std::filesystem::path>& rootOverride() {
     return root;
 }
 
-std::filesystem::path rootRef() { return rootOverride().value_or(AssetPaths::resources()); }
+std::filesystem::path rootRef() {
+    return rootOverride().value_or(AssetPaths::resources());
+}
 
 AudioClipLibrary::Locator& locatorRef() {
     static AudioClipLibrary::Locator locator;
@@ -67,7 +68,9 @@ AudioClipRef fromJson(const std::filesystem::path& file, std::string_view path) 
 
 }  // namespace
 
-std::filesystem::path AudioClipLibrary::root() { return rootRef(); }
+std::filesystem::path AudioClipLibrary::root() {
+    return rootRef();
+}
 void AudioClipLibrary::setRoot(std::filesystem::path root) {
     rootOverride() = std::move(root);
     clearCache();
@@ -76,9 +79,13 @@ void AudioClipLibrary::setLocator(Locator locator) {
     locatorRef() = std::move(locator);
     clearCache();
 }
-void AudioClipLibrary::clearCache() { cache().clear(); }
+void AudioClipLibrary::clearCache() {
+    cache().clear();
+}
 
-bool AudioClipLibrary::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
+bool AudioClipLibrary::isSafePath(std::string_view path) {
+    return AssetPaths::isSafe(path);
+}
 
 AudioClipRef AudioClipLibrary::load(std::string_view path) {
     AudioSystem::install();  // so Engine::reset clears the cache
@@ -89,9 +96,12 @@ AudioClipRef AudioClipLibrary::load(std::string_view path) {
         return nullptr;
     }
     AudioClipRef clip;
-    if (auto wav = find(path, ".wav")) clip = fromWav(*wav, path);
-    else if (auto json = find(path, ".json")) clip = fromJson(*json, path);
-    else Log::error("Audio :: load : no clip " + key);
+    if (auto wav = find(path, ".wav"))
+        clip = fromWav(*wav, path);
+    else if (auto json = find(path, ".json"))
+        clip = fromJson(*json, path);
+    else
+        Log::error("Audio :: load : no clip " + key);
     if (clip) cache()[key] = clip;
     return clip;
 }

@@ -4,11 +4,21 @@
 
 namespace engine {
 
-float AudioListener::volume() { return AudioSystem::listenerVolume(); }
-void AudioListener::setVolume(float volume) { AudioSystem::setListenerVolume(volume); }
-bool AudioListener::pause() { return AudioSystem::listenerPaused(); }
-void AudioListener::setPause(bool paused) { AudioSystem::setListenerPaused(paused); }
+float AudioListener::volume() {
+    return AudioSystem::listenerVolume();
+}
+void AudioListener::setVolume(float volume) {
+    AudioSystem::setListenerVolume(volume);
+}
+bool AudioListener::pause() {
+    return AudioSystem::listenerPaused();
+}
+void AudioListener::setPause(bool paused) {
+    AudioSystem::setListenerPaused(paused);
+}
 
-void AudioListener::awake() { AudioSystem::addListener(this); }
+void AudioListener::awake() {
+    AudioSystem::addListener(this);
+}
 
 }  // namespace engine

@@ -26,18 +26,23 @@ void AudioSource::bind(ClassInfo<AudioSource>& c) {
         .field("music", &AudioSource::music_);
 }
 
-void AudioSource::awake() { AudioSystem::add(this); }
+void AudioSource::awake() {
+    AudioSystem::add(this);
+}
 
 void AudioSource::onEnable() {
     if (playOnAwake_ && clip_) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
-void AudioSource::onDestroy() { stop(); }
+void AudioSource::onDestroy() {
+    stop();
+}
 
-VoiceDesc AudioSource::describe(const AudioClipRef& clip, float scale, bool loop,
-                                double at) const {
+VoiceDesc AudioSource::describe(const AudioClipRef& clip, float scale, bool loop, double at) const {
     VoiceDesc d;
     d.clip = clip;
     d.volume = mute_ ? 0.f : std::clamp(volume_, 0.f, 1.f) * std::max(0.f, scale);
@@ -90,8 +95,10 @@ void AudioSource::setMusic(bool on) {
     music_ = on;
     if (!playing_ || AudioSystem::channelOpen(before) == AudioSystem::channelOpen(mainChannel()))
         return;
-    if (main_.id) endVoice(main_);
-    else sound(main_, loop_, mainChannel());
+    if (main_.id)
+        endVoice(main_);
+    else
+        sound(main_, loop_, mainChannel());
 }
 
 void AudioSource::endVoice(Voice& v) {
@@ -148,7 +155,9 @@ void AudioSource::setPitch(float pitch) {
     forEachVoice([&](VoiceId id) { AudioSystem::backend().setVoicePitch(id, pitch); });
 }
 
-void AudioSource::setSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.f, 1.f); }
+void AudioSource::setSpatialBlend(float blend) {
+    spatialBlend_ = std::clamp(blend, 0.f, 1.f);
+}
 
 void AudioSource::play() {
     if (!clip_ || !isActiveAndEnabled()) return;
@@ -183,9 +192,13 @@ void AudioSource::playOneShot(AudioClipRef clip, float volumeScale) {
     shots_.push_back(startVoice(clip, volumeScale, false, 0, false));
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !shots_.empty()); }
+bool AudioSource::isPlaying() const {
+    return !paused_ && (playing_ || !shots_.empty());
+}
 
-float AudioSource::time() const { return playing_ ? float(main_.time) : 0.f; }
+float AudioSource::time() const {
+    return playing_ ? float(main_.time) : 0.f;
+}
 
 void AudioSource::setTime(float seconds) {
     if (!clip_ || !std::isfinite(seconds)) return;
@@ -214,7 +227,8 @@ void AudioSource::advance(float dt) {
     }
     if (spatialBlend_ > 0 && transform()->position() != lastPosition_) {
         lastPosition_ = transform()->position();
-        forEachVoice([&](VoiceId id) { AudioSystem::backend().setVoicePosition(id, lastPosition_); });
+        forEachVoice(
+            [&](VoiceId id) { AudioSystem::backend().setVoicePosition(id, lastPosition_); });
     }
     if (destroyWhenDone_ && !paused_ && !playing_ && shots_.empty()) {
         destroyWhenDone_ = false;

@@ -62,7 +62,9 @@ void AudioSystem::install() {
     Engine::get().addHook(Phase::Reset, &reset, 0);
 }
 
-AudioBackend& AudioSystem::backend() { return *state().backend; }
+AudioBackend& AudioSystem::backend() {
+    return *state().backend;
+}
 
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<NullAudioBackend>();
@@ -81,7 +83,9 @@ NullAudioBackend* AudioSystem::nullBackend() {
     return dynamic_cast<NullAudioBackend*>(state().backend.get());
 }
 
-float AudioSystem::listenerVolume() { return state().volume; }
+float AudioSystem::listenerVolume() {
+    return state().volume;
+}
 
 void AudioSystem::setListenerVolume(float volume) {
     install();
@@ -89,7 +93,9 @@ void AudioSystem::setListenerVolume(float volume) {
     state().backend->setMasterVolume(state().volume);
 }
 
-bool AudioSystem::listenerPaused() { return state().paused; }
+bool AudioSystem::listenerPaused() {
+    return state().paused;
+}
 
 void AudioSystem::setListenerPaused(bool paused) {
     install();

@@ -81,8 +81,10 @@ std::pair<float, float> MixingBackend::gains(const Voice& v) const {
     Vec3 to = d.position - listenerPos_;
     float dist = glm::length(to);
     float fall = 1;
-    if (dist >= d.maxDistance) fall = 0;
-    else if (dist > d.minDistance) fall = d.minDistance / dist;
+    if (dist >= d.maxDistance)
+        fall = 0;
+    else if (dist > d.minDistance)
+        fall = d.minDistance / dist;
     float pan = dist > 1e-4f ? glm::dot(to / dist, listenerRot_ * Vec3(1, 0, 0)) : 0.f;
     pan *= d.spatialBlend;
     const float spatialGain = 1 - d.spatialBlend + d.spatialBlend * fall;
@@ -97,8 +99,10 @@ float MixingBackend::sampleAt(const Voice& v, double frame, int channel) const {
     const int ch = std::min(channel, c.channels() - 1);
     size_t i0 = size_t(frame);
     size_t i1 = i0 + 1;
-    if (v.desc.loop) i1 %= size_t(frames);
-    else i1 = std::min(i1, size_t(frames - 1));
+    if (v.desc.loop)
+        i1 %= size_t(frames);
+    else
+        i1 = std::min(i1, size_t(frames - 1));
     const float f = float(frame - double(i0));
     const auto& s = c.samples();
     const size_t n = size_t(c.channels());

@@ -15,8 +15,19 @@ class NullAudioBackend : public AudioBackend {
 public:
     static constexpr std::size_t kRecordLimit = 4096;
 
-    enum class Kind { Start, Stop, Pause, Resume, Volume, Pitch, Loop, Position, Master, Paused,
-                      StopAll };
+    enum class Kind {
+        Start,
+        Stop,
+        Pause,
+        Resume,
+        Volume,
+        Pitch,
+        Loop,
+        Position,
+        Master,
+        Paused,
+        StopAll
+    };
     struct Call {
         Kind kind;
         VoiceId voice = 0;

@@ -42,8 +42,8 @@ bool readFormat(std::string_view chunk, Format& f, std::string* error) {
     if (f.tag != 1 && f.tag != 3) return fail(error, "only PCM and float WAV files are read");
     if (f.channels < 1 || f.channels > 8) return fail(error, "unsupported channel count");
     if (f.frequency < 1 || f.frequency > 384000) return fail(error, "unsupported sample rate");
-    bool bitsOk = f.tag == 3 ? f.bits == 32
-                             : (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
+    bool bitsOk =
+        f.tag == 3 ? f.bits == 32 : (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     if (!bitsOk) return fail(error, "unsupported sample size");
     if (f.blockAlign != f.channels * f.bits / 8) return fail(error, "inconsistent block size");
     return true;
@@ -51,8 +51,10 @@ bool readFormat(std::string_view chunk, Format& f, std::string* error) {
 
 float sampleAt(std::string_view d, size_t at, const Format& f) {
     switch (f.bits) {
-        case 8: return (float(uint8_t(d[at])) - 128.f) / 128.f;
-        case 16: return float(int16_t(u16(d, at))) / 32768.f;
+        case 8:
+            return (float(uint8_t(d[at])) - 128.f) / 128.f;
+        case 16:
+            return float(int16_t(u16(d, at))) / 32768.f;
         case 24: {
             int32_t v = int32_t(uint32_t(uint8_t(d[at])) << 8 | uint32_t(uint8_t(d[at + 1])) << 16 |
                                 uint32_t(uint8_t(d[at + 2])) << 24);

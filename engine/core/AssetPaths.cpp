@@ -13,8 +13,12 @@ std::filesystem::path& rootRef() {
 }
 }  // namespace
 
-const std::filesystem::path& AssetPaths::root() { return rootRef(); }
-void AssetPaths::setRoot(std::filesystem::path root) { rootRef() = std::move(root); }
+const std::filesystem::path& AssetPaths::root() {
+    return rootRef();
+}
+void AssetPaths::setRoot(std::filesystem::path root) {
+    rootRef() = std::move(root);
+}
 
 bool AssetPaths::isSafe(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||

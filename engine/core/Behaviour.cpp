@@ -39,18 +39,30 @@ void Behaviour::checkInvoked(std::string_view method) const {
 void Behaviour::cancelInvoke(std::string_view method) {
     Engine::get().scheduler().cancel(this, method);
 }
-void Behaviour::cancelInvoke() { Engine::get().scheduler().cancelAll(this); }
+void Behaviour::cancelInvoke() {
+    Engine::get().scheduler().cancelAll(this);
+}
 bool Behaviour::isInvoking(std::string_view method) const {
     return Engine::get().scheduler().pending(this, method);
 }
-bool Behaviour::isInvoking() const { return Engine::get().scheduler().pendingAny(this); }
+bool Behaviour::isInvoking() const {
+    return Engine::get().scheduler().pendingAny(this);
+}
 
 RoutineId Behaviour::startCoroutine(Routine routine, std::string name) {
     return Engine::get().startRoutine(this, std::move(routine), std::move(name));
 }
-void Behaviour::stopCoroutine(RoutineId id) { Engine::get().stopRoutine(this, id); }
-void Behaviour::stopCoroutine(std::string_view name) { Engine::get().stopRoutine(this, name); }
-void Behaviour::stopAllCoroutines() { Engine::get().stopRoutines(this); }
-bool Behaviour::isRunning(RoutineId id) const { return Engine::get().routineRunning(id); }
+void Behaviour::stopCoroutine(RoutineId id) {
+    Engine::get().stopRoutine(this, id);
+}
+void Behaviour::stopCoroutine(std::string_view name) {
+    Engine::get().stopRoutine(this, name);
+}
+void Behaviour::stopAllCoroutines() {
+    Engine::get().stopRoutines(this);
+}
+bool Behaviour::isRunning(RoutineId id) const {
+    return Engine::get().routineRunning(id);
+}
 
 }  // namespace engine

@@ -43,16 +43,19 @@ std::vector<const ClassData*> ClassRegistry::all() {
 
 std::string demangledShortName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                             std::free);
+    std::unique_ptr<char, void (*)(void*)> d(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string full = status == 0 && d ? d.get() : mangled;
     // Drop namespaces: data files name classes as the game does.
     size_t depth = 0, cut = 0;
     for (size_t i = 0; i < full.size(); ++i) {
         char ch = full[i];
-        if (ch == '<') ++depth;
-        else if (ch == '>') --depth;
-        else if (depth == 0 && ch == ':' && i + 1 < full.size() && full[i + 1] == ':') cut = i + 2;
+        if (ch == '<')
+            ++depth;
+        else if (ch == '>')
+            --depth;
+        else if (depth == 0 && ch == ':' && i + 1 < full.size() && full[i + 1] == ':')
+            cut = i + 2;
     }
     return full.substr(cut);
 }

@@ -80,8 +80,7 @@ public:
     explicit ClassInfo(ClassData& d) : d_(d) {}
 
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    ClassInfo& field(std::string_view name, M C::*member) {
+    requires std::is_base_of_v<C, T> ClassInfo& field(std::string_view name, M C::*member) {
         d_.fields[std::string(name)] = [member](Component* c, const Json& j, LoadContext& ctx) {
             FieldIO<M>::read(j, static_cast<T*>(c)->*member, ctx);
         };
@@ -89,38 +88,36 @@ public:
     }
 
     template <class R, class C>
-        requires std::is_base_of_v<C, T>
-    ClassInfo& method(std::string_view name, R (C::*fn)()) {
+    requires std::is_base_of_v<C, T> ClassInfo& method(std::string_view name, R (C::*fn)()) {
         d_.methods[std::string(name)].noArg = {false, [fn](Component* c, const Value&) {
-            run([&] { return (static_cast<T*>(c)->*fn)(); }, c);
-        }};
+                                                   run([&] { return (static_cast<T*>(c)->*fn)(); },
+                                                       c);
+                                               }};
         return *this;
     }
     template <class R, class C>
-        requires std::is_base_of_v<C, T>
-    ClassInfo& method(std::string_view name, R (C::*fn)() const) {
+    requires std::is_base_of_v<C, T> ClassInfo& method(std::string_view name, R (C::*fn)() const) {
         d_.methods[std::string(name)].noArg = {false, [fn](Component* c, const Value&) {
-            run([&] { return (static_cast<T*>(c)->*fn)(); }, c);
-        }};
+                                                   run([&] { return (static_cast<T*>(c)->*fn)(); },
+                                                       c);
+                                               }};
         return *this;
     }
     template <class R, class C, class A>
-        requires std::is_base_of_v<C, T>
-    ClassInfo& method(std::string_view name, R (C::*fn)(A)) {
+    requires std::is_base_of_v<C, T> ClassInfo& method(std::string_view name, R (C::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
         std::string n(name);
         d_.methods[n].oneArg = {true, [fn, n](Component* c, const Value& v) {
-            Arg arg{};
-            if (hasValue(v) && !fromValue(v, arg)) return mismatch(n, c);
-            run([&] { return (static_cast<T*>(c)->*fn)(arg); }, c);
-        }};
+                                    Arg arg{};
+                                    if (hasValue(v) && !fromValue(v, arg)) return mismatch(n, c);
+                                    run([&] { return (static_cast<T*>(c)->*fn)(arg); }, c);
+                                }};
         return *this;
     }
 
     // Copies a registered base class's fields and methods; the class's own bindings win.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    ClassInfo& inherits();
+    requires std::is_base_of_v<B, T> ClassInfo& inherits();
 
     ClassData& data() { return d_; }
 
@@ -145,7 +142,9 @@ namespace detail {
 void reportMismatch(const std::string& method, Component* c);
 
 template <class T>
-concept HasBind = requires(ClassInfo<T>& c) { T::bind(c); };
+concept HasBind = requires(ClassInfo<T>& c) {
+    T::bind(c);
+};
 
 // The class whose bind() a class without its own inherits, found from bind's parameter type.
 template <class F>
@@ -157,12 +156,16 @@ struct BindOwner<void (*)(ClassInfo<B>&)> {
     using type = B;
 };
 template <class T>
-concept InheritsBind = !HasBind<T> && requires { &T::bind; };
+concept InheritsBind = !HasBind<T> && requires {
+    &T::bind;
+};
 
 enum class Entry { Update, LateUpdate, FixedUpdate };
 
 template <class T>
-concept DirectEntry = !std::is_abstract_v<T> && requires(Behaviour* b) { static_cast<T*>(b); };
+concept DirectEntry = !std::is_abstract_v<T> && requires(Behaviour * b) {
+    static_cast<T*>(b);
+};
 
 // A run of behaviours of one class in the list: the call is not virtual and can be inlined.
 template <class T, Entry E>
@@ -171,16 +174,21 @@ void runDirect(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
         Behaviour* b = list[i];
         if (!b || !b->runsFrame()) continue;
         T* t = static_cast<T*>(b);
-        if constexpr (E == Entry::Update) t->T::update();
-        else if constexpr (E == Entry::LateUpdate) t->T::lateUpdate();
-        else t->T::fixedUpdate();
+        if constexpr (E == Entry::Update)
+            t->T::update();
+        else if constexpr (E == Entry::LateUpdate)
+            t->T::lateUpdate();
+        else
+            t->T::fixedUpdate();
     }
 }
 
 template <class T, Entry E>
 FrameRun directRun() {
-    if constexpr (DirectEntry<T>) return &runDirect<T, E>;
-    else return nullptr;
+    if constexpr (DirectEntry<T>)
+        return &runDirect<T, E>;
+    else
+        return nullptr;
 }
 
 template <class T>
@@ -233,8 +241,8 @@ void registerClass() {
 
 template <class T>
 template <class B>
-    requires std::is_base_of_v<B, T>
-ClassInfo<T>& ClassInfo<T>::inherits() {
+requires std::is_base_of_v<B, T> ClassInfo<T>
+&ClassInfo<T>::inherits() {
     const ClassData& base = classDataOf<B>();
     for (auto& [k, v] : base.fields) d_.fields.try_emplace(k, v);
     for (auto& [k, v] : base.methods) {

@@ -160,8 +160,10 @@ void runVirtual(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
 
 void Engine::UpdateList::add(Behaviour* b, FrameRun fn) {
     entries.push_back(b);
-    if (!runs.empty() && runs.back().fn == fn) runs.back().end = entries.size();
-    else runs.push_back({entries.size(), fn});
+    if (!runs.empty() && runs.back().fn == fn)
+        runs.back().end = entries.size();
+    else
+        runs.push_back({entries.size(), fn});
 }
 
 void Engine::UpdateList::remove(Behaviour* b) {
@@ -177,8 +179,10 @@ void Engine::UpdateList::compact() {
         }
         begin = run.end;
         if (out == start) continue;
-        if (kept > 0 && runs[kept - 1].fn == run.fn) runs[kept - 1].end = out;
-        else runs[kept++] = {out, run.fn};
+        if (kept > 0 && runs[kept - 1].fn == run.fn)
+            runs[kept - 1].end = out;
+        else
+            runs[kept++] = {out, run.fn};
     }
     entries.resize(out);
     runs.resize(kept);
@@ -220,7 +224,8 @@ void Engine::runStarts() {
 
 void Engine::unlist(Behaviour* b) {
     if (b->pendingStart_) {
-        std::replace(pendingStarts_.begin(), pendingStarts_.end(), b, static_cast<Behaviour*>(nullptr));
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), b,
+                     static_cast<Behaviour*>(nullptr));
         b->pendingStart_ = false;
     }
     if (!b->listedUpdate_) return;
@@ -306,9 +311,8 @@ std::vector<Scene*> Engine::allScenes() const {
 void Engine::forEachActive(const std::function<bool(GameObject*)>& fn) const {
     for (Scene* s : allScenes()) {
         for (GameObject* root : s->roots_) {
-            if (!root->visit(false, [&](const GameObject* go) {
-                    return fn(const_cast<GameObject*>(go));
-                })) {
+            if (!root->visit(
+                    false, [&](const GameObject* go) { return fn(const_cast<GameObject*>(go)); })) {
                 return;
             }
         }
@@ -376,8 +380,10 @@ void Engine::runDestroys() {
     for (auto& r : due) {
         Object* o = r.get();
         if (!o) continue;
-        if (auto* go = dynamic_cast<GameObject*>(o)) destroyNow(go);
-        else if (auto* c = dynamic_cast<Component*>(o)) destroyNow(c);
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            destroyNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            destroyNow(c);
     }
 }
 
@@ -515,11 +521,16 @@ bool Engine::waitOver(const RoutineRunner& r, Wait::Kind phaseKind) const {
     if (Time::frameCount() <= w.afterFrame) return false;  // never in the frame it waited
     switch (w.kind) {
         case Wait::Kind::None:
-        case Wait::Kind::NextFrame: return true;
-        case Wait::Kind::Seconds: return Time::timeAsDouble() + Time::kSlack >= w.until;
-        case Wait::Kind::RealSeconds: return Time::s().unscaledTime + Time::kSlack >= w.until;
-        case Wait::Kind::Until: return !w.predicate || w.predicate();
-        default: return false;
+        case Wait::Kind::NextFrame:
+            return true;
+        case Wait::Kind::Seconds:
+            return Time::timeAsDouble() + Time::kSlack >= w.until;
+        case Wait::Kind::RealSeconds:
+            return Time::s().unscaledTime + Time::kSlack >= w.until;
+        case Wait::Kind::Until:
+            return !w.predicate || w.predicate();
+        default:
+            return false;
     }
 }
 

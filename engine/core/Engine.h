@@ -46,7 +46,7 @@ public:
     void setActiveScene(Scene* scene);
     Scene* keepScene();
     Scene* findScene(std::string_view name) const;
-    std::vector<Scene*> scenes() const;  // loaded scenes, without the keep-across-loads one
+    std::vector<Scene*> scenes() const;     // loaded scenes, without the keep-across-loads one
     std::vector<Scene*> allScenes() const;  // with it, last
 
     // Objects made by loaders: they stay asleep until finishLoad wakes the roots.

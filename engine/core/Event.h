@@ -17,7 +17,7 @@ public:
     using Fn = std::function<void(Args...)>;
 
     template <class T>
-        requires std::is_base_of_v<Object, T>
+    requires std::is_base_of_v<Object, T>
     void subscribe(T* owner, void (T::*method)(Args...)) {
         Entry e;
         e.owner = Ref<Object>(owner);
@@ -29,7 +29,7 @@ public:
         entries_.push_back(std::move(e));
     }
     template <class T>
-        requires std::is_base_of_v<Object, T>
+    requires std::is_base_of_v<Object, T>
     void unsubscribe(T* owner, void (T::*method)(Args...)) {
         Ref<Object> ref(owner);
         auto key = keyOf(method);

@@ -34,9 +34,8 @@ struct FieldIO;
 
 template <class T>
 concept JsonPlain = std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                    std::is_same_v<T, double> || std::is_same_v<T, bool> ||
-                    std::is_same_v<T, std::string> || std::is_same_v<T, int64_t> ||
-                    std::is_same_v<T, uint32_t>;
+    std::is_same_v<T, double> || std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, int64_t> || std::is_same_v<T, uint32_t>;
 
 template <JsonPlain T>
 struct FieldIO<T> {
@@ -54,7 +53,7 @@ struct FieldIO<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldIO<T> {
     static void read(const Json& j, T& out, LoadContext& ctx) {
         if (j.is_number_integer()) return void(out = T(j.get<int>()));
@@ -76,8 +75,8 @@ inline bool readFloats(const Json& j, float* out, size_t n) {
 template <int N>
 struct FieldIO<glm::vec<N, float, glm::defaultp>> {
     static void read(const Json& j, glm::vec<N, float, glm::defaultp>& out, LoadContext& ctx) {
-        if (!detail::readFloats(j, &out[0], N)) ctx.error("expected " + std::to_string(N) +
-                                                          " numbers: " + j.dump());
+        if (!detail::readFloats(j, &out[0], N))
+            ctx.error("expected " + std::to_string(N) + " numbers: " + j.dump());
     }
 };
 
@@ -133,7 +132,9 @@ private:
 };
 
 template <class S>
-concept Record = requires(RecordInfo<S>& r) { S::fields(r); };
+concept Record = requires(RecordInfo<S>& r) {
+    S::fields(r);
+};
 
 template <Record S>
 struct FieldIO<S> {

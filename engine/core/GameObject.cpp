@@ -58,8 +58,10 @@ void GameObject::refreshActive() {
     if (loading_ || destroying_) return;
     GameObject* parent = parentObject();
     bool should = activeSelf_ && (!parent || parent->activeInHierarchy_);
-    if (should && !activeInHierarchy_) activate();
-    else if (!should && activeInHierarchy_) deactivate();
+    if (should && !activeInHierarchy_)
+        activate();
+    else if (!should && activeInHierarchy_)
+        deactivate();
 }
 
 void GameObject::wake(Component* c) {
@@ -175,7 +177,8 @@ bool GameObject::deliver(std::string_view method, const Value& arg) {
     return taken;
 }
 
-static void reportMissing(const GameObject* go, std::string_view method, SendMode mode, bool taken) {
+static void reportMissing(const GameObject* go, std::string_view method, SendMode mode,
+                          bool taken) {
     if (!taken && mode == SendMode::RequireReceiver) {
         Log::warning("SendMessage " + std::string(method) + " has no receiver on " + go->name());
     }
@@ -187,8 +190,7 @@ static void checkSent(const GameObject* go, std::string_view method, bool subtre
     if (!NameCheck::enabled() || NameCheck::boundOn(*go, method, subtree) ||
         NameCheck::known(method))
         return;
-    Log::error("SendMessage " + std::string(method) + " to " + go->name() +
-               ": no class binds it");
+    Log::error("SendMessage " + std::string(method) + " to " + go->name() + ": no class binds it");
 }
 
 bool GameObject::sendMessage(std::string_view method, const Value& arg, SendMode mode) {
@@ -217,8 +219,9 @@ bool GameObject::sendMessageUpwards(std::string_view method, const Value& arg, S
     std::vector<Ref<GameObject>> targets;
     for (GameObject* g = this; g; g = g->parentObject()) targets.emplace_back(g);
     if (NameCheck::enabled() &&
-        std::none_of(targets.begin(), targets.end(),
-                     [&](const Ref<GameObject>& g) { return NameCheck::boundOn(*g, method, false); }) &&
+        std::none_of(
+            targets.begin(), targets.end(),
+            [&](const Ref<GameObject>& g) { return NameCheck::boundOn(*g, method, false); }) &&
         !NameCheck::known(method)) {
         Log::error("SendMessage " + std::string(method) + " upwards from " + name() +
                    ": no class binds it");
@@ -273,10 +276,18 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-void destroy(GameObject* object, float delay) { Engine::get().queueDestroy(object, delay); }
-void destroy(Component* component, float delay) { Engine::get().queueDestroy(component, delay); }
-void destroyImmediate(GameObject* object) { Engine::get().destroyNow(object); }
-void destroyImmediate(Component* component) { Engine::get().destroyNow(component); }
+void destroy(GameObject* object, float delay) {
+    Engine::get().queueDestroy(object, delay);
+}
+void destroy(Component* component, float delay) {
+    Engine::get().queueDestroy(component, delay);
+}
+void destroyImmediate(GameObject* object) {
+    Engine::get().destroyNow(object);
+}
+void destroyImmediate(Component* component) {
+    Engine::get().destroyNow(component);
+}
 
 void dontDestroyOnLoad(GameObject* object) {
     if (!object) return;

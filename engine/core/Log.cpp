@@ -31,11 +31,16 @@ LogState& state() {
 
 const char* toString(LogType type) {
     switch (type) {
-        case LogType::Log: return "log";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Exception: return "exception";
-        case LogType::Assert: return "assert";
+        case LogType::Log:
+            return "log";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
+        case LogType::Assert:
+            return "assert";
     }
     return "log";
 }
@@ -60,7 +65,11 @@ void Log::removeListener(int id) {
     std::erase_if(v, [id](const Entry& e) { return e.id == id; });
 }
 
-void Log::setEcho(bool on) { state().echo = on; }
-bool Log::echo() { return state().echo; }
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
+bool Log::echo() {
+    return state().echo;
+}
 
 }  // namespace engine

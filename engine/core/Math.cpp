@@ -69,7 +69,9 @@ Quat fromToRotation(const Vec3& fromIn, const Vec3& toIn) {
     return glm::normalize(Quat(1 + d, c.x, c.y, c.z));
 }
 
-Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quat slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, clamp01(t));
+}
 
 Quat nlerp(const Quat& a, const Quat& bIn, float t) {
     t = clamp01(t);
@@ -131,10 +133,18 @@ float moveTowardsAngle(float current, float target, float maxDelta) {
     return moveTowards(current, current + d, maxDelta);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
-float inverseLerp(float a, float b, float v) { return a == b ? 0.f : clamp01((v - a) / (b - a)); }
+float clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : clamp01((v - a) / (b - a));
+}
 
 float repeat(float t, float length) {
     if (length == 0) return 0;
@@ -165,29 +175,36 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 // Classic gradient noise on a fixed permutation, scaled to 0..1.
 namespace {
 const int kPerm[256] = {
-    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,
-    103, 30,  69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,
-    0,   26,  197, 62,  94,  252, 219, 203, 117, 35,  11,  32,  57,  177, 33,  88,  237, 149,
-    56,  87,  174, 20,  125, 136, 171, 168, 68,  175, 74,  165, 71,  134, 139, 48,  27,  166,
-    77,  146, 158, 231, 83,  111, 229, 122, 60,  211, 133, 230, 220, 105, 92,  41,  55,  46,
-    245, 40,  244, 102, 143, 54,  65,  25,  63,  161, 1,   216, 80,  73,  209, 76,  132, 187,
-    208, 89,  18,  169, 200, 196, 135, 130, 116, 188, 159, 86,  164, 100, 109, 198, 173, 186,
-    3,   64,  52,  217, 226, 250, 124, 123, 5,   202, 38,  147, 118, 126, 255, 82,  85,  212,
-    207, 206, 59,  227, 47,  16,  58,  17,  182, 189, 28,  42,  223, 183, 170, 213, 119, 248,
-    152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,   129, 22,  39,  253,
-    19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,
-    242, 193, 238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107,
-    49,  192, 214, 31,  181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,
-    150, 254, 138, 236, 205, 93,  222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,
-    215, 61,  156, 180};
-int perm(int i) { return kPerm[i & 255]; }
-float fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103,
+    30,  69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,
+    197, 62,  94,  252, 219, 203, 117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174,
+    20,  125, 136, 171, 168, 68,  175, 74,  165, 71,  134, 139, 48,  27,  166, 77,  146, 158, 231,
+    83,  111, 229, 122, 60,  211, 133, 230, 220, 105, 92,  41,  55,  46,  245, 40,  244, 102, 143,
+    54,  65,  25,  63,  161, 1,   216, 80,  73,  209, 76,  132, 187, 208, 89,  18,  169, 200, 196,
+    135, 130, 116, 188, 159, 86,  164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250, 124,
+    123, 5,   202, 38,  147, 118, 126, 255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,
+    182, 189, 28,  42,  223, 183, 170, 213, 119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101,
+    155, 167, 43,  172, 9,   129, 22,  39,  253, 19,  98,  108, 110, 79,  113, 224, 232, 178, 185,
+    112, 104, 218, 246, 97,  228, 251, 34,  242, 193, 238, 210, 144, 12,  191, 179, 162, 241, 81,
+    51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,  181, 199, 106, 157, 184, 84,  204, 176,
+    115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114, 67,  29,  24,  72,  243,
+    141, 128, 195, 78,  66,  215, 61,  156, 180};
+int perm(int i) {
+    return kPerm[i & 255];
+}
+float fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 float grad(int h, float x, float y) {
     switch (h & 3) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        default: return -x - y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        default:
+            return -x - y;
     }
 }
 }  // namespace
@@ -209,7 +226,9 @@ static float toGamma(float c) {
     return 1.055f * std::pow(c, 1.f / 2.4f) - 0.055f;
 }
 
-Color linearToGamma(const Color& c) { return {toGamma(c.r), toGamma(c.g), toGamma(c.b), c.a}; }
+Color linearToGamma(const Color& c) {
+    return {toGamma(c.r), toGamma(c.g), toGamma(c.b), c.a};
+}
 
 Color lerp(const Color& a, const Color& b, float t) {
     t = clamp01(t);

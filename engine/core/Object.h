@@ -16,9 +16,7 @@ public:
 
     uint32_t slotIndex() const { return slot_; }
     // Unique for the life of the process; handy in logs and as a stable key.
-    uint64_t instanceId() const {
-        return (uint64_t(ObjectSlots::generation(slot_)) << 32) | slot_;
-    }
+    uint64_t instanceId() const { return (uint64_t(ObjectSlots::generation(slot_)) << 32) | slot_; }
 
 private:
     uint32_t slot_;

@@ -9,7 +9,9 @@ std::mt19937_64& Random::engine() {
     return e;
 }
 
-void Random::seed(uint64_t seed) { engine().seed(seed); }
+void Random::seed(uint64_t seed) {
+    engine().seed(seed);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -25,7 +27,9 @@ float Random::range(float min, float max) {
     return min + (max - min) * (float(k) / float(kSteps));
 }
 
-float Random::value() { return range(0.f, 1.f); }
+float Random::value() {
+    return range(0.f, 1.f);
+}
 
 Vec3 Random::insideUnitSphere() {
     for (;;) {

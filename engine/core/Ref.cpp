@@ -41,6 +41,8 @@ void ObjectSlots::release(uint32_t index) {
     freeList().push_back(index);
 }
 
-size_t ObjectSlots::liveCount() { return live(); }
+size_t ObjectSlots::liveCount() {
+    return live();
+}
 
 }  // namespace engine

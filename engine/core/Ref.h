@@ -81,8 +81,9 @@ private:
     friend class Ref;
     T* checked() const {
         T* p = get();
-        if (!p) throw DeadReference(index_ == 0 ? "empty reference dereferenced"
-                                                : "reference to a destroyed object dereferenced");
+        if (!p)
+            throw DeadReference(index_ == 0 ? "empty reference dereferenced"
+                                            : "reference to a destroyed object dereferenced");
         return p;
     }
     uint32_t index_ = 0;

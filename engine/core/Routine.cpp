@@ -59,11 +59,21 @@ static WaitAwaiter make(Wait::Kind k, double amount = 0) {
     return w;
 }
 
-WaitAwaiter seconds(float s) { return make(Wait::Kind::Seconds, s); }
-WaitAwaiter realSeconds(float s) { return make(Wait::Kind::RealSeconds, s); }
-WaitAwaiter nextFrame() { return make(Wait::Kind::NextFrame); }
-WaitAwaiter endOfFrame() { return make(Wait::Kind::EndOfFrame); }
-WaitAwaiter fixedStep() { return make(Wait::Kind::FixedStep); }
+WaitAwaiter seconds(float s) {
+    return make(Wait::Kind::Seconds, s);
+}
+WaitAwaiter realSeconds(float s) {
+    return make(Wait::Kind::RealSeconds, s);
+}
+WaitAwaiter nextFrame() {
+    return make(Wait::Kind::NextFrame);
+}
+WaitAwaiter endOfFrame() {
+    return make(Wait::Kind::EndOfFrame);
+}
+WaitAwaiter fixedStep() {
+    return make(Wait::Kind::FixedStep);
+}
 WaitAwaiter until(std::function<bool()> predicate) {
     WaitAwaiter w = make(Wait::Kind::Until);
     w.wait.predicate = std::move(predicate);

@@ -99,7 +99,7 @@ struct RoutineRunner {
     std::string name;
     Behaviour* owner = nullptr;  // cleared when stopped; the owner outlives nothing here
     Routine top;
-    Routine::Handle current;     // innermost running frame
+    Routine::Handle current;  // innermost running frame
     Wait wait;
     bool finished = false;
 };

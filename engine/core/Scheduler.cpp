@@ -74,8 +74,10 @@ void Scheduler::runDue(double now) {
         if (e.repeat && !e.dead) {
             e.due += std::max(e.interval, 0.f);
             // A zero interval, or a long frame, runs once more per frame at most 1000 times.
-            if (e.due <= dueBy && e.interval > 0 && ++guard < 1000) due.push({{e.due, e.seq}, i});
-            else if (e.due <= dueBy) e.due = now + std::max(e.interval, 1e-6f);
+            if (e.due <= dueBy && e.interval > 0 && ++guard < 1000)
+                due.push({{e.due, e.seq}, i});
+            else if (e.due <= dueBy)
+                e.due = now + std::max(e.interval, 1e-6f);
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.dead; });

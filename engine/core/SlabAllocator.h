@@ -6,8 +6,9 @@ namespace engine {
 // Fixed-size blocks for game objects and components, carved from large slabs in the order they
 // are asked for, so objects made one after another lie one after another in memory and the
 // frame's walk over them runs forward. Freed blocks of a size are reused last-freed-first; slabs
-// are never given back; sortFree() re-orders the freed blocks by address. Main thread only, as object creation is. Sizes past kLargest, and every
-// block in sanitizer builds (so a use after free stays visible there), use the global heap.
+// are never given back; sortFree() re-orders the freed blocks by address. Main thread only, as
+// object creation is. Sizes past kLargest, and every block in sanitizer builds (so a use after free
+// stays visible there), use the global heap.
 class SlabAllocator {
 public:
     static constexpr std::size_t kGranule = 16;

@@ -34,12 +34,14 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
     Vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
@@ -60,14 +62,18 @@ Vec3 Transform::inverseTransformDirection(const Vec3& d) const {
 }
 
 void Transform::translate(const Vec3& delta, Space space) {
-    if (space == Space::World) setPosition(position() + delta);
-    else setPosition(position() + transformDirection(delta));
+    if (space == Space::World)
+        setPosition(position() + delta);
+    else
+        setPosition(position() + transformDirection(delta));
 }
 
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {
     Quat q = math::euler(eulerDegrees);
-    if (space == Space::Self) localRotation_ = glm::normalize(localRotation_ * q);
-    else setRotation(q * rotation());
+    if (space == Space::Self)
+        localRotation_ = glm::normalize(localRotation_ * q);
+    else
+        setRotation(q * rotation());
 }
 
 void Transform::rotate(const Vec3& axis, float degrees, Space space) {

@@ -12,7 +12,9 @@ class GameObject;
 // The one argument a call by name may carry (messages, invokes, UI bindings, animation events).
 using Value = std::variant<std::monostate, int, float, bool, std::string, Vec3, Ref<GameObject>>;
 
-inline bool hasValue(const Value& v) { return !std::holds_alternative<std::monostate>(v); }
+inline bool hasValue(const Value& v) {
+    return !std::holds_alternative<std::monostate>(v);
+}
 
 // Converts a call-by-name argument to a parameter type. Numbers convert among int, float and
 // bool; other kinds must match. Returns false when they do not.

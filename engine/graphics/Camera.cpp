@@ -53,7 +53,9 @@ std::vector<Camera*> Camera::allCameras() {
     return all;
 }
 
-int Camera::allCamerasCount() { return int(Graphics::cameras().size()); }
+int Camera::allCamerasCount() {
+    return int(Graphics::cameras().size());
+}
 
 void Camera::setFieldOfView(float degrees) {
     fieldOfView_ = std::isnan(degrees) ? kMinFov : std::clamp(degrees, kMinFov, kMaxFov);
@@ -63,12 +65,22 @@ void Camera::awake() {
     Graphics::install();
     setFieldOfView(fieldOfView_);  // data files set the field directly
 }
-void Camera::onEnable() { Graphics::add(this); }
-void Camera::onDisable() { Graphics::remove(this); }
+void Camera::onEnable() {
+    Graphics::add(this);
+}
+void Camera::onDisable() {
+    Graphics::remove(this);
+}
 
-float Camera::aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
-int Camera::pixelWidth() const { return std::max(1, Screen::width()); }
-int Camera::pixelHeight() const { return std::max(1, Screen::height()); }
+float Camera::aspect() const {
+    return float(pixelWidth()) / float(pixelHeight());
+}
+int Camera::pixelWidth() const {
+    return std::max(1, Screen::width());
+}
+int Camera::pixelHeight() const {
+    return std::max(1, Screen::height());
+}
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();

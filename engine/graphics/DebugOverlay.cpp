@@ -44,7 +44,11 @@ void DebugOverlay::drawAll() {
     for (const Entry& e : snapshot) Engine::guarded("debug panel", nullptr, e.panel);
 }
 
-bool DebugOverlay::windowPresent() { return state().window; }
-void DebugOverlay::setWindowPresent(bool present) { state().window = present; }
+bool DebugOverlay::windowPresent() {
+    return state().window;
+}
+void DebugOverlay::setWindowPresent(bool present) {
+    state().window = present;
+}
 
 }  // namespace engine

@@ -39,18 +39,42 @@ void Graphics::install() {
     Engine::get().addHook(Phase::Reset, [] { lists() = Lists{}; });
 }
 
-void Graphics::add(Camera* c) { lists().cameras.add(c); }
-void Graphics::remove(Camera* c) { lists().cameras.remove(c); }
-void Graphics::add(Light* l) { lists().lights.add(l); }
-void Graphics::remove(Light* l) { lists().lights.remove(l); }
-void Graphics::add(Renderer* r) { lists().renderers.add(r); }
-void Graphics::remove(Renderer* r) { lists().renderers.remove(r); }
-void Graphics::add(ParticleSystem* p) { lists().particles.add(p); }
-void Graphics::remove(ParticleSystem* p) { lists().particles.remove(p); }
+void Graphics::add(Camera* c) {
+    lists().cameras.add(c);
+}
+void Graphics::remove(Camera* c) {
+    lists().cameras.remove(c);
+}
+void Graphics::add(Light* l) {
+    lists().lights.add(l);
+}
+void Graphics::remove(Light* l) {
+    lists().lights.remove(l);
+}
+void Graphics::add(Renderer* r) {
+    lists().renderers.add(r);
+}
+void Graphics::remove(Renderer* r) {
+    lists().renderers.remove(r);
+}
+void Graphics::add(ParticleSystem* p) {
+    lists().particles.add(p);
+}
+void Graphics::remove(ParticleSystem* p) {
+    lists().particles.remove(p);
+}
 
-std::vector<Camera*> Graphics::cameras() { return lists().cameras.live(); }
-std::vector<Light*> Graphics::lights() { return lists().lights.live(); }
-std::vector<Renderer*> Graphics::renderers() { return lists().renderers.live(); }
-std::vector<ParticleSystem*> Graphics::particleSystems() { return lists().particles.live(); }
+std::vector<Camera*> Graphics::cameras() {
+    return lists().cameras.live();
+}
+std::vector<Light*> Graphics::lights() {
+    return lists().lights.live();
+}
+std::vector<Renderer*> Graphics::renderers() {
+    return lists().renderers.live();
+}
+std::vector<ParticleSystem*> Graphics::particleSystems() {
+    return lists().particles.live();
+}
 
 }  // namespace engine

@@ -24,15 +24,23 @@ void Light::bind(ClassInfo<Light>& c) {
         .field("cullingMask", &Light::cullingMask_);
 }
 
-void Light::setIntensity(float i) { intensity_ = std::max(0.f, i); }
+void Light::setIntensity(float i) {
+    intensity_ = std::max(0.f, i);
+}
 
-Vec3 Light::direction() const { return transform()->forward(); }
+Vec3 Light::direction() const {
+    return transform()->forward();
+}
 
 void Light::awake() {
     Graphics::install();
     setIntensity(intensity_);
 }
-void Light::onEnable() { Graphics::add(this); }
-void Light::onDisable() { Graphics::remove(this); }
+void Light::onEnable() {
+    Graphics::add(this);
+}
+void Light::onDisable() {
+    Graphics::remove(this);
+}
 
 }  // namespace engine

@@ -116,22 +116,31 @@ Mesh cube() {
 Mesh build(PrimitiveType type) {
     Builder b;
     switch (type) {
-        case PrimitiveType::Cube: return cube();
-        case PrimitiveType::Sphere: b.roundBody(0.5f, 0); break;
-        case PrimitiveType::Capsule: b.roundBody(0.5f, 0.5f); break;
+        case PrimitiveType::Cube:
+            return cube();
+        case PrimitiveType::Sphere:
+            b.roundBody(0.5f, 0);
+            break;
+        case PrimitiveType::Capsule:
+            b.roundBody(0.5f, 0.5f);
+            break;
         case PrimitiveType::Cylinder:
             b.tube(0.5f, -1, 1);
             b.disc(0.5f, 1, {0, 1, 0});
             b.disc(0.5f, -1, {0, -1, 0});
             break;
-        case PrimitiveType::Plane: b.face({0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {0, 1, 0}); break;
-        case PrimitiveType::Quad: b.face({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1}); break;
+        case PrimitiveType::Plane:
+            b.face({0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {0, 1, 0});
+            break;
+        case PrimitiveType::Quad:
+            b.face({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+            break;
     }
     return b.m;
 }
 
-constexpr std::array<const char*, 6> kNames{"Cube", "Sphere", "Capsule", "Cylinder", "Plane",
-                                            "Quad"};
+constexpr std::array<const char*, 6> kNames{"Cube",     "Sphere", "Capsule",
+                                            "Cylinder", "Plane",  "Quad"};
 
 std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>& namedMeshes() {
     static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> m;
@@ -147,7 +156,9 @@ std::optional<PrimitiveType> primitiveFromName(std::string_view name) {
     return std::nullopt;
 }
 
-const char* primitiveName(PrimitiveType type) { return kNames[size_t(type)]; }
+const char* primitiveName(PrimitiveType type) {
+    return kNames[size_t(type)];
+}
 
 const Mesh& Mesh::primitive(PrimitiveType type) {
     static const std::array<Mesh, 6> all = [] {

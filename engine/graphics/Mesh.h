@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

@@ -1,6 +1,5 @@
 #include "engine/graphics/MeshRenderer.h"
 
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -25,8 +24,8 @@ Bounds MeshRenderer::bounds() const {
     glm::mat4 world = transform()->localToWorldMatrix();
     Bounds out{Vec3(world * Vec4(local.center, 1)), Vec3(0)};
     for (int i = 0; i < 8; ++i) {
-        Vec3 corner = local.center + local.extents * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1,
-                                                          i & 4 ? 1 : -1);
+        Vec3 corner =
+            local.center + local.extents * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         out.encapsulate(Vec3(world * Vec4(corner, 1)));
     }
     return out;

@@ -82,7 +82,9 @@ bool ParticleSystem::isEmitting() const {
     return isPlaying() && !cycleDone_ && emissionEnabled_ && emissionRate_ > 0;
 }
 
-void ParticleSystem::setCollisionWorld(ParticleCollisionWorld* world) { collisionWorld = world; }
+void ParticleSystem::setCollisionWorld(ParticleCollisionWorld* world) {
+    collisionWorld = world;
+}
 
 void ParticleSystem::simulate(float dt) {
     if (paused_ || dt <= 0) return;
@@ -108,8 +110,10 @@ void ParticleSystem::simulate(float dt) {
         if (emissionEnabled_) pendingEmission_ += emissionRate_ * active;
         time_ += dt;
         if (time_ >= duration_) {
-            if (loop_ && duration_ > 0) time_ = std::fmod(time_, duration_);
-            else cycleDone_ = true;
+            if (loop_ && duration_ > 0)
+                time_ = std::fmod(time_, duration_);
+            else
+                cycleDone_ = true;
         }
     }
     int due = int(pendingEmission_ + kEmissionSlack);
@@ -168,8 +172,12 @@ void ParticleSystem::onEnable() {
     if (playOnAwake_) play(false);
 }
 
-void ParticleSystem::onDisable() { Graphics::remove(this); }
+void ParticleSystem::onDisable() {
+    Graphics::remove(this);
+}
 
-void ParticleSystem::update() { simulate(Time::deltaTime()); }
+void ParticleSystem::update() {
+    simulate(Time::deltaTime());
+}
 
 }  // namespace engine

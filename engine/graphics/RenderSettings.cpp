@@ -31,29 +31,47 @@ Color readColor(const char* key, Color fallback) {
     return {v[0], v[1], v[2], v[3]};
 }
 
-void writeColor(const char* key, const Color& c) { write(key, Json::array({c.r, c.g, c.b, c.a})); }
+void writeColor(const char* key, const Color& c) {
+    write(key, Json::array({c.r, c.g, c.b, c.a}));
+}
 
 }  // namespace
 
-Color RenderSettings::ambientLight() { return readColor("ambient", {0.2f, 0.2f, 0.2f, 1}); }
-void RenderSettings::setAmbientLight(const Color& c) { writeColor("ambient", c); }
+Color RenderSettings::ambientLight() {
+    return readColor("ambient", {0.2f, 0.2f, 0.2f, 1});
+}
+void RenderSettings::setAmbientLight(const Color& c) {
+    writeColor("ambient", c);
+}
 
 bool RenderSettings::fog() {
     const Json* j = setting("fog");
     return j && j->is_boolean() && j->get<bool>();
 }
-void RenderSettings::setFog(bool on) { write("fog", on); }
+void RenderSettings::setFog(bool on) {
+    write("fog", on);
+}
 
-Color RenderSettings::fogColor() { return readColor("fogColor", {0.5f, 0.5f, 0.5f, 1}); }
-void RenderSettings::setFogColor(const Color& c) { writeColor("fogColor", c); }
+Color RenderSettings::fogColor() {
+    return readColor("fogColor", {0.5f, 0.5f, 0.5f, 1});
+}
+void RenderSettings::setFogColor(const Color& c) {
+    writeColor("fogColor", c);
+}
 
 float RenderSettings::fogDensity() {
     const Json* j = setting("fogDensity");
     return j && j->is_number() ? j->get<float>() : 0.01f;
 }
-void RenderSettings::setFogDensity(float d) { write("fogDensity", d); }
+void RenderSettings::setFogDensity(float d) {
+    write("fogDensity", d);
+}
 
-Color RenderSettings::skyColor() { return readColor("skyColor", {0.32f, 0.5f, 0.78f, 1}); }
-Color RenderSettings::horizonColor() { return readColor("horizonColor", {0.75f, 0.8f, 0.86f, 1}); }
+Color RenderSettings::skyColor() {
+    return readColor("skyColor", {0.32f, 0.5f, 0.78f, 1});
+}
+Color RenderSettings::horizonColor() {
+    return readColor("horizonColor", {0.75f, 0.8f, 0.86f, 1});
+}
 
 }  // namespace engine

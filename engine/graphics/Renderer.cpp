@@ -5,12 +5,22 @@
 
 namespace engine {
 
-void Renderer::bind(ClassInfo<Renderer>& c) { c.field("material", &Renderer::material_); }
+void Renderer::bind(ClassInfo<Renderer>& c) {
+    c.field("material", &Renderer::material_);
+}
 
-Bounds Renderer::bounds() const { return {transform()->position(), Vec3(0)}; }
+Bounds Renderer::bounds() const {
+    return {transform()->position(), Vec3(0)};
+}
 
-void Renderer::awake() { Graphics::install(); }
-void Renderer::onEnable() { Graphics::add(this); }
-void Renderer::onDisable() { Graphics::remove(this); }
+void Renderer::awake() {
+    Graphics::install();
+}
+void Renderer::onEnable() {
+    Graphics::add(this);
+}
+void Renderer::onDisable() {
+    Graphics::remove(this);
+}
 
 }  // namespace engine

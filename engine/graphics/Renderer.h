@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/Bounds.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/graphics/Material.h"
-#include "engine/core/Bounds.h"
 
 namespace engine {
 

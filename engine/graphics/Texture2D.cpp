@@ -8,7 +8,8 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, Color fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(size_t(width_) * size_t(height_), fill) {}
 
 std::shared_ptr<Texture2D> Texture2D::fromColor(const Color& c) {

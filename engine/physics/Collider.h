@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Math.h"
-#include "engine/core/Bounds.h"
 
 class btCollisionShape;
 

@@ -85,8 +85,8 @@ std::map<ContactTracker::Key, ContactTracker::Touch> ContactTracker::gather(
         Stopped(const PairRules& r, std::map<Key, Touch>& o) : rules(r), out(o) {
             m_closestDistanceThreshold = kContactOffset;
         }
-        btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper* w0, int,
-                                 int, const btCollisionObjectWrapper* w1, int, int) override {
+        btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
             ColliderProxy* a = proxyAt(w0->getCollisionObject(), pt.m_index0);
             ColliderProxy* b = proxyAt(w1->getCollisionObject(), pt.m_index1);
             if (!a || !b || a->trigger || b->trigger || !rules.allowed(*a, *b)) return 0;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/CameraRay.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/CameraRay.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

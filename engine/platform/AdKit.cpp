@@ -8,7 +8,9 @@
 
 namespace engine {
 
-std::string AdKit::tag() const { return "Platform :: ads " + std::to_string(network_) + " : "; }
+std::string AdKit::tag() const {
+    return "Platform :: ads " + std::to_string(network_) + " : ";
+}
 
 void AdKit::initialize(const std::string& appId, bool testMode) {
     Platform::install();
@@ -53,7 +55,8 @@ bool AdKit::show(AdKind kind, ResultFn onResult) {
         s.script.pop_front();
     }
     opened_.raise(kind);
-    Pending p{kind, outcome.result, Time::realtimeSinceStartup() + outcome.delay, std::move(onResult)};
+    Pending p{kind, outcome.result, Time::realtimeSinceStartup() + outcome.delay,
+              std::move(onResult)};
     if (outcome.delay <= 0) {
         finish(std::move(p));
         return true;

@@ -23,12 +23,16 @@ AdKit& AdKits::network(int id) {
     return *slot;
 }
 
-bool AdKits::exists(int id) { return kits().count(id) != 0; }
+bool AdKits::exists(int id) {
+    return kits().count(id) != 0;
+}
 
 void AdKits::forEach(const std::function<void(AdKit&)>& fn) {
     for (auto& [id, kit] : kits()) fn(*kit);
 }
 
-void AdKits::clear() { kits().clear(); }
+void AdKits::clear() {
+    kits().clear();
+}
 
 }  // namespace engine

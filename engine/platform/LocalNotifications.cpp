@@ -68,9 +68,13 @@ const LocalNotification* LocalNotifications::find(int id) {
     return it == st().schedule.end() ? nullptr : &it->second;
 }
 
-const std::vector<LocalNotification>& LocalNotifications::history() { return st().history; }
+const std::vector<LocalNotification>& LocalNotifications::history() {
+    return st().history;
+}
 
-void LocalNotifications::setClock(Clock clock) { st().clock = std::move(clock); }
+void LocalNotifications::setClock(Clock clock) {
+    st().clock = std::move(clock);
+}
 
 std::chrono::system_clock::time_point LocalNotifications::now() {
     return st().clock ? st().clock() : std::chrono::system_clock::now();

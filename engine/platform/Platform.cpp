@@ -45,10 +45,13 @@ bool hasControlCharacter(const std::string& s) {
 void Platform::install() {
     if (st().installed) return;
     st().installed = true;
-    Engine::get().addHook(Phase::AfterUpdate, [] {
-        double now = Time::realtimeSinceStartup();
-        AdKits::forEach([now](AdKit& kit) { kit.deliverDue(now); });
-    }, 30);
+    Engine::get().addHook(
+        Phase::AfterUpdate,
+        [] {
+            double now = Time::realtimeSinceStartup();
+            AdKits::forEach([now](AdKit& kit) { kit.deliverDue(now); });
+        },
+        30);
     // The app's wiring (opener, share handler, facts) stays; what the run did is forgotten.
     Engine::get().addHook(Phase::Reset, [] {
         st().quit = false;
@@ -62,8 +65,9 @@ void Platform::install() {
 bool Platform::openUrl(const std::string& url) {
     install();
     if (url.empty() || hasControlCharacter(url)) {
-        Log::warning(url.empty() ? "Platform :: openUrl : nothing to open"
-                                 : "Platform :: openUrl : refused an address with control characters");
+        Log::warning(url.empty()
+                         ? "Platform :: openUrl : nothing to open"
+                         : "Platform :: openUrl : refused an address with control characters");
         return false;
     }
     st().urls.push_back(url);
@@ -72,23 +76,31 @@ bool Platform::openUrl(const std::string& url) {
     return true;
 }
 
-void Platform::setUrlOpener(UrlOpener opener) { st().opener = std::move(opener); }
+void Platform::setUrlOpener(UrlOpener opener) {
+    st().opener = std::move(opener);
+}
 
-const std::vector<std::string>& Platform::openedUrls() { return st().urls; }
+const std::vector<std::string>& Platform::openedUrls() {
+    return st().urls;
+}
 
 bool Platform::share(const ShareRequest& request) {
     install();
     st().shares.push_back(request);
-    Log::info("Platform :: share : \"" + request.headline + "\" / \"" + request.subject + "\" / \"" +
-              request.text + "\"");
+    Log::info("Platform :: share : \"" + request.headline + "\" / \"" + request.subject +
+              "\" / \"" + request.text + "\"");
     if (!st().shareHandler) return false;
     st().shareHandler(request);
     return true;
 }
 
-void Platform::setShareHandler(ShareHandler handler) { st().shareHandler = std::move(handler); }
+void Platform::setShareHandler(ShareHandler handler) {
+    st().shareHandler = std::move(handler);
+}
 
-const std::vector<ShareRequest>& Platform::shares() { return st().shares; }
+const std::vector<ShareRequest>& Platform::shares() {
+    return st().shares;
+}
 
 void Platform::requestQuit() {
     install();
@@ -96,12 +108,20 @@ void Platform::requestQuit() {
     st().quit = true;
 }
 
-bool Platform::quitRequested() { return st().quit; }
+bool Platform::quitRequested() {
+    return st().quit;
+}
 
-const AppInfo& Platform::appInfo() { return st().info; }
+const AppInfo& Platform::appInfo() {
+    return st().info;
+}
 
-void Platform::setAppInfo(AppInfo info) { st().info = std::move(info); }
+void Platform::setAppInfo(AppInfo info) {
+    st().info = std::move(info);
+}
 
-bool Platform::isAndroid() { return st().info.platform == "Android"; }
+bool Platform::isAndroid() {
+    return st().info.platform == "Android";
+}
 
 }  // namespace engine

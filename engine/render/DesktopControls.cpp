@@ -35,19 +35,32 @@ struct KeyPair {
     KeyCode key;
 };
 constexpr std::array<KeyPair, 26> kSpecialKeys{{
-    {SDLK_UP, KeyCode::UpArrow},        {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_RIGHT, KeyCode::RightArrow},  {SDLK_LEFT, KeyCode::LeftArrow},
-    {SDLK_INSERT, KeyCode::Insert},     {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},           {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_F1, KeyCode::F1},
-    {SDLK_F2, KeyCode::F2},             {SDLK_F3, KeyCode::F3},
-    {SDLK_F4, KeyCode::F4},             {SDLK_F5, KeyCode::F5},
-    {SDLK_F6, KeyCode::F6},             {SDLK_F7, KeyCode::F7},
-    {SDLK_F8, KeyCode::F8},             {SDLK_F9, KeyCode::F9},
-    {SDLK_F10, KeyCode::F10},           {SDLK_F11, KeyCode::F11},
-    {SDLK_F12, KeyCode::F12},           {SDLK_LSHIFT, KeyCode::LeftShift},
-    {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LCTRL, KeyCode::LeftControl},
-    {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_INSERT, KeyCode::Insert},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_F1, KeyCode::F1},
+    {SDLK_F2, KeyCode::F2},
+    {SDLK_F3, KeyCode::F3},
+    {SDLK_F4, KeyCode::F4},
+    {SDLK_F5, KeyCode::F5},
+    {SDLK_F6, KeyCode::F6},
+    {SDLK_F7, KeyCode::F7},
+    {SDLK_F8, KeyCode::F8},
+    {SDLK_F9, KeyCode::F9},
+    {SDLK_F10, KeyCode::F10},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_F12, KeyCode::F12},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LALT, KeyCode::LeftAlt},
 }};
 
 KeyCode toKeyCode(SDL_Keycode k) {
@@ -62,7 +75,6 @@ KeyCode toKeyCode(SDL_Keycode k) {
     }
     return KeyCode::None;
 }
-
 
 }  // namespace
 
@@ -106,7 +118,9 @@ void DesktopControls::handle(const SDL_Event& e, bool overlayWantsMouse,
         case SDL_MOUSEBUTTONDOWN:
             if (!overlayWantsMouse || captured_) mouseButton(e.button, true);
             break;
-        case SDL_MOUSEBUTTONUP: mouseButton(e.button, false); break;
+        case SDL_MOUSEBUTTONUP:
+            mouseButton(e.button, false);
+            break;
         case SDL_MOUSEMOTION:
             if (!overlayWantsMouse || captured_) mouseMotion(e.motion);
             break;
@@ -116,7 +130,8 @@ void DesktopControls::handle(const SDL_Event& e, bool overlayWantsMouse,
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -132,8 +147,10 @@ void DesktopControls::releaseAll() {
 
 void DesktopControls::key(const SDL_KeyboardEvent& e, bool down) {
     SDL_Keycode k = e.keysym.sym;
-    if (down) held_.insert(k);
-    else held_.erase(k);
+    if (down)
+        held_.insert(k);
+    else
+        held_.erase(k);
     if (down && k == SDLK_TAB) setCaptured(!captured_);
     if (down && k == SDLK_ESCAPE) setCaptured(false);
     if (KeyCode code = toKeyCode(k); code != KeyCode::None) {

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void EffectGeometry::particles(SpriteBatch& batch, const ParticleSystem& system,
-                               const Vec3& right, const Vec3& up) {
+void EffectGeometry::particles(SpriteBatch& batch, const ParticleSystem& system, const Vec3& right,
+                               const Vec3& up) {
     Color tint = system.material().color();
     for (const Particle& p : system.particles()) {
         Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
@@ -16,9 +16,9 @@ void EffectGeometry::particles(SpriteBatch& batch, const ParticleSystem& system,
     }
 }
 
-void EffectGeometry::strip(SpriteBatch& batch, const std::vector<Vec3>& points,
-                           float startWidth, float endWidth, const Color& startColor,
-                           const Color& endColor, const Vec3& eye) {
+void EffectGeometry::strip(SpriteBatch& batch, const std::vector<Vec3>& points, float startWidth,
+                           float endWidth, const Color& startColor, const Color& endColor,
+                           const Vec3& eye) {
     if (points.size() < 2) return;
     float last = float(points.size() - 1);
     for (size_t i = 0; i + 1 < points.size(); ++i) {

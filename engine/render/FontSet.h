@@ -4,7 +4,6 @@
 
 #include <imgui.h>
 
-
 namespace engine {
 
 // DejaVu Sans baked into Dear ImGui's font atlas at a few sizes (Latin and Cyrillic). UI text
@@ -15,7 +14,8 @@ public:
     // False when the font file is missing (ImGui's own font then stands in). The letters of
     // `otherScripts` that the font lacks come from `fallback`, merged into every size, when
     // that file is there.
-    bool load(const char* file, const char* fallback = nullptr, const std::string& otherScripts = {});
+    bool load(const char* file, const char* fallback = nullptr,
+              const std::string& otherScripts = {});
     // The font to draw `pixels`-high text with.
     ImFont* pick(float pixels) const;
 

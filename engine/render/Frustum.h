@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Math.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

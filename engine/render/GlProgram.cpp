@@ -61,12 +61,24 @@ GLint GlProgram::location(const char* name) {
     return loc;
 }
 
-void GlProgram::set(const char* name, int v) { glUniform1i(location(name), v); }
-void GlProgram::set(const char* name, float v) { glUniform1f(location(name), v); }
-void GlProgram::set(const char* name, const Vec2& v) { glUniform2fv(location(name), 1, &v.x); }
-void GlProgram::set(const char* name, const Vec3& v) { glUniform3fv(location(name), 1, &v.x); }
-void GlProgram::set(const char* name, const Vec4& v) { glUniform4fv(location(name), 1, &v.x); }
-void GlProgram::set(const char* name, const Color& c) { glUniform4f(location(name), c.r, c.g, c.b, c.a); }
+void GlProgram::set(const char* name, int v) {
+    glUniform1i(location(name), v);
+}
+void GlProgram::set(const char* name, float v) {
+    glUniform1f(location(name), v);
+}
+void GlProgram::set(const char* name, const Vec2& v) {
+    glUniform2fv(location(name), 1, &v.x);
+}
+void GlProgram::set(const char* name, const Vec3& v) {
+    glUniform3fv(location(name), 1, &v.x);
+}
+void GlProgram::set(const char* name, const Vec4& v) {
+    glUniform4fv(location(name), 1, &v.x);
+}
+void GlProgram::set(const char* name, const Color& c) {
+    glUniform4f(location(name), c.r, c.g, c.b, c.a);
+}
 void GlProgram::set(const char* name, const glm::mat3& m) {
     glUniformMatrix3fv(location(name), 1, GL_FALSE, glm::value_ptr(m));
 }

@@ -10,8 +10,8 @@ GpuMesh::GpuMesh(const Mesh& mesh) : count_(int(mesh.indices.size())) {
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
         Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
-        data.insert(data.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z,
-                                 n.x, n.y, n.z, uv.x, uv.y});
+        data.insert(data.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z, n.x,
+                                 n.y, n.z, uv.x, uv.y});
     }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);

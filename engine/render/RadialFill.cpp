@@ -41,9 +41,12 @@ Pivot pivotFor(FillMethod method, int origin) {
     static const std::array<float, 4> edgeIn{90, 0, -90, 180};
     static const std::array<float, 4> centreOut{-90, 0, 90, 180};  // bottom, right, top, left
     switch (method) {
-        case FillMethod::Radial90: return {corners[size_t(origin)], cornerIn[size_t(origin)], 90};
-        case FillMethod::Radial180: return {edges[size_t(origin)], edgeIn[size_t(origin)], 180};
-        default: return {Vec2(0.5f), centreOut[size_t(origin)], 360};
+        case FillMethod::Radial90:
+            return {corners[size_t(origin)], cornerIn[size_t(origin)], 90};
+        case FillMethod::Radial180:
+            return {edges[size_t(origin)], edgeIn[size_t(origin)], 180};
+        default:
+            return {Vec2(0.5f), centreOut[size_t(origin)], 360};
     }
 }
 

@@ -21,7 +21,9 @@ namespace engine {
 namespace {
 constexpr int kMaxPointLights = 4;
 
-Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+Vec3 rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 }  // namespace
 
 struct SceneRenderer::View {
@@ -62,8 +64,9 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
     (void)height;
     ++stats_.cameras;
     const Transform* t = camera.transform();
-    View view{&camera, camera.projectionMatrix() * camera.worldToCameraMatrix(), t->position(),
-              t->right(), t->up(), {}};
+    View view{&camera,       camera.projectionMatrix() * camera.worldToCameraMatrix(),
+              t->position(), t->right(),
+              t->up(),       {}};
     view.frustum = Frustum(view.viewProj);
     clear(camera, view);
 
@@ -85,9 +88,12 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
             ++stats_.culled;
             continue;
         }
-        if (m->material().transparent()) blended.push_back(m);
-        else if (!m->material().mainTexture()) batch(*m);
-        else drawMesh(*m, view);
+        if (m->material().transparent())
+            blended.push_back(m);
+        else if (!m->material().mainTexture())
+            batch(*m);
+        else
+            drawMesh(*m, view);
     }
     drawBatches();
     std::sort(blended.begin(), blended.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
@@ -125,8 +131,11 @@ void SceneRenderer::clear(const Camera& camera, const View& view) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
 }
 

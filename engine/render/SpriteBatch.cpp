@@ -28,8 +28,8 @@ SpriteBatch::~SpriteBatch() {
 }
 
 void SpriteBatch::quad(const Vec3 (&c)[4], const Color& bottom, const Color& top) {
-    const Vertex v[4] = {{c[0], bottom, {0, 0}}, {c[1], top, {0, 1}}, {c[2], top, {1, 1}},
-                         {c[3], bottom, {1, 0}}};
+    const Vertex v[4] = {
+        {c[0], bottom, {0, 0}}, {c[1], top, {0, 1}}, {c[2], top, {1, 1}}, {c[3], bottom, {1, 0}}};
     vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 

@@ -23,8 +23,8 @@ std::vector<TextLayout::Span> TextLayout::wrap(const std::string& text, float ma
         const char* p = base + start;
         const char* end = base + (nl == std::string::npos ? text.size() : nl);
         do {
-            const char* cut = maxWidth > 0 ? font_->CalcWordWrapPositionA(scale, p, end, maxWidth)
-                                           : end;
+            const char* cut =
+                maxWidth > 0 ? font_->CalcWordWrapPositionA(scale, p, end, maxWidth) : end;
             if (cut == p && p < end) cut = p + 1;  // one character wider than the box
             const char* last = cut;
             while (last > p && last[-1] == ' ') --last;

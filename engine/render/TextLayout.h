@@ -24,7 +24,7 @@ public:
     };
     struct Line {
         std::string text;
-        Vec2 position;  // top-left of the line
+        Vec2 position;              // top-left of the line
         std::vector<Piece> pieces;  // the line cut where its colour changes
     };
     TextLayout(ImFont* font, float pixels) : font_(font), pixels_(pixels) {}

@@ -25,7 +25,9 @@ GLuint makeTexture(int w, int h, const uint8_t* rgba) {
     return id;
 }
 
-uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t toByte(float v) {
+    return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 // An 8 x 8 check of magenta and black: what a picture without its file looks like.
 GLuint makeMissing() {
@@ -54,8 +56,8 @@ bool decode(Texture2D& t) {
         const stbi_uc* row = data + size_t(h - 1 - y) * size_t(w) * 4;
         for (int x = 0; x < w; ++x) {
             const stbi_uc* p = row + size_t(x) * 4;
-            pixels[size_t(y) * size_t(w) + size_t(x)] = {p[0] / 255.f, p[1] / 255.f,
-                                                         p[2] / 255.f, p[3] / 255.f};
+            pixels[size_t(y) * size_t(w) + size_t(x)] = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f,
+                                                         p[3] / 255.f};
         }
     }
     stbi_image_free(data);

@@ -42,7 +42,9 @@ void premultipliedBlend(const ImDrawList*, const ImDrawCmd*) {
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-ImVec2 im(Vec2 v) { return {v.x, v.y}; }
+ImVec2 im(Vec2 v) {
+    return {v.x, v.y};
+}
 
 // A point of the quad at fractions (u across, v up) of its sides.
 Vec2 at(const std::array<Vec2, 4>& q, float u, float v) {
@@ -190,8 +192,8 @@ bool UiPainter::sliced(ImDrawList* list, const Image& img, ImTextureID tex, cons
 }
 
 void UiPainter::radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color) {
-    std::vector<Vec2> fan = RadialFill::fan(img.fillMethod(), img.fillOrigin(),
-                                            img.fillAmount(), img.fillClockwise());
+    std::vector<Vec2> fan =
+        RadialFill::fan(img.fillMethod(), img.fillOrigin(), img.fillAmount(), img.fillClockwise());
     if (fan.size() < 3) return;
     int tris = int(fan.size()) - 2;
     list->PrimReserve(tris * 3, int(fan.size()));
@@ -208,14 +210,12 @@ void UiPainter::rawImage(ImDrawList* list, const RawImage& img, const Quad& q, u
     Rect uv = img.uvRect();
     list->PushTextureID(textureId(img.texture()));
     list->PrimReserve(6, 4);
-    list->PrimQuadUV(im(q[0]), im(q[1]), im(q[2]), im(q[3]), {uv.x, uv.y},
-                     {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height},
-                     {uv.x + uv.width, uv.y}, color);
+    list->PrimQuadUV(im(q[0]), im(q[1]), im(q[2]), im(q[3]), {uv.x, uv.y}, {uv.x, uv.y + uv.height},
+                     {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, color);
     list->PopTextureID();
 }
 
-void UiPainter::text(ImDrawList* list, const Text& t, const Quad& q, unsigned color,
-                     float scale) {
+void UiPainter::text(ImDrawList* list, const Text& t, const Quad& q, unsigned color, float scale) {
     float px = float(t.fontSize()) * scale;
     if (px < 1 || t.text().empty()) return;
     ImFont* font = fonts_.pick(px);

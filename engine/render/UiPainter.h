@@ -24,7 +24,8 @@ class Texture2D;
 // images as quads of their colour (textured, premultiplied, when their sprite has an image
 // file; sliced ones keep their frame unstretched), filled images cut to their fill amount
 // (horizontal, vertical and radial sweeps), texts in DejaVu Sans wrapped to their rectangle and
-// placed by their alignment; rows of a scrolled list only inside its window. World-space canvases are projected through the main camera.
+// placed by their alignment; rows of a scrolled list only inside its window. World-space canvases
+// are projected through the main camera.
 class UiPainter {
 public:
     UiPainter(TextureCache& textures, const FontSet& fonts) : textures_(textures), fonts_(fonts) {}
@@ -41,8 +42,7 @@ private:
     void rawImage(ImDrawList* list, const RawImage& img, const Quad& q, unsigned color);
     void text(ImDrawList* list, const Text& t, const Quad& q, unsigned color, float scale);
     void radial(ImDrawList* list, const Image& img, const Quad& q, unsigned color);
-    bool sliced(ImDrawList* list, const Image& img, ImTextureID tex, const Quad& q,
-                unsigned color);
+    bool sliced(ImDrawList* list, const Image& img, ImTextureID tex, const Quad& q, unsigned color);
     ImTextureID textureId(const std::string& name);
     void blend(ImDrawList* list, bool premultiplied);
 

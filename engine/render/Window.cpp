@@ -35,7 +35,9 @@ namespace {
 constexpr float kMaxFrame = 0.1f;  // a hitch never turns into one huge step
 constexpr float kScreenshotDefaultSeconds = 1.f;
 
-void logSdlError(const char* what) { Log::error(std::string("Window :: ") + what + " : " + SDL_GetError()); }
+void logSdlError(const char* what) {
+    Log::error(std::string("Window :: ") + what + " : " + SDL_GetError());
+}
 }  // namespace
 
 struct Window::Impl {
@@ -77,9 +79,13 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
 }
 
-Window::~Window() { impl_->close(); }
+Window::~Window() {
+    impl_->close();
+}
 
-bool Window::open() { return impl_->open(); }
+bool Window::open() {
+    return impl_->open();
+}
 
 bool Window::Impl::open() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -91,8 +97,8 @@ bool Window::Impl::open() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, options.width, options.height,
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         logSdlError("SDL_CreateWindow");
@@ -104,9 +110,11 @@ bool Window::Impl::open() {
         return false;
     }
     SDL_GL_MakeCurrent(window, gl);
-    if (!options.paced) SDL_GL_SetSwapInterval(0);
-    else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive, else plain
-    SDL_DisableScreenSaver();  // the phone keeps its screen on while playing
+    if (!options.paced)
+        SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);  // adaptive, else plain
+    SDL_DisableScreenSaver();       // the phone keeps its screen on while playing
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -211,8 +219,10 @@ bool Window::Impl::saveScreenshot() const {
     }
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
     bool ok = PngWriter::write(options.screenshot, w, h, flipped);
-    if (ok) Log::info("Window :: screenshot " + options.screenshot.string());
-    else Log::error("Window :: cannot write screenshot " + options.screenshot.string());
+    if (ok)
+        Log::info("Window :: screenshot " + options.screenshot.string());
+    else
+        Log::error("Window :: cannot write screenshot " + options.screenshot.string());
     return ok;
 }
 

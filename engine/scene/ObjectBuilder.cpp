@@ -178,7 +178,8 @@ GameObject* ObjectBuilder::build(const std::shared_ptr<const Json>& doc, const J
         applyCommon(go, node);
         if (auto it = node.find("components"); it != node.end()) addComponents(go, *it);
         if (auto it = node.find("children"); it != node.end()) {
-            if (!it->is_array()) error("\"children\" of " + go->name() + " is not a list");
+            if (!it->is_array())
+                error("\"children\" of " + go->name() + " is not a list");
             else
                 for (const Json& child : *it) {
                     if (budget_->failed) break;
@@ -228,7 +229,8 @@ GameObject* finishCopy(ObjectBuilder& b, GameObject* go, Transform* parent, cons
     return go;
 }
 
-GameObject* copyTemplate(const TemplateRef& t, Transform* parent, const Vec3* pos, const Quat* rot) {
+GameObject* copyTemplate(const TemplateRef& t, Transform* parent, const Vec3* pos,
+                         const Quat* rot) {
     if (!t) {
         Log::error("Instantiate :: the template is null");
         return nullptr;

@@ -24,19 +24,24 @@ std::optional<std::string> readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
-
 }  // namespace
 
-const std::filesystem::path& Resources::assetsRoot() { return AssetPaths::root(); }
+const std::filesystem::path& Resources::assetsRoot() {
+    return AssetPaths::root();
+}
 
 void Resources::setAssetsRoot(std::filesystem::path root) {
     AssetPaths::setRoot(std::move(root));
     clearCache();
 }
 
-void Resources::clearCache() { cache().clear(); }
+void Resources::clearCache() {
+    cache().clear();
+}
 
-bool Resources::isSafePath(std::string_view path) { return AssetPaths::isSafe(path); }
+bool Resources::isSafePath(std::string_view path) {
+    return AssetPaths::isSafe(path);
+}
 
 Json Resources::parseData(std::string_view text) {
     bool tooDeep = false;
@@ -73,8 +78,9 @@ TemplateRef Resources::loadTemplate(std::string_view path) {
     auto text = readFile(*file);
     Json doc = text ? parseData(*text) : Json();
     if (!doc.is_object()) {
-        Log::error("Resources :: loadTemplate : " + key + " is not a JSON object (or nests deeper " +
-                   "than " + std::to_string(kMaxDataDepth) + ")");
+        Log::error("Resources :: loadTemplate : " + key +
+                   " is not a JSON object (or nests deeper " + "than " +
+                   std::to_string(kMaxDataDepth) + ")");
         return nullptr;
     }
     auto t = std::make_shared<Template>();
@@ -98,10 +104,12 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
 void FieldIO<TemplateRef>::read(const Json& j, TemplateRef& out, LoadContext& ctx) {
     if (j.is_null()) return void(out = nullptr);
     std::string path;
-    if (j.is_string()) path = j.get<std::string>();
+    if (j.is_string())
+        path = j.get<std::string>();
     else if (j.is_object() && j.contains("template") && j["template"].is_string())
         path = j["template"].get<std::string>();
-    else return ctx.error("a template is {\"template\": \"path\"}: " + j.dump());
+    else
+        return ctx.error("a template is {\"template\": \"path\"}: " + j.dump());
     out = Resources::loadTemplate(path);
     if (!out) ctx.error("missing template " + path);
 }

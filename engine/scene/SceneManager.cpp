@@ -37,7 +37,9 @@ std::filesystem::path sceneFile(std::string_view name) {
     return Resources::scenesRoot() / (std::string(name) + ".json");
 }
 
-bool validName(std::string_view name) { return Resources::isSafePath(name); }
+bool validName(std::string_view name) {
+    return Resources::isSafePath(name);
+}
 
 void unloadAllButKept() {
     Engine& e = Engine::get();
@@ -191,14 +193,20 @@ Scene* SceneManager::loadNow(std::string_view name, LoadSceneMode mode) {
     return build(name, mode);
 }
 
-Scene* SceneManager::getActiveScene() { return Engine::get().activeScene(); }
+Scene* SceneManager::getActiveScene() {
+    return Engine::get().activeScene();
+}
 bool SceneManager::setActiveScene(Scene* scene) {
     if (!scene || !scene->isLoaded()) return false;
     Engine::get().setActiveScene(scene);
     return Engine::get().activeScene() == scene;
 }
-Scene* SceneManager::getSceneByName(std::string_view name) { return Engine::get().findScene(name); }
-int SceneManager::sceneCount() { return int(Engine::get().scenes().size()); }
+Scene* SceneManager::getSceneByName(std::string_view name) {
+    return Engine::get().findScene(name);
+}
+int SceneManager::sceneCount() {
+    return int(Engine::get().scenes().size());
+}
 Scene* SceneManager::getSceneAt(int index) {
     auto s = Engine::get().scenes();
     return index >= 0 && index < int(s.size()) ? s[size_t(index)] : nullptr;

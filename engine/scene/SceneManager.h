@@ -31,8 +31,8 @@ private:
 class SceneManager {
 public:
     static void loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(
+        std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> unloadSceneAsync(std::string_view name);
     // Loads at once (start-up, tools, tests): no waiting for the end of the frame.
     static Scene* loadNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -25,12 +25,18 @@ float outBounce(float t) {
 float applyEase(Ease ease, float t) {
     t = std::clamp(t, 0.f, 1.f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InBounce: return 1 - outBounce(1 - t);
-        case Ease::OutBounce: return outBounce(t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InBounce:
+            return 1 - outBounce(1 - t);
+        case Ease::OutBounce:
+            return outBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1 - outBounce(1 - 2 * t)) * 0.5f : (1 + outBounce(2 * t - 1)) * 0.5f;
     }

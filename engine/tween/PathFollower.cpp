@@ -112,7 +112,9 @@ void PathFollower::resume() {
     if (state_ == State::Paused) state_ = State::Moving;
 }
 
-void PathFollower::stop() { state_ = State::Idle; }
+void PathFollower::stop() {
+    state_ = State::Idle;
+}
 
 void PathFollower::face(Vec3 d) {
     if (orient_ == PathOrient::None) return;

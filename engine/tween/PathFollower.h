@@ -58,7 +58,7 @@ public:
     bool isMoving() const { return state_ == State::Moving; }
     bool isPaused() const { return state_ == State::Paused; }
     bool finished() const { return finished_; }
-    int targetIndex() const { return index_; }  // 0-based point it heads for
+    int targetIndex() const { return index_; }        // 0-based point it heads for
     int lastReached() const { return lastReached_; }  // 1-based, 0 before the first
 
     void update() override;

@@ -10,8 +10,7 @@ namespace engine {
 // rotations, colours and plain values.
 class PropertyTween : public Tween {
 public:
-    PropertyTween(double duration, std::function<void()> capture,
-                  std::function<void(float)> apply);
+    PropertyTween(double duration, std::function<void()> capture, std::function<void(float)> apply);
 
 protected:
     void startValues() override;

@@ -71,7 +71,9 @@ Tween& Tween::onComplete(Callback fn, Object* owner) {
     return *this;
 }
 
-Object* Tween::target() const { return target_.get(); }
+Object* Tween::target() const {
+    return target_.get();
+}
 
 double Tween::fullDuration() const {
     if (loops_ == kInfinite) return std::numeric_limits<double>::infinity();
@@ -85,8 +87,12 @@ int Tween::completedLoops() const {
     return loops_ == kInfinite ? k : std::min(k, loops_);
 }
 
-void Tween::pause() { playing_ = false; }
-void Tween::play() { playing_ = !killed_; }
+void Tween::pause() {
+    playing_ = false;
+}
+void Tween::play() {
+    playing_ = !killed_;
+}
 
 void Tween::playForward() {
     backwards_ = false;
@@ -203,8 +209,10 @@ void Tween::step(float dt) {
     }
     seek(pos_ + dt, true);
     if (killed_ || pos_ < fullDuration()) return;
-    if (autoKill_) markKilled();
-    else playing_ = false;
+    if (autoKill_)
+        markKilled();
+    else
+        playing_ = false;
 }
 
 }  // namespace engine

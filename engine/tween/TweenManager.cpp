@@ -35,10 +35,13 @@ void TweenManager::install() {
     registerClass<TweenPosition>();
     registerClass<TweenScale>();
     Engine::get().addHook(Phase::AfterUpdate, &TweenManager::step, 20);
-    Engine::get().addHook(Phase::Reset, [] {
-        killAll(false);
-        live().clear();
-    }, 0);
+    Engine::get().addHook(
+        Phase::Reset,
+        [] {
+            killAll(false);
+            live().clear();
+        },
+        0);
 }
 
 void TweenManager::add(TweenPtr tween) {
@@ -75,9 +78,8 @@ int TweenManager::killAll(bool complete) {
 }
 
 bool TweenManager::isTweening(const Object* target) {
-    return std::any_of(live().begin(), live().end(), [&](const TweenPtr& t) {
-        return t->isActive() && boundTo(*t, target);
-    });
+    return std::any_of(live().begin(), live().end(),
+                       [&](const TweenPtr& t) { return t->isActive() && boundTo(*t, target); });
 }
 
 int TweenManager::count() {

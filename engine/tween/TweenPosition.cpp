@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void TweenPosition::write(const Vec3& value) { transform()->setLocalPosition(value); }
+void TweenPosition::write(const Vec3& value) {
+    transform()->setLocalPosition(value);
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void TweenScale::write(const Vec3& value) { transform()->setLocalScale(value); }
+void TweenScale::write(const Vec3& value) {
+    transform()->setLocalScale(value);
+}
 
 }  // namespace engine

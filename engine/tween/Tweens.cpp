@@ -72,36 +72,36 @@ TweenPtr Tweens::punchScale(Transform* t, const Vec3& punch, float duration, int
         });
 }
 
-TweenPtr Tweens::anchorPos(Object* target, std::function<Vec2()> get,
-                           std::function<void(Vec2)> set, Vec2 to, float duration) {
+TweenPtr Tweens::anchorPos(Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set,
+                           Vec2 to, float duration) {
     return Tweens::to<Vec2>(target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr Tweens::color(Object* target, std::function<Color()> get,
-                       std::function<void(Color)> set, Color to, float duration) {
+TweenPtr Tweens::color(Object* target, std::function<Color()> get, std::function<void(Color)> set,
+                       Color to, float duration) {
     return Tweens::to<Color>(target, std::move(get), std::move(set), to, duration);
 }
 
-TweenPtr Tweens::alpha(Object* target, std::function<float()> get,
-                       std::function<void(float)> set, float to, float duration) {
+TweenPtr Tweens::alpha(Object* target, std::function<float()> get, std::function<void(float)> set,
+                       float to, float duration) {
     return Tweens::to<float>(target, std::move(get), std::move(set), to, duration);
 }
 
 TweenPtr Tweens::value(float from, float to, float duration, std::function<void(float)> onValue) {
-    auto tween = std::make_shared<PropertyTween>(
-        duration, nullptr, [=](float e) { onValue(lerp(from, to, e)); });
+    auto tween = std::make_shared<PropertyTween>(duration, nullptr,
+                                                 [=](float e) { onValue(lerp(from, to, e)); });
     return start(std::move(tween), nullptr);
 }
 
 TweenPtr Tweens::value(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> onValue) {
-    auto tween = std::make_shared<PropertyTween>(
-        duration, nullptr, [=](float e) { onValue(lerp(from, to, e)); });
+    auto tween = std::make_shared<PropertyTween>(duration, nullptr,
+                                                 [=](float e) { onValue(lerp(from, to, e)); });
     return start(std::move(tween), nullptr);
 }
 
 TweenPtr Tweens::value(Color from, Color to, float duration, std::function<void(Color)> onValue) {
-    auto tween = std::make_shared<PropertyTween>(
-        duration, nullptr, [=](float e) { onValue(lerp(from, to, e)); });
+    auto tween = std::make_shared<PropertyTween>(duration, nullptr,
+                                                 [=](float e) { onValue(lerp(from, to, e)); });
     return start(std::move(tween), nullptr);
 }
 
@@ -117,8 +117,14 @@ TweenPtr Tweens::delayedCall(float delay, std::function<void()> fn, Object* owne
     return start(std::move(tween), owner);
 }
 
-int Tweens::kill(const Object* target, bool complete) { return TweenManager::kill(target, complete); }
-int Tweens::killAll(bool complete) { return TweenManager::killAll(complete); }
-bool Tweens::isTweening(const Object* target) { return TweenManager::isTweening(target); }
+int Tweens::kill(const Object* target, bool complete) {
+    return TweenManager::kill(target, complete);
+}
+int Tweens::killAll(bool complete) {
+    return TweenManager::killAll(complete);
+}
+bool Tweens::isTweening(const Object* target) {
+    return TweenManager::isTweening(target);
+}
 
 }  // namespace engine

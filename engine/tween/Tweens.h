@@ -33,8 +33,8 @@ public:
                                float elasticity = 1);
 
     template <class T>
-    static TweenPtr to(Object* target, std::function<T()> get, std::function<void(T)> set,
-                       T end, float duration);
+    static TweenPtr to(Object* target, std::function<T()> get, std::function<void(T)> set, T end,
+                       float duration);
     static TweenPtr anchorPos(Object* target, std::function<Vec2()> get,
                               std::function<void(Vec2)> set, Vec2 to, float duration);
     static TweenPtr color(Object* target, std::function<Color()> get,

@@ -19,7 +19,7 @@ struct PointerEventData {
     Vec2 position{0};
     Vec2 delta{0};  // since the previous frame
     Vec2 pressPosition{0};
-    Vec2 scrollDelta{0};  // the wheel this frame, in notches
+    Vec2 scrollDelta{0};                  // the wheel this frame, in notches
     RaycastResult pointerCurrentRaycast;  // the topmost graphic under the pointer now
     RaycastResult pointerPressRaycast;    // ... when it went down
     Ref<GameObject> pointerEnter;         // the object the pointer is over

@@ -67,7 +67,8 @@ RichText RichText::parse(std::string_view text) {
         Run& last = out.runs.back();
         if (last.begin == out.plain.size()) {
             last.color = c;  // nothing drawn in the last run yet: change it in place
-            if (out.runs.size() > 1 && out.runs[out.runs.size() - 2].color == c) out.runs.pop_back();
+            if (out.runs.size() > 1 && out.runs[out.runs.size() - 2].color == c)
+                out.runs.pop_back();
         } else if (last.color != c) {
             out.runs.push_back({out.plain.size(), c});
         }

@@ -55,7 +55,8 @@ RectTransform* ScrollView::contentRect() {
 std::optional<Rect> ScrollView::screenWindow() {
     auto* rt = gameObject()->getComponent<RectTransform>();
     Canvas* canvas = gameObject()->getComponentInParent<Canvas>();
-    if (!rt || !canvas || canvas->rootCanvas()->renderMode() != RenderMode::ScreenSpace) return std::nullopt;
+    if (!rt || !canvas || canvas->rootCanvas()->renderMode() != RenderMode::ScreenSpace)
+        return std::nullopt;
     return boundsOf(rt);
 }
 
@@ -67,7 +68,8 @@ bool ScrollView::bounds(Rect& window, Rect& extent) {
     extent = boundsOf(c);
     for (Transform* t : c->transform()->children()) {
         if (!t->gameObject()->activeSelf()) continue;
-        if (auto* rt = t->gameObject()->getComponent<RectTransform>()) extent = unite(extent, boundsOf(rt));
+        if (auto* rt = t->gameObject()->getComponent<RectTransform>())
+            extent = unite(extent, boundsOf(rt));
     }
     return true;
 }
@@ -88,9 +90,11 @@ void ScrollView::move(Vec2 pixels) {
     const Vec2 back = (*home_ - c->anchoredPosition()) * ppu;
     Vec2 d(0);
     if (horizontal)
-        d.x = clampAxis(pixels.x, back.x, window.x, window.x + window.width, extent.x, extent.x + extent.width);
+        d.x = clampAxis(pixels.x, back.x, window.x, window.x + window.width, extent.x,
+                        extent.x + extent.width);
     if (vertical)
-        d.y = clampAxis(pixels.y, back.y, window.y, window.y + window.height, extent.y, extent.y + extent.height);
+        d.y = clampAxis(pixels.y, back.y, window.y, window.y + window.height, extent.y,
+                        extent.y + extent.height);
     if (glm::length(d) < 0.001f) return;
     c->setAnchoredPosition(c->anchoredPosition() + d / ppu);
 }

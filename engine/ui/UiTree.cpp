@@ -80,7 +80,8 @@ std::vector<UiTree::DrawItem> UiTree::drawList() {
         if (auto it = tints.find(e.graphic); it != tints.end()) {
             c = {c.r * it->second.r, c.g * it->second.g, c.b * it->second.b, c.a * it->second.a};
         }
-        out.push_back({Ref<Graphic>(e.graphic), Ref<Canvas>(e.root), rt->worldCorners(), c, e.clip});
+        out.push_back(
+            {Ref<Graphic>(e.graphic), Ref<Canvas>(e.root), rt->worldCorners(), c, e.clip});
     }
     return out;
 }

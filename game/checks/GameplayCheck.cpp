@@ -9,6 +9,8 @@
 #include "engine/l10n/Localization.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/checks/SoundCheck.h"
+#include "game/checks/WeaponSlotCheck.h"
 #include "game/data/GameController.h"
 #include "game/data/VxGameDataLoaderInspector.h"
 #include "game/stage/EventManager.h"
@@ -16,10 +18,8 @@
 #include "game/stage/MissionManager.h"
 #include "game/stage/MissionOrganiser.h"
 #include "game/stage/ObjectPool.h"
-#include "game/checks/SoundCheck.h"
 #include "game/stage/SoundController.h"
 #include "game/stage/StageEnvironment.h"
-#include "game/checks/WeaponSlotCheck.h"
 // The player's side lives in later areas; their libraries come with the game's setup.
 #include "engine/core/ClassInfo.h"
 #include "engine/graphics/Camera.h"
@@ -127,10 +127,10 @@ void checkLaunchers(const WeaponController& c, const std::set<std::string>& pool
 
 bool GameplayCheck::classesKnown(ContentReport& r) {
     bool ok = true;
-    for (const char* name : {"AllGameControllers", "playercontroller", "weaponselector",
-                             "genericShooter", "raycastfire", "EnemySoldier", "Damage_Tps",
-                             "machinegun", "Thumper", "flamethrower", "molotov", "DestructionVehicle",
-                             "UIController"}) {
+    for (const char* name :
+         {"AllGameControllers", "playercontroller", "weaponselector", "genericShooter",
+          "raycastfire", "EnemySoldier", "Damage_Tps", "machinegun", "Thumper", "flamethrower",
+          "molotov", "DestructionVehicle", "UIController"}) {
         ok = r.expect(engine::ClassRegistry::find(name) != nullptr, "classes",
                       std::string(name) + " is not registered (set the game up first)") &&
              ok;
@@ -155,7 +155,8 @@ int GameplayCheck::checkPlayers(engine::Scene* scene, int gunCount, ContentRepor
         const WeaponController* c = reg.allControllers[id].get();
         const engine::GameObject* rig = reg.allControllersCameras[id].get();
         r.counted("player controllers");
-        if (!r.expect(c != nullptr && rig != nullptr, at, "no controller or no camera rig")) continue;
+        if (!r.expect(c != nullptr && rig != nullptr, at, "no controller or no camera rig"))
+            continue;
         const engine::GameObject* go = c->gameObject();
         r.expect(go->compareTag("Player"), at, "a controller is tagged \"Player\"");
         r.expect(!go->activeSelf(), at, "controllers wait hidden until the stage places one");
@@ -163,8 +164,10 @@ int GameplayCheck::checkPlayers(engine::Scene* scene, int gunCount, ContentRepor
         r.expect(bool(c->targetPoint), at, "no targetPoint for the enemies' aim");
         r.expect(rig->getComponentInChildren<engine::Camera>(true) != nullptr, at,
                  "the rig has no camera");
-        if (id == 1) checkSoldier(*c, gunCount, at, r);
-        else checkLaunchers(*c, pools, at, r);
+        if (id == 1)
+            checkSoldier(*c, gunCount, at, r);
+        else
+            checkLaunchers(*c, pools, at, r);
     }
     return int(n);
 }

@@ -63,14 +63,13 @@ void OrganiserCheck::check(const LevelOrganiser& o, const std::string& where, in
     for (size_t i = 0; i < waves.locationsMeta.size(); ++i) {
         const SingleLocationWaveMeta& loc = waves.locationsMeta[i];
         total += loc.soldierEnemiesMeta.enemiesCount + loc.tankParams.enemiesCount +
-                 loc.HeliParams.enemiesCount + loc.HumveeParams.enemiesCount +
-                 loc.animalTaskCount;
+                 loc.HeliParams.enemiesCount + loc.HumveeParams.enemiesCount + loc.animalTaskCount;
         checkLocation(o, loc, where + " location " + std::to_string(i + 1), r);
     }
     // The HUD's progress divides by it.
-    r.expect(
-        waves.totalLevelEnemies > 0 && waves.totalLevelEnemies == total, where,
-        "totalLevelEnemies must be the locations' enemies and prize animals summed (" + std::to_string(total) + ")");
+    r.expect(waves.totalLevelEnemies > 0 && waves.totalLevelEnemies == total, where,
+             "totalLevelEnemies must be the locations' enemies and prize animals summed (" +
+                 std::to_string(total) + ")");
 }
 
 // The stage's animals live under its organiser: the hunt must find enough prize animals (each

@@ -5,11 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/PathFollower.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/data/EnemyMeta.h"
 #include "game/enemies/HeliAI.h"
 #include "game/enemies/VxFixedGunnerWeaponController.h"
-#include "engine/tween/PathFollower.h"
 #include "game/stage/LevelOrganiser.h"
 // The player's side lives in later areas; their libraries come with the game's setup.
 #include "game/player/AllGameControllers.h"
@@ -95,7 +95,8 @@ void checkEmplacements(const LevelOrganiser& o, size_t location,
          o.gameObject()->getComponentsInChildren<VxFixedGunnerWeaponController>(true)) {
         const engine::Transform* under = gun->transform();
         while (under->parent() && under->parent() != o.transform()) under = under->parent();
-        const bool inLocation = under->parent() && under->gameObject()->name().rfind("Location", 0) == 0;
+        const bool inLocation =
+            under->parent() && under->gameObject()->name().rfind("Location", 0) == 0;
         if (inLocation ? under->gameObject()->name() != own : location != 0) continue;
         const float d = farthestFrom(starts, gun->transform()->position());
         r.counted("enemies in reach");
@@ -114,7 +115,8 @@ void checkHelicopters(const LevelOrganiser& o, size_t location,
     for (const HeliAI* heli : o.gameObject()->getComponentsInChildren<HeliAI>(true)) {
         const engine::Transform* under = heli->transform();
         while (under->parent() && under->parent() != o.transform()) under = under->parent();
-        const bool inLocation = under->parent() && under->gameObject()->name().rfind("Location", 0) == 0;
+        const bool inLocation =
+            under->parent() && under->gameObject()->name().rfind("Location", 0) == 0;
         if (inLocation ? under->gameObject()->name() != own : location != 0) continue;
         std::vector<engine::Vec3> places;
         for (const auto& t : heli->heli_origin)

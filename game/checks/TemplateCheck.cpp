@@ -11,6 +11,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/PathFollower.h"
+#include "game/checks/SoundCheck.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/enemies/EnemySoldier.h"
 #include "game/enemies/PartDetector.h"
@@ -18,7 +19,6 @@
 #include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/player/WeaponLauncher.h"
 #include "game/stage/DummypooledObject.h"
-#include "game/checks/SoundCheck.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/HitEffectPooling.h"
 
@@ -113,8 +113,8 @@ void checkPooled(const engine::GameObject* copy, const std::string& path, const 
              "the pool finds its kind by the template's name " + kind);
     const auto* round = copy->getComponent<Damage_Tps>();
     // A copy must go back after every use; the once-only return lets copies pile up.
-    const bool returns = copy->getComponent<HitEffectPooling>() != nullptr ||
-                         (round && round->isPooling);
+    const bool returns =
+        copy->getComponent<HitEffectPooling>() != nullptr || (round && round->isPooling);
     const bool once = copy->getComponent<DummypooledObject>() != nullptr;
     r.expect(returns || once, where, "never goes back to its pool");
     r.expect(returns || !once, where, "goes back to its pool after its first use only");

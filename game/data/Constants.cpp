@@ -39,28 +39,56 @@ Constants::Settings Constants::fromSettingsFile() {
     return s;
 }
 
-void Constants::configure(const Settings& settings) { values() = derive(settings); }
+void Constants::configure(const Settings& settings) {
+    values() = derive(settings);
+}
 
-const std::string& Constants::rewardedPlacement() { return values().rewardedPlacement; }
-const std::string& Constants::GAME_NAME() { return values().gameName; }
-const std::string& Constants::GAME_VERSION() { return values().gameVersion; }
-const std::string& Constants::RATE_US_LINK() { return values().rateUsLink; }
-const std::string& Constants::MORE_GAMES_LINK() { return values().moreGamesLink; }
+const std::string& Constants::rewardedPlacement() {
+    return values().rewardedPlacement;
+}
+const std::string& Constants::GAME_NAME() {
+    return values().gameName;
+}
+const std::string& Constants::GAME_VERSION() {
+    return values().gameVersion;
+}
+const std::string& Constants::RATE_US_LINK() {
+    return values().rateUsLink;
+}
+const std::string& Constants::MORE_GAMES_LINK() {
+    return values().moreGamesLink;
+}
 
 // The settings are the audio system's two gates: a change closes or opens its gate at once.
-bool Constants::isSoundOn() { return Prefs::getInt("sound", 0) == 0; }
+bool Constants::isSoundOn() {
+    return Prefs::getInt("sound", 0) == 0;
+}
 void Constants::setSound(int val) {
     Prefs::setInt("sound", val);
     engine::AudioSystem::setChannelOpen(engine::AudioChannel::Sound, isSoundOn());
 }
-bool Constants::isMusicOn() { return Prefs::getInt("music", 0) == 0; }
+bool Constants::isMusicOn() {
+    return Prefs::getInt("music", 0) == 0;
+}
 void Constants::setMusic(int val) {
     Prefs::setInt("music", val);
     engine::AudioSystem::setChannelOpen(engine::AudioChannel::Music, isMusicOn());
 }
-float Constants::getSensitivity() { return Prefs::getFloat("sensitivity", 1.0f); }
-void Constants::setSensitivity(float val) { Prefs::setFloat("sensitivity", val); }
-bool Constants::isTutorialCompleted() { return Prefs::getInt("tutorialCompleted", 0) != 0; }
-void Constants::setTutorialComplete() { Prefs::setInt("tutorialCompleted", 1); }
-int Constants::GetCurrentTutorialStep() { return Prefs::getInt("tutorialStep", 1); }
-void Constants::SetCurrentTutorialStep(int s) { Prefs::setInt("tutorialStep", s); }
+float Constants::getSensitivity() {
+    return Prefs::getFloat("sensitivity", 1.0f);
+}
+void Constants::setSensitivity(float val) {
+    Prefs::setFloat("sensitivity", val);
+}
+bool Constants::isTutorialCompleted() {
+    return Prefs::getInt("tutorialCompleted", 0) != 0;
+}
+void Constants::setTutorialComplete() {
+    Prefs::setInt("tutorialCompleted", 1);
+}
+int Constants::GetCurrentTutorialStep() {
+    return Prefs::getInt("tutorialStep", 1);
+}
+void Constants::SetCurrentTutorialStep(int s) {
+    Prefs::setInt("tutorialStep", s);
+}

@@ -1,3 +1,5 @@
 #include "game/data/EnemyLevelMeta.h"
 
-void EnemyLevelMeta::InitFillIndex() { positionFillIndex.assign(wavesMeta.size(), false); }
+void EnemyLevelMeta::InitFillIndex() {
+    positionFillIndex.assign(wavesMeta.size(), false);
+}

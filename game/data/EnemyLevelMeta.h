@@ -13,7 +13,7 @@ struct EnemyLevelMeta {
     std::vector<engine::Ref<EnemyMeta>> initialMeta;  // filled when the location starts
     std::vector<engine::Ref<EnemyMeta>> wavesMeta;    // one slot per wave enemy, each used once
     std::vector<EnemyLevelMetaPerWave> perWaveMeta;
-    MoveableMeta moveableMeta;  // not read
+    MoveableMeta moveableMeta;               // not read
     std::vector<int> waveGenerationAtCount;  // wave w comes when the kill count reaches [w]
     std::vector<int> enemiesCountInWave;
     // Run time.

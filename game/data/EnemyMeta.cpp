@@ -18,7 +18,9 @@ void EnemyMeta::bind(engine::ClassInfo<EnemyMeta>& c) {
         .field("delayTime", &EnemyMeta::delayTime);
 }
 
-void EnemyMeta::awake() { enemyTransform = transform(); }
+void EnemyMeta::awake() {
+    enemyTransform = transform();
+}
 
 void EnemyMeta::CopyCOnstructor(const EnemyMeta& meta) {
     path = meta.path;

@@ -14,10 +14,10 @@
 // is an EnemyMeta made on its own (never added to an object) and filled by CopyCOnstructor.
 class EnemyMeta : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> path;       // the object carrying the waypoint path
+    engine::Ref<engine::GameObject> path;           // the object carrying the waypoint path
     engine::Ref<engine::Transform> enemyTransform;  // the slot's own transform
     float speed = 2;
-    engine::TemplateRef enemyPrefab;  // copied with the rest, not read
+    engine::TemplateRef enemyPrefab;   // copied with the rest, not read
     std::vector<int> stopPoint{2, 4};  // path points where the enemy stops
     float attackTime = 2;
     float damageToPlayer = 2;

@@ -44,8 +44,10 @@ UnlockState storedUnlockState(int totalLevels) {
     auto state = UnlockState::parse(text);
     if (state && state->mission >= 1 && state->stage >= 1) return *state;
     UnlockState proven = provenByRecords(totalLevels);
-    Log::warning("GameController :: unlock state : \"" + text + "\" is no mission_stage pair, "
-                 "read as " + proven.toString());
+    Log::warning("GameController :: unlock state : \"" + text +
+                 "\" is no mission_stage pair, "
+                 "read as " +
+                 proven.toString());
     return proven;
 }
 
@@ -88,8 +90,10 @@ int GameController::getUnlockedLevels() {
 void GameController::writeUnlockState(int mission, int stage) {
     UnlockState next{mission, stage};
     UnlockState stored = storedUnlockState(totalLevels);
-    if (before(next, stored)) next = stored;
-    else Prefs::setString(kUnlockKey, next.toString());
+    if (before(next, stored))
+        next = stored;
+    else
+        Prefs::setString(kUnlockKey, next.toString());
     unlockedMissions = next.mission;
     unlockedLevels = next.stage;
 }

@@ -33,8 +33,8 @@ class PromotionalSplashScreenController;
 // Slots are handles: a manager or scene controller that is gone reads as empty.
 class GameController : public Singleton<GameController> {
 public:
-    int SelectedMission = 1;  // 1-based
-    int SelectedLevel = 1;    // 1-based, within SelectedMission
+    int SelectedMission = 1;   // 1-based
+    int SelectedLevel = 1;     // 1-based, within SelectedMission
     int unlockedMissions = 0;  // in memory; 0 until the unlock state is read
     int unlockedLevels = 0;
     int totalLevels = 8;  // stages in every mission

@@ -8,12 +8,19 @@
 // One gun of the catalogue: its price and its six upgradeable properties, with the values of
 // their current levels.
 struct GunModel {
-    enum Item { ClipSize = 0, Damage = 1, ReloadTime = 2, Zoom = 3, FireRate = 4, TotalBullets = 5 };
+    enum Item {
+        ClipSize = 0,
+        Damage = 1,
+        ReloadTime = 2,
+        Zoom = 3,
+        FireRate = 4,
+        TotalBullets = 5
+    };
     static constexpr int kItemCount = 6;
 
     std::string name;
-    int id = 0;  // expected to equal the gun's index in the catalogue
-    int weaponCost = 0;  // cash price
+    int id = 0;                             // expected to equal the gun's index in the catalogue
+    int weaponCost = 0;                     // cash price
     std::vector<UpgradeItem> upgradeItems;  // exactly six, in Item order
     // Derived by updateAllValues from the current levels.
     int clipSize = 0;

@@ -7,8 +7,8 @@
 
 // One stage of the stage list as the level designers set it.
 struct LevelFromInspector {
-    std::string lvlNumber;     // title on the stage-details panel
-    std::string lvlBriefings;  // briefing text
+    std::string lvlNumber;       // title on the stage-details panel
+    std::string lvlBriefings;    // briefing text
     std::vector<int> bonusList;  // reward: [0] cash, [1] gold coins, [2] experience
     // Carried by the data; play takes these from the stage's level organiser.
     int lvlMode = 0;

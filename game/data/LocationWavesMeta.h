@@ -9,7 +9,7 @@ struct LocationWavesMeta {
     int totalLevelEnemies = 0;  // enemies to kill in the whole stage
     int totalLocations = 0;
     std::vector<SingleLocationWaveMeta> locationsMeta;  // location 1 first
-    int currentLocationId = 1;  // 1-based; the level organiser advances it
+    int currentLocationId = 1;                          // 1-based; the level organiser advances it
 
     // Entry currentLocationId; null (with a log line) outside the list.
     SingleLocationWaveMeta* getCurrentLocationMeta();

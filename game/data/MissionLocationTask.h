@@ -9,7 +9,7 @@ struct LocationWavesMeta;
 class MissionLocationTask {
 public:
     std::vector<SingleLocationTask> listOfLocations;  // location 1 first
-    int currentLocation = 1;  // 1-based
+    int currentLocation = 1;                          // 1-based
 
     // One record per location of the stage: its targets when isFromMeta, else zeros.
     MissionLocationTask(const LocationWavesMeta& locMeta, bool isFromMeta);

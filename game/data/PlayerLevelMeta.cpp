@@ -19,4 +19,6 @@ engine::Transform* PlayerLevelMeta::GetEndPositionOnIndex(int i) const {
     return at(endPositions, i);
 }
 
-engine::GameObject* PlayerLevelMeta::GetPathOnIndex(int i) const { return at(path, i); }
+engine::GameObject* PlayerLevelMeta::GetPathOnIndex(int i) const {
+    return at(path, i);
+}

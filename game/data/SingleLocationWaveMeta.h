@@ -16,7 +16,7 @@ struct SingleLocationWaveMeta {
     EnemyLevelMeta HumveeParams;
     PlayerLevelMeta playerLevelMeta;
     int locationClearedAction = 0;  // non-zero: clearing it plays the location cut-scene
-    int generatedCount = 0;  // set by GetGeneratedEnemiesCountInThisLocation
+    int generatedCount = 0;         // set by GetGeneratedEnemiesCountInThisLocation
     bool isLocationCleared = false;
     int objectiveTaskCount = 0;  // special targets to destroy here
     int animalTaskCount = 0;     // prize animals (species 3) to hunt down here

@@ -18,7 +18,9 @@ void SleepTimeout::neverSleep() {
     if (state().handler) state().handler();
 }
 
-int SleepTimeout::neverSleepRequests() { return state().requests; }
+int SleepTimeout::neverSleepRequests() {
+    return state().requests;
+}
 
 void SleepTimeout::setHandler(std::function<void()> handler) {
     state().handler = std::move(handler);

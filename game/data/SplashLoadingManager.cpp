@@ -51,7 +51,8 @@ void SplashLoadingManager::callToCheckLocally() {
         return;
     }
     try {
-        Singleton<MissionReader>::Instance()->ReadFromResources(*text, "resource MissionsMeta/Missions");
+        Singleton<MissionReader>::Instance()->ReadFromResources(*text,
+                                                                "resource MissionsMeta/Missions");
     } catch (const MissionFileError&) {
         // The reader has logged where it stopped; the game goes on with what was read.
     }

@@ -120,8 +120,7 @@ engine::Routine StartUp::fetch(std::shared_ptr<WebRequest> request, const char* 
 engine::Routine StartUp::checkVersion() {
     auto request = std::make_shared<WebRequest>(fileURL, limits);
     co_await fetch(request, kChecking);
-    if (request->failed())
-        co_return showFailure(kOffline, request->error());
+    if (request->failed()) co_return showFailure(kOffline, request->error());
     std::optional<UpdateFile> file = readBody(*request);
     if (!file) co_return;
     if (engine::Prefs::getInt(fileName + "_version", 0) < file->version) {
@@ -146,9 +145,9 @@ engine::Routine StartUp::downloadUpdate() {
     // The check and the download may meet different server states; never go back a version.
     const int installed = engine::Prefs::getInt(fileName + "_version", 0);
     if (file->version <= installed) {
-        co_return showFailure(kDamaged,
-                              "the download is version " + std::to_string(file->version) +
-                                  ", not above the installed " + std::to_string(installed));
+        co_return showFailure(kDamaged, "the download is version " + std::to_string(file->version) +
+                                            ", not above the installed " +
+                                            std::to_string(installed));
     }
     if (!install(request->text(), file->version)) co_return;
     showProgress(kUpdated);
@@ -253,7 +252,8 @@ void StartUp::readBundledMissions() {
     std::optional<std::string> text = engine::Resources::loadText("MissionsMeta/Missions");
     if (!text) return;
     try {
-        Singleton<MissionReader>::Instance()->ReadFromResources(*text, "resource MissionsMeta/Missions");
+        Singleton<MissionReader>::Instance()->ReadFromResources(*text,
+                                                                "resource MissionsMeta/Missions");
     } catch (const MissionFileError&) {
         // Logged by the reader.
     }

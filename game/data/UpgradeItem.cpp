@@ -13,8 +13,8 @@ namespace {
 template <class T>
 T entry(const std::vector<T>& table, int level, const std::string& item, const char* what) {
     if (level >= 0 && level < int(table.size())) return table[size_t(level)];
-    Log::error("UpgradeItem :: " + item + " : no " + what + " for level " +
-               std::to_string(level) + " of " + std::to_string(table.size()));
+    Log::error("UpgradeItem :: " + item + " : no " + what + " for level " + std::to_string(level) +
+               " of " + std::to_string(table.size()));
     return T{};
 }
 
@@ -31,8 +31,8 @@ void UpgradeItem::initializeItem(int gunId) {
     purchasedIndex = std::clamp(stored, 0, lastLevel());
     if (purchasedIndex != stored) {
         Log::warning("UpgradeItem :: initializeItem : stored level " + std::to_string(stored) +
-                     " of " + key + " is outside 0.." + std::to_string(lastLevel()) +
-                     ", using " + std::to_string(purchasedIndex));
+                     " of " + key + " is outside 0.." + std::to_string(lastLevel()) + ", using " +
+                     std::to_string(purchasedIndex));
     }
 }
 
@@ -45,4 +45,6 @@ float UpgradeItem::GetItemValuesById(int level) const {
     return entry(values, level, name, "value");
 }
 
-int UpgradeItem::GetItemCostById(int level) const { return entry(cost, level, name, "cost"); }
+int UpgradeItem::GetItemCostById(int level) const {
+    return entry(cost, level, name, "cost");
+}

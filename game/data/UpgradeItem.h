@@ -8,7 +8,7 @@
 // The level bought is kept in the preferences under "Gun" + gun id + name.
 struct UpgradeItem {
     std::string name;
-    int id = 0;  // index in the gun's upgradeItems
+    int id = 0;                 // index in the gun's upgradeItems
     std::vector<float> values;  // level 0 first
     std::vector<int> cost;      // [i] = price of reaching level i; [0] is never charged
     int purchasedIndex = 0;     // current level

@@ -16,7 +16,9 @@ constexpr const char* kWon = "LevelWinStatus_";
 constexpr const char* kLost = "LevelLoseStatus_";
 constexpr const char* kContinueLost = "LevelContinueLoseStatus_";
 
-int read(const char* counter) { return Prefs::getInt(UserLevelStatusManager::counterKey(counter), 0); }
+int read(const char* counter) {
+    return Prefs::getInt(UserLevelStatusManager::counterKey(counter), 0);
+}
 
 void increment(const char* counter) {
     const int now = read(counter);
@@ -41,14 +43,30 @@ std::string UserLevelStatusManager::counterKey(const char* counter) {
     return counter + std::to_string(gc->SelectedMission) + "_" + std::to_string(gc->SelectedLevel);
 }
 
-int UserLevelStatusManager::GetCurrentLevelPlayedStatus() const { return read(kPlayed); }
-void UserLevelStatusManager::SetCurrentLevelPlayedStatus() { increment(kPlayed); }
-int UserLevelStatusManager::GetCurrentLevelWinStatus() const { return read(kWon); }
-void UserLevelStatusManager::SetCurrentLevelWinStatus() { increment(kWon); }
-int UserLevelStatusManager::GetCurrentLevelLoseStatus() const { return read(kLost); }
-void UserLevelStatusManager::SetCurrentLoseStatus() { increment(kLost); }
-int UserLevelStatusManager::GetContinueLoseStatus() const { return read(kContinueLost); }
-void UserLevelStatusManager::IncrementContinueLoseStatus() { increment(kContinueLost); }
+int UserLevelStatusManager::GetCurrentLevelPlayedStatus() const {
+    return read(kPlayed);
+}
+void UserLevelStatusManager::SetCurrentLevelPlayedStatus() {
+    increment(kPlayed);
+}
+int UserLevelStatusManager::GetCurrentLevelWinStatus() const {
+    return read(kWon);
+}
+void UserLevelStatusManager::SetCurrentLevelWinStatus() {
+    increment(kWon);
+}
+int UserLevelStatusManager::GetCurrentLevelLoseStatus() const {
+    return read(kLost);
+}
+void UserLevelStatusManager::SetCurrentLoseStatus() {
+    increment(kLost);
+}
+int UserLevelStatusManager::GetContinueLoseStatus() const {
+    return read(kContinueLost);
+}
+void UserLevelStatusManager::IncrementContinueLoseStatus() {
+    increment(kContinueLost);
+}
 void UserLevelStatusManager::ResetContinueLoseStatus() {
     Prefs::setInt(counterKey(kContinueLost), 0);
 }

@@ -65,4 +65,6 @@ GunModel* WeaponManagerStore::GetGunModelWithId(int id) {
     return nullptr;
 }
 
-void WeaponManagerStore::PurchaseGun(int id) { Prefs::setInt(unlockKey(id), 1); }
+void WeaponManagerStore::PurchaseGun(int id) {
+    Prefs::setInt(unlockKey(id), 1);
+}

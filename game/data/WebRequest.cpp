@@ -30,8 +30,8 @@ bool isReservedInvalid(std::string host) {
     for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!host.empty() && host.back() == '.') host.pop_back();
     const std::string tld = ".invalid";
-    return host == tld.substr(1) ||
-           (host.size() > tld.size() && host.compare(host.size() - tld.size(), tld.size(), tld) == 0);
+    return host == tld.substr(1) || (host.size() > tld.size() &&
+                                     host.compare(host.size() - tld.size(), tld.size(), tld) == 0);
 }
 
 void initCurlOnce() {
@@ -147,8 +147,8 @@ bool WebRequest::configure(const std::string& url) {
     set("TIMEOUT_MS", curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_limits.timeoutMs));
     set("CONNECTTIMEOUT_MS",
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_limits.connectTimeoutMs));
-    set("MAXFILESIZE_LARGE", curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                                              static_cast<curl_off_t>(m_limits.maxBytes)));
+    set("MAXFILESIZE_LARGE",
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.maxBytes)));
     set("WRITEFUNCTION", curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Callbacks::onData));
     set("WRITEDATA", curl_easy_setopt(e, CURLOPT_WRITEDATA, this));
     set("XFERINFOFUNCTION", curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Callbacks::onProgress));

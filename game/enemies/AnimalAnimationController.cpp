@@ -1,9 +1,9 @@
 #include "game/enemies/AnimalAnimationController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 
 void AnimalAnimationController::bind(engine::ClassInfo<AnimalAnimationController>& c) {
     c.field("animator", &AnimalAnimationController::animator)

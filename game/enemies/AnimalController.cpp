@@ -1,10 +1,10 @@
 #include "game/enemies/AnimalController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
@@ -191,7 +191,8 @@ bool AnimalController::targetReached() const {
 void AnimalController::wanderAndFlee() {
     if (isAlerted) {
         if (animalState != State::running || targetReached()) runToRandomPoint();
-    } else if ((animalState == State::walking || animalState == State::running) && targetReached()) {
+    } else if ((animalState == State::walking || animalState == State::running) &&
+               targetReached()) {
         SetIdle();
         lastStayTime = now();
         if (!idleSound.empty() && idleSound[0]) {
@@ -285,7 +286,8 @@ void AnimalController::hunt() {
         findTarget();
     }
     if (!isOtherAnimalPointed) return;
-    AnimalController* target = targetAnimal ? targetAnimal->getComponent<AnimalController>() : nullptr;
+    AnimalController* target =
+        targetAnimal ? targetAnimal->getComponent<AnimalController>() : nullptr;
     if (!target || target->isDead()) {
         // The prey is gone (shot by the player, removed): let go so the hunter can look again.
         endHunt();
@@ -303,7 +305,8 @@ void AnimalController::findTarget() {
     if (animals.size() < 2 || !isPredator()) return;
     const engine::Vec3 own = gameObject()->transform()->position();
     for (AnimalController* other : animals) {
-        if (other == this || other->animalID == animalID || other->isPredator() || other->isDead()) continue;
+        if (other == this || other->animalID == animalID || other->isPredator() || other->isDead())
+            continue;
         if (glm::distance(own, other->gameObject()->transform()->position()) >= 180) continue;
         isOtherAnimalPointed = true;
         targetAnimal = other->gameObject();
@@ -403,7 +406,8 @@ void AnimalController::reportKill(bool deadByOtherAnimal, int bodyId) {
         advanceTask(3);
     } else if (!isPredator()) {
         if (s) {
-            s->countKill(deadByOtherAnimal ? KillKind::AnimalByAnimal : KillKind::AnimalByPlayer, 0);
+            s->countKill(deadByOtherAnimal ? KillKind::AnimalByAnimal : KillKind::AnimalByPlayer,
+                         0);
         }
     }
 }

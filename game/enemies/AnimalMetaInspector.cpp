@@ -1,7 +1,7 @@
 #include "game/enemies/AnimalMetaInspector.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/WaypointPath.h"
 

@@ -42,7 +42,8 @@ bool CommonAnimalModel::splitModelId(const std::string& id) {
     int ids[3];
     const std::string_view text(id);
     if (b == std::string::npos || id.find('_', b + 1) != std::string::npos ||
-        !parseShort(text.substr(0, a), ids[0]) || !parseShort(text.substr(a + 1, b - a - 1), ids[1]) ||
+        !parseShort(text.substr(0, a), ids[0]) ||
+        !parseShort(text.substr(a + 1, b - a - 1), ids[1]) ||
         !parseShort(text.substr(b + 1), ids[2])) {
         engine::Log::warning("CommonAnimalModel :: splitModelId : bad model id " + id);
         return false;
@@ -55,31 +56,33 @@ bool CommonAnimalModel::splitModelId(const std::string& id) {
 
 void CommonAnimalModel::applyBehaviourTable() {
     switch (behaviourId) {
-    case 1:
-        animalBehaviour = Behaviour::simple;
-        canFollowPlayer = false;
-        canFollowAnimal = false;
-        break;
-    case 2:
-        animalBehaviour = Behaviour::attackOnPlayer;
-        canFollowPlayer = true;
-        canFollowAnimal = false;
-        break;
-    case 3:
-        animalBehaviour = Behaviour::bothAttacking;
-        canFollowPlayer = true;
-        canFollowAnimal = true;
-        break;
-    case 4:
-        animalBehaviour = Behaviour::attackOnAnimalsOnly;
-        canFollowPlayer = false;
-        canFollowAnimal = true;
-        break;
-    default: break;
+        case 1:
+            animalBehaviour = Behaviour::simple;
+            canFollowPlayer = false;
+            canFollowAnimal = false;
+            break;
+        case 2:
+            animalBehaviour = Behaviour::attackOnPlayer;
+            canFollowPlayer = true;
+            canFollowAnimal = false;
+            break;
+        case 3:
+            animalBehaviour = Behaviour::bothAttacking;
+            canFollowPlayer = true;
+            canFollowAnimal = true;
+            break;
+        case 4:
+            animalBehaviour = Behaviour::attackOnAnimalsOnly;
+            canFollowPlayer = false;
+            canFollowAnimal = true;
+            break;
+        default:
+            break;
     }
 }
 
-void CommonAnimalModel::setInitials(const AnimalModelMeta& meta, engine::Vec3 destPt, int pathIndexRef) {
+void CommonAnimalModel::setInitials(const AnimalModelMeta& meta, engine::Vec3 destPt,
+                                    int pathIndexRef) {
     refModelMeta = meta;
     health = float(meta.health);
     splitModelId(meta.modelMetaId);

@@ -35,8 +35,8 @@ public:
     std::vector<engine::AudioClipRef> runSound;
     std::vector<engine::AudioClipRef> attackSound;
     std::vector<engine::AudioClipRef> idleSound;
-    int animalID = 1;     // species
-    int typeId = 1;       // 1: a predator
+    int animalID = 1;  // species
+    int typeId = 1;    // 1: a predator
     int behaviourId = 1;
     int pathIndex = -1;
     engine::Vec3 startingPos{0};

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RefField.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -97,9 +97,13 @@ void CommonEnemyBehaviour::ObjectDead() {
     ShowCoinsParticle();
 }
 
-int CommonEnemyBehaviour::drawCashReward() { return engine::Random::range(40, 80); }
+int CommonEnemyBehaviour::drawCashReward() {
+    return engine::Random::range(40, 80);
+}
 
-std::string CommonEnemyBehaviour::rewardText(int cash) { return std::to_string(cash) + "  $$$"; }
+std::string CommonEnemyBehaviour::rewardText(int cash) {
+    return std::to_string(cash) + "  $$$";
+}
 
 void CommonEnemyBehaviour::ShowCoinsParticle() {
     if (CoinsEffect) {

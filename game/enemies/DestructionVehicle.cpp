@@ -14,8 +14,8 @@
 #include "game/enemies/TankWeaponController.h"
 #include "game/player/CameraShake.h"
 #include "game/stage/EventManager.h"
-#include "game/stage/StageStatus.h"
 #include "game/stage/StageFind.h"
+#include "game/stage/StageStatus.h"
 
 using State = EnemyModel::State;
 using Kind = EnemyModel::Behaviour;
@@ -51,7 +51,9 @@ void DestructionVehicle::awake() {
     enemyMovement = gameObject()->getComponentInChildren<engine::PathFollower>(true);
 }
 
-void DestructionVehicle::setStopPoint(const std::vector<int>& points) { stopPoint = points; }
+void DestructionVehicle::setStopPoint(const std::vector<int>& points) {
+    stopPoint = points;
+}
 
 void DestructionVehicle::setInitials(const EnemyMeta& meta, int pathIndexRef) {
     copyWaveNumbers(meta);
@@ -131,20 +133,25 @@ void DestructionVehicle::aimNozzle(engine::GameObject* p) {
     engine::Transform* t = nozzle->transform();
     t->lookAt(p->transform()->position());
     engine::Vec3 e = t->eulerAngles();
-    if (selectedType == enemyType::tank) t->setEulerAngles({-90, e.y + 2, 0});
-    else t->setEulerAngles({e.x, e.y + 2, 0});
+    if (selectedType == enemyType::tank)
+        t->setEulerAngles({-90, e.y + 2, 0});
+    else
+        t->setEulerAngles({e.x, e.y + 2, 0});
 }
 
 // ---- firing ----
 
-void DestructionVehicle::DoAttack() { invokeRepeating("shootViaMachine", delayTime, 0.2f); }
+void DestructionVehicle::DoAttack() {
+    invokeRepeating("shootViaMachine", delayTime, 0.2f);
+}
 
 void DestructionVehicle::shootViaMachine() {
     engine::GameObject* p = player();
     if (!p) return;
     if (glm::distance(p->transform()->position(), transform()->position()) > kFireRange) return;
     if (gameOver) cancelAttack();
-    if (auto* guns = gameObject()->getComponentInChildren<TankWeaponController>(true)) guns->machineFire();
+    if (auto* guns = gameObject()->getComponentInChildren<TankWeaponController>(true))
+        guns->machineFire();
 }
 
 void DestructionVehicle::findTarget() {
@@ -162,7 +169,8 @@ void DestructionVehicle::cancelAttack() {
 
 void DestructionVehicle::reachedAtPoint(int point) {
     StageStatus* sc = scene();
-    if (!sc || enemyBehaviour == Kind::idle || enemyBehaviour == Kind::idleAndContinuousFire) return;
+    if (!sc || enemyBehaviour == Kind::idle || enemyBehaviour == Kind::idleAndContinuousFire)
+        return;
     if (sc->over() && !gameOver) {
         gameOver = true;
         return;
@@ -229,7 +237,9 @@ StageStatus* DestructionVehicle::scene() const {
     return runningStage();
 }
 
-engine::GameObject* DestructionVehicle::player() const { return CurrentPlayer::object(); }
+engine::GameObject* DestructionVehicle::player() const {
+    return CurrentPlayer::object();
+}
 
 void DestructionVehicle::keepYaw() {
     engine::Vec3 e = transform()->localEulerAngles();

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RefField.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 
 void EnemyAnimationController::bind(engine::ClassInfo<EnemyAnimationController>& c) {
@@ -27,7 +27,9 @@ void EnemyAnimationController::awake() {
     if (!animator) animator = gameObject()->getComponent<engine::Animator>();
 }
 
-engine::Animator* EnemyAnimationController::target() { return animator ? animator.get() : nullptr; }
+engine::Animator* EnemyAnimationController::target() {
+    return animator ? animator.get() : nullptr;
+}
 
 void EnemyAnimationController::setBool(const char* name, bool value) {
     if (engine::Animator* a = target()) a->setBool(name, value);
@@ -37,14 +39,30 @@ void EnemyAnimationController::setTrigger(const char* name) {
     if (engine::Animator* a = target()) a->setTrigger(name);
 }
 
-void EnemyAnimationController::StartWalking() { setBool("Walk", true); }
-void EnemyAnimationController::StopWalking() { setBool("Walk", false); }
-void EnemyAnimationController::StartRunning() { setBool("canRun", true); }
-void EnemyAnimationController::StopRunning() { setBool("canRun", false); }
-void EnemyAnimationController::PlayHideAnimation() { setBool("canHide", true); }
-void EnemyAnimationController::StopHideAnimation() { setBool("canHide", false); }
-void EnemyAnimationController::PlayReloadAnimation() { setTrigger("Reload"); }
-void EnemyAnimationController::PlayForwardRole() { setTrigger("forwardRole"); }
+void EnemyAnimationController::StartWalking() {
+    setBool("Walk", true);
+}
+void EnemyAnimationController::StopWalking() {
+    setBool("Walk", false);
+}
+void EnemyAnimationController::StartRunning() {
+    setBool("canRun", true);
+}
+void EnemyAnimationController::StopRunning() {
+    setBool("canRun", false);
+}
+void EnemyAnimationController::PlayHideAnimation() {
+    setBool("canHide", true);
+}
+void EnemyAnimationController::StopHideAnimation() {
+    setBool("canHide", false);
+}
+void EnemyAnimationController::PlayReloadAnimation() {
+    setTrigger("Reload");
+}
+void EnemyAnimationController::PlayForwardRole() {
+    setTrigger("forwardRole");
+}
 
 void EnemyAnimationController::PlayFireAnimation() {
     setBool("Walk", false);

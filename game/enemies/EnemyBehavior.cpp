@@ -12,8 +12,8 @@
 #include "engine/tween/PathFollower.h"
 #include "game/data/GameController.h"
 #include "game/enemies/CurrentPlayer.h"
-#include "game/stage/StageStatus.h"
 #include "game/stage/StageFind.h"
+#include "game/stage/StageStatus.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ void EnemyBehavior::start() {
         originalCollCenter = b->center();
     }
     if (!anim) anim = gameObject()->getComponentInChildren<engine::Animator>(true);
-    if (engine::Component* registry = StageFind::slot(GameController::Instance()->refAllController)) {
+    if (engine::Component* registry =
+            StageFind::slot(GameController::Instance()->refAllController)) {
         allController = registry;
     }
     if (engine::GameObject* p = CurrentPlayer::object()) player = p->transform();
@@ -154,7 +155,8 @@ void EnemyBehavior::checkToFire() {
 void EnemyBehavior::reachedAtPoint(int point) {
     if (!isStopAndFire || !player) return;
     if (std::find(stopPoint.begin(), stopPoint.end(), point) == stopPoint.end()) return;
-    if (glm::distance(player->position(), gameObject()->transform()->position()) >= attackDistance) return;
+    if (glm::distance(player->position(), gameObject()->transform()->position()) >= attackDistance)
+        return;
     facePlayer();
     clearAnimBools();
     current_status = EnemyStatus::Shooting;

@@ -19,7 +19,14 @@ class Transform;
 class EnemyBehavior : public engine::Behaviour {
 public:
     enum class TerroristType : std::int32_t { type1 = 0, type2 = 1 };
-    enum class EnemyStatus : std::int32_t { Idle = 0, Petrolling = 1, Running = 2, Hide = 3, Shooting = 4, Die = 5 };
+    enum class EnemyStatus : std::int32_t {
+        Idle = 0,
+        Petrolling = 1,
+        Running = 2,
+        Hide = 3,
+        Shooting = 4,
+        Die = 5
+    };
     enum class EnemyBehaviorCheck : std::int32_t {
         none = 0,
         stopAndFireAndDelay = 1,

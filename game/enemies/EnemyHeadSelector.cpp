@@ -1,8 +1,8 @@
 #include "game/enemies/EnemyHeadSelector.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RefField.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/graphics/Renderer.h"
 
 void EnemyHeadSelector::bind(engine::ClassInfo<EnemyHeadSelector>& c) {

@@ -21,9 +21,9 @@
 #include "game/player/AllGameControllers.h"
 #include "game/player/WeaponController.h"
 #include "game/stage/EventManager.h"
-#include "game/stage/StageStatus.h"
 #include "game/stage/ObjectPool.h"
 #include "game/stage/SoundController.h"
+#include "game/stage/StageStatus.h"
 
 using State = EnemyModel::State;
 using Kind = EnemyModel::Behaviour;

@@ -30,7 +30,9 @@ void GernadeAI::start() {
     body->addTorque(transform()->right() * 30.f, engine::ForceMode::Impulse);
 }
 
-void GernadeAI::setTarget(engine::Vec3 t) { target = {t.x, t.y, t.z - 1}; }
+void GernadeAI::setTarget(engine::Vec3 t) {
+    target = {t.x, t.y, t.z - 1};
+}
 
 void GernadeAI::update() {
     engine::Vec3 at = transform()->position();

@@ -46,7 +46,9 @@ void HeliAI::heliFire() {
     if (auto* guns = gameObject()->getComponent<HeliWeaponsController>()) guns->helimachineFiring();
 }
 
-void HeliAI::canChase() { canUpdate = true; }
+void HeliAI::canChase() {
+    canUpdate = true;
+}
 
 void HeliAI::DiedAtBase() {
     cancelInvoke("heliFire");
@@ -60,13 +62,16 @@ void HeliAI::DiedAtBase() {
     invoke("destroyTank", 5);
 }
 
-void HeliAI::destroyTank() { engine::destroy(gameObject()); }
+void HeliAI::destroyTank() {
+    engine::destroy(gameObject());
+}
 
 void HeliAI::update() {
     if (!canUpdate) return;
     if (engine::Transform* dest = pick(heli_dest)) {
         engine::Vec3 at = transform()->position();
-        transform()->setPosition(engine::math::lerp(at, dest->position(), engine::Time::deltaTime() * 0.1f));
+        transform()->setPosition(
+            engine::math::lerp(at, dest->position(), engine::Time::deltaTime() * 0.1f));
     }
     if (engine::GameObject* player = engine::GameObject::findWithTag("Player")) {
         transform()->lookAt(player->transform()->position());

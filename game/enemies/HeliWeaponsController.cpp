@@ -10,4 +10,6 @@ void HeliWeaponsController::bind(engine::ClassInfo<HeliWeaponsController>& c) {
         .method("helimachineFiring", &HeliWeaponsController::helimachineFiring);
 }
 
-void HeliWeaponsController::helimachineFiring() { TankWeaponController::fireLauncher(WeaponLists, 0, 0); }
+void HeliWeaponsController::helimachineFiring() {
+    TankWeaponController::fireLauncher(WeaponLists, 0, 0);
+}

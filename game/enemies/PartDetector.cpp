@@ -12,7 +12,8 @@ void PartDetector::bind(engine::ClassInfo<PartDetector>& c) {
 }
 
 void PartDetector::onEnable() {
-    if (auto* sphere = gameObject()->getComponent<engine::SphereCollider>()) sphere->setEnabled(true);
+    if (auto* sphere = gameObject()->getComponent<engine::SphereCollider>())
+        sphere->setEnabled(true);
 }
 
 void PartDetector::ApplyDamage(float d) {

@@ -135,6 +135,7 @@ void RoamingEnemy::dowander() {
     if (timer < wanderTimer) return;
     const engine::Vec3 probe = startposition + engine::Random::insideUnitSphere() * wanderRadius;
     engine::NavMeshHit hit;
-    if (agent && engine::NavMesh::samplePosition(probe, wanderRadius, hit)) agent->setDestination(hit.position);
+    if (agent && engine::NavMesh::samplePosition(probe, wanderRadius, hit))
+        agent->setDestination(hit.position);
     timer = 0;
 }

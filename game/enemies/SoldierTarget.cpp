@@ -6,9 +6,9 @@
 #include "engine/physics/RaycastHit.h"
 #include "game/data/GameController.h"
 #include "game/player/AllGameControllers.h"
+#include "game/player/LaunchedDamage.h"
 #include "game/player/WeaponController.h"
 #include "game/stage/StageFind.h"
-#include "game/player/LaunchedDamage.h"
 
 namespace {
 

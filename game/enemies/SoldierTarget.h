@@ -21,7 +21,8 @@ public:
     static engine::Vec3 aimPoint(engine::GameObject* player);
     // True when nothing but the player (or nothing at all) lies between the two points; the
     // shooter's own colliders do not count.
-    static bool clearLine(engine::GameObject* shooter, const engine::Vec3& from, const engine::Vec3& to);
+    static bool clearLine(engine::GameObject* shooter, const engine::Vec3& from,
+                          const engine::Vec3& to);
     static void setBulletDamage(engine::GameObject* bullet, float damage);
     // Hands a thrown grenade its target and damage (by name: the grenade's class is optional).
     static void armGrenade(engine::GameObject* grenade, const engine::Vec3& target, float damage);

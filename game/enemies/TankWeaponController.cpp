@@ -13,8 +13,8 @@ void TankWeaponController::bind(engine::ClassInfo<TankWeaponController>& c) {
         .method("LaunchWeaponn", &TankWeaponController::LaunchWeaponn);
 }
 
-void TankWeaponController::fireLauncher(const std::vector<engine::Ref<engine::GameObject>>& launchers,
-                                        int index, float damage) {
+void TankWeaponController::fireLauncher(
+    const std::vector<engine::Ref<engine::GameObject>>& launchers, int index, float damage) {
     if (index < 0 || index >= static_cast<int>(launchers.size()) || !launchers[index]) return;
     if (auto* launcher = launchers[index]->getComponent<WeaponLauncher>()) launcher->Shoot(damage);
 }
@@ -29,6 +29,10 @@ void TankWeaponController::tankRocket() {
     fireLauncher(WeaponLists, CurrentWeapon, 0.6f);
 }
 
-void TankWeaponController::LaunchWeapon(int index) { fireLauncher(WeaponLists, index, 8); }
+void TankWeaponController::LaunchWeapon(int index) {
+    fireLauncher(WeaponLists, index, 8);
+}
 
-void TankWeaponController::LaunchWeaponn() { fireLauncher(WeaponLists, 1, 8); }
+void TankWeaponController::LaunchWeaponn() {
+    fireLauncher(WeaponLists, 1, 8);
+}

@@ -19,6 +19,6 @@ public:
     void LaunchWeaponn();
 
     // One shot of launcher `index`; nothing for an index out of range or an unset entry.
-    static void fireLauncher(const std::vector<engine::Ref<engine::GameObject>>& launchers, int index,
-                             float damage);
+    static void fireLauncher(const std::vector<engine::Ref<engine::GameObject>>& launchers,
+                             int index, float damage);
 };

@@ -27,7 +27,8 @@ void TrooperNPC::update() {
         const engine::Vec3 direction = toPlayer();
         engine::RaycastHit hit;
         if (inSight(direction) &&
-            engine::Physics::raycast(gameObject()->transform()->position(), direction, hit, viewdistance, mask) &&
+            engine::Physics::raycast(gameObject()->transform()->position(), direction, hit,
+                                     viewdistance, mask) &&
             hit.gameObject && hit.gameObject->compareTag("Player")) {
             if (agent) {
                 agent->setIsStopped(true);

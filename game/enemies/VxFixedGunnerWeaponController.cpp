@@ -80,8 +80,7 @@ void VxFixedGunnerWeaponController::update() {
         cancelInvoke("shootViaMachine");
         cancelInvoke("shootViaRocket");
     }
-    if (sc->alerted() && sc->inPlay())
-        turnToPlayer();
+    if (sc->alerted() && sc->inPlay()) turnToPlayer();
 }
 
 void VxFixedGunnerWeaponController::turnToPlayer() {
@@ -105,8 +104,7 @@ void VxFixedGunnerWeaponController::turnToPlayer() {
 // ---- death ----
 
 void VxFixedGunnerWeaponController::DiedAtBase() {
-    if (StageStatus* sc = scene())
-        sc->countKill(KillKind::Special, 0);
+    if (StageStatus* sc = scene()) sc->countKill(KillKind::Special, 0);
     // A hit inside the first 3 s would otherwise have its timers start after it was destroyed.
     cancelInvoke("DoAttack");
     cancelInvoke("shootViaMachine");

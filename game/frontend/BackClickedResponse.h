@@ -8,5 +8,4 @@ public:
     static void bind(engine::ClassInfo<BackClickedResponse>&) {}
 
     void update() override;
-
 };

@@ -63,7 +63,8 @@ engine::Rect Console::statsRect(engine::Vec2 screen) {
 
 float Console::maxScroll() const {
     const engine::Vec2 screen = engine::Screen::size();
-    return std::max(0.f, scrollContentRect(screen, messages.size()).height - scrollViewRect(screen).height);
+    return std::max(
+        0.f, scrollContentRect(screen, messages.size()).height - scrollViewRect(screen).height);
 }
 
 void Console::HandleLog(std::string message, std::string stackTrace, engine::LogType type) {

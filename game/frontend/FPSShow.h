@@ -19,5 +19,4 @@ public:
     static std::string format(float smoothedFrameTime);
 
     void update() override;
-
 };

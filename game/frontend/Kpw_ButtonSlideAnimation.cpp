@@ -18,8 +18,11 @@ void Kpw_ButtonSlideAnimation::bind(engine::ClassInfo<Kpw_ButtonSlideAnimation>&
 }
 
 void Kpw_ButtonSlideAnimation::awake() {
-    getRect = engine::Ref<engine::RectTransform>(gameObject()->getComponent<engine::RectTransform>());
-    if (!getRect) getRect = engine::Ref<engine::RectTransform>(gameObject()->addComponent<engine::RectTransform>());
+    getRect =
+        engine::Ref<engine::RectTransform>(gameObject()->getComponent<engine::RectTransform>());
+    if (!getRect)
+        getRect =
+            engine::Ref<engine::RectTransform>(gameObject()->addComponent<engine::RectTransform>());
     originalPosition = getRect->anchoredPosition();
     SetOffset();
 }
@@ -35,16 +38,25 @@ void Kpw_ButtonSlideAnimation::SetOffset() {
     if (!getRect) return;
     engine::Vec2 start = originalPosition;
     switch (slideFrom) {
-        case SlideFrom::Left: start.x = -kOffX; break;
-        case SlideFrom::Right: start.x = kOffX; break;
-        case SlideFrom::Top: start.y = kOffY; break;
-        case SlideFrom::Buttom: start.y = -kOffY; break;
+        case SlideFrom::Left:
+            start.x = -kOffX;
+            break;
+        case SlideFrom::Right:
+            start.x = kOffX;
+            break;
+        case SlideFrom::Top:
+            start.y = kOffY;
+            break;
+        case SlideFrom::Buttom:
+            start.y = -kOffY;
+            break;
     }
     getRect->setAnchoredPosition(start);
 }
 
 void Kpw_ButtonSlideAnimation::Animate() {
-    slidingAudioSource = engine::Ref<engine::AudioSource>(gameObject()->getComponent<engine::AudioSource>());
+    slidingAudioSource =
+        engine::Ref<engine::AudioSource>(gameObject()->getComponent<engine::AudioSource>());
     actNow = true;
 }
 
@@ -59,17 +71,20 @@ void Kpw_ButtonSlideAnimation::update() {
 
 void Kpw_ButtonSlideAnimation::step() {
     if (!getRect) return;
-    if (slidingAudioSource && !slidingAudioSource->isPlaying() && playSound) slidingAudioSource->play();
+    if (slidingAudioSource && !slidingAudioSource->isPlaying() && playSound)
+        slidingAudioSource->play();
     const engine::Vec2 now = getRect->anchoredPosition();
-    const engine::Vec3 moved = engine::math::moveTowards(
-        engine::Vec3(now, 0), engine::Vec3(originalPosition, 0), speed * engine::Time::unscaledDeltaTime());
+    const engine::Vec3 moved =
+        engine::math::moveTowards(engine::Vec3(now, 0), engine::Vec3(originalPosition, 0),
+                                  speed * engine::Time::unscaledDeltaTime());
     const engine::Vec2 next(moved.x, moved.y);
     getRect->setAnchoredPosition(next);
     if (glm::length(originalPosition - next) < kArrived) arrive();
 }
 
 void Kpw_ButtonSlideAnimation::arrive() {
-    if (slidingAudioSource && slidingAudioSource->isPlaying() && playSound) slidingAudioSource->stop();
+    if (slidingAudioSource && slidingAudioSource->isPlaying() && playSound)
+        slidingAudioSource->stop();
     getRect->setAnchoredPosition(originalPosition);
     endedAnimation = true;
 }

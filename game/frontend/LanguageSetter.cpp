@@ -16,5 +16,6 @@ void LanguageSetter::setLanguage() {
     if (!engine::Prefs::hasKey(LanguageTable::kLanguageKey)) {
         engine::Prefs::setString(LanguageTable::kLanguageKey, kDefaultLanguage);
     }
-    engine::Localization::setLanguage(engine::Prefs::getString(LanguageTable::kLanguageKey, kDefaultLanguage));
+    engine::Localization::setLanguage(
+        engine::Prefs::getString(LanguageTable::kLanguageKey, kDefaultLanguage));
 }

@@ -10,7 +10,7 @@ const std::array<const char*, LanguageTable::kCount> kNames{
     "English",    "Chinese",  "French", "Russian", "German",  "Korean",
     "Indonesian", "Japanese", "Dutch",  "Italian", "Turkish", "Spanish"};
 const std::array<const char*, LanguageTable::kCount> kOwnNames{
-    "English",          "中文",     "Français", "Русский",  "Deutsch", "한국어",
+    "English",          "中文",   "Français",   "Русский",  "Deutsch", "한국어",
     "Bahasa Indonesia", "日本語", "Nederlands", "Italiano", "Türkçe",  "Español"};
 }  // namespace
 

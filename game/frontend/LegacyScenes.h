@@ -5,5 +5,6 @@
 class LegacyScenes {
 public:
     // Loads `value` when it is one of `allowed` (a list ending with nullptr); true when it was.
-    static bool loadIfAmong(const std::string& value, const char* const* allowed, const char* caller);
+    static bool loadIfAmong(const std::string& value, const char* const* allowed,
+                            const char* caller);
 };

@@ -6,8 +6,8 @@
 #include "engine/core/RefField.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/LevelFromInspector.h"
-#include "game/hud/UiTween.h"
 #include "game/hud/DataText.h"
+#include "game/hud/UiTween.h"
 
 namespace {
 constexpr int kAnimatedLines = 3;

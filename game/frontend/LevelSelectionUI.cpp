@@ -11,8 +11,8 @@
 #include "game/frontend/LevelDetailsPanel.h"
 #include "game/frontend/MapSelectionItem.h"
 #include "game/frontend/UIScreensHandler.h"
-#include "game/hud/HudSounds.h"
 #include "game/hud/DataText.h"
+#include "game/hud/HudSounds.h"
 
 void LevelSelectionUI::bind(engine::ClassInfo<LevelSelectionUI>& c) {
     c.field("objectives", &LevelSelectionUI::objectives)

@@ -14,6 +14,7 @@ void MissionSelectionLocalization::awake() {
 }
 
 void MissionSelectionLocalization::MissionSelectionFunction(std::string value) {
-    static const char* const kScenes[] = {"MissionSelection", "MainMenu", "LevelSelection", nullptr};
+    static const char* const kScenes[] = {"MissionSelection", "MainMenu", "LevelSelection",
+                                          nullptr};
     LegacyScenes::loadIfAmong(value, kScenes, "MissionSelectionLocalization");
 }

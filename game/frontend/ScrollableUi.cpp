@@ -28,8 +28,10 @@ void ScrollableUi::bind(engine::ClassInfo<ScrollableUi>& c) {
 }
 
 void ScrollableUi::ScrollView(std::string action) {
-    if (action == "horizontal") HorizontalScrollar(itemCount, UiPrefab);
-    else if (action == "vertical") VerticalScrollar(itemCount, UiPrefab);
+    if (action == "horizontal")
+        HorizontalScrollar(itemCount, UiPrefab);
+    else if (action == "vertical")
+        VerticalScrollar(itemCount, UiPrefab);
 }
 
 void ScrollableUi::HorizontalScrollar(int count, const engine::TemplateRef& prefab) {
@@ -66,7 +68,8 @@ bool ScrollableUi::makeItems(int count, const engine::TemplateRef& prefab) {
     }
     const std::string container = gameObject()->name();
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* go = engine::instantiate(prefab, transform()->position(), engine::Quat(1, 0, 0, 0));
+        engine::GameObject* go =
+            engine::instantiate(prefab, transform()->position(), engine::Quat(1, 0, 0, 0));
         if (!go) return false;
         go->setName(container + " item at (" + std::to_string(i) + ")");
         go->transform()->setParent(transform(), true);
@@ -81,7 +84,8 @@ void ScrollableUi::layout(int count, const engine::TemplateRef& prefab, bool hor
     auto* rect = gameObject()->getOrAddComponent<engine::RectTransform>();
     if (!makeItems(count, prefab)) return;
     const engine::Vec2 itemSize =
-        items_.empty() ? engine::Vec2(0) : items_.front()->getComponent<engine::RectTransform>()->sizeDelta();
+        items_.empty() ? engine::Vec2(0)
+                       : items_.front()->getComponent<engine::RectTransform>()->sizeDelta();
     const float size = horizontal ? itemSize.x : itemSize.y;
     const float length = float(count) * float(Gap) + size * float(count);
     debug(std::string(horizontal ? "horizontal" : "vertical") + " : item size " + num(size) +
@@ -95,11 +99,13 @@ void ScrollableUi::layout(int count, const engine::TemplateRef& prefab, bool hor
         rect->setOffsetMax(engine::Vec2(hi.x, length / 2));
     }
     engine::RectTransform* parent = rect->parentRect();
-    const float parentSize = parent ? (horizontal ? parent->rect().width : parent->rect().height) : 0;
+    const float parentSize =
+        parent ? (horizontal ? parent->rect().width : parent->rect().height) : 0;
     const float own = horizontal ? rect->rect().width : rect->rect().height;
     const float shift = (parentSize - own) / 2;
     rect->setAnchoredPosition(horizontal ? engine::Vec2(shift, 0) : engine::Vec2(0, shift));
-    debug("container size " + num(own) + ", parent size " + num(parentSize) + ", moved to " + num(shift));
+    debug("container size " + num(own) + ", parent size " + num(parentSize) + ", moved to " +
+          num(shift));
     float at = horizontal ? size / 2 - own / 2 : own / 2 - size / 2;
     for (size_t i = 0; i < items_.size(); ++i) {
         auto* itemRect = items_[i]->getComponent<engine::RectTransform>();

@@ -28,7 +28,8 @@ void Settings::SetResolution(int index, bool fs) {
     // The screen's size and full-screen state belong to the window (a phone is always full
     // screen at its own size); resizing the game's screen behind its back would misplace every
     // touch, so the choice is only remembered.
-    engine::Log::info("Settings :: SetResolution : " + GetResolutionInString(r) + (fs ? " full screen" : " windowed"));
+    engine::Log::info("Settings :: SetResolution : " + GetResolutionInString(r) +
+                      (fs ? " full screen" : " windowed"));
     currentResolution = r;
 }
 

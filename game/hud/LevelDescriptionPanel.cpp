@@ -8,9 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/Constants.h"
 #include "game/data/GameController.h"
+#include "game/hud/DataText.h"
 #include "game/hud/NamedCalls.h"
 #include "game/hud/UiTween.h"
-#include "game/hud/DataText.h"
 
 void LevelDescriptionPanel::bind(engine::ClassInfo<LevelDescriptionPanel>& c) {
     c.field("descriptionText", &LevelDescriptionPanel::descriptionText)

@@ -80,7 +80,8 @@ void NotEnoughCreditUI::WatchVideo() {
 void NotEnoughCreditUI::videoNotAvailable() {
     if (!notAvailVideoText) return;
     engine::GameObject* go = engine::instantiate(notAvailVideoText, transform());
-    if (auto* text = go->getComponent<AnimatedText>()) text->setLocalized("Video Not Available !!!!");
+    if (auto* text = go->getComponent<AnimatedText>())
+        text->setLocalized("Video Not Available !!!!");
     UiPlace::underPointer(go, UiPlace::rect(gameObject()));
     go->setActive(true);
 }

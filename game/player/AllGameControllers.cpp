@@ -24,9 +24,9 @@ void AllGameControllers::bind(engine::ClassInfo<AllGameControllers>& c) {
 void AllGameControllers::awake() {
     GameController::Instance()->refAllController = engine::Ref<AllGameControllers>(this);
     if (allControllers.size() != allControllersCameras.size()) {
-        engine::Log::warning("AllGameControllers :: awake : " +
-                             std::to_string(allControllers.size()) + " controllers but " +
-                             std::to_string(allControllersCameras.size()) + " camera rigs");
+        engine::Log::warning(
+            "AllGameControllers :: awake : " + std::to_string(allControllers.size()) +
+            " controllers but " + std::to_string(allControllersCameras.size()) + " camera rigs");
     }
 }
 
@@ -37,7 +37,8 @@ int AllGameControllers::controllerCount() const {
 }
 
 WeaponController* AllGameControllers::getCurrentController() const {
-    if (currentcontrollerId < 0 || currentcontrollerId >= int(allControllers.size())) return nullptr;
+    if (currentcontrollerId < 0 || currentcontrollerId >= int(allControllers.size()))
+        return nullptr;
     return allControllers[size_t(currentcontrollerId)].get();
 }
 
@@ -100,9 +101,9 @@ void AllGameControllers::setControllerPosition(engine::Transform* t, int id) {
 
 void AllGameControllers::setInitialMissiles(const std::vector<int>& val) {
     if (val.size() < allControllers.size()) {
-        engine::Log::warning("AllGameControllers :: setInitialMissiles : " +
-                             std::to_string(val.size()) + " counts for " +
-                             std::to_string(allControllers.size()) + " controllers");
+        engine::Log::warning(
+            "AllGameControllers :: setInitialMissiles : " + std::to_string(val.size()) +
+            " counts for " + std::to_string(allControllers.size()) + " controllers");
     }
     size_t n = std::min(val.size(), allControllers.size());
     for (size_t i = 0; i < n; ++i) {

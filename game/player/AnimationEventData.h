@@ -11,7 +11,8 @@ struct AnimationEventData {
         float eventTime = 0;  // seconds into the clip
         std::string functionName;
         static void fields(engine::RecordInfo<EventData>& r) {
-            r.field("eventTime", &EventData::eventTime).field("functionName", &EventData::functionName);
+            r.field("eventTime", &EventData::eventTime)
+                .field("functionName", &EventData::functionName);
         }
     };
 
@@ -19,6 +20,7 @@ struct AnimationEventData {
     std::vector<EventData> events;
 
     static void fields(engine::RecordInfo<AnimationEventData>& r) {
-        r.field("motionClip", &AnimationEventData::motionClip).field("events", &AnimationEventData::events);
+        r.field("motionClip", &AnimationEventData::motionClip)
+            .field("events", &AnimationEventData::events);
     }
 };

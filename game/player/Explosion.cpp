@@ -12,7 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 
 void Explosion::bind(engine::ClassInfo<Explosion>& c) {
-    c.field("Force", &Explosion::Force).field("Radius", &Explosion::Radius).field("Sounds", &Explosion::Sounds);
+    c.field("Force", &Explosion::Force)
+        .field("Radius", &Explosion::Radius)
+        .field("Sounds", &Explosion::Sounds);
 }
 
 void Explosion::start() {

@@ -33,14 +33,15 @@ void ExplosionObject::spawnPiece() {
     // Offsets in tenths of a unit around the blast, higher above than below.
     engine::Vec3 offset(float(Random::range(-10, 10)), float(Random::range(-10, 20)),
                         float(Random::range(-10, 10)));
-    engine::GameObject* piece =
-        engine::instantiate(Prefab, transform()->position() + offset / 10.f, transform()->rotation());
+    engine::GameObject* piece = engine::instantiate(Prefab, transform()->position() + offset / 10.f,
+                                                    transform()->rotation());
     if (!piece) return;
     engine::destroy(piece, LifeTimeObject);
     int scale = RandomScale ? Random::range(1, Scale) : Scale;
     if (scale > 0) piece->transform()->setLocalScale(engine::Vec3(float(scale)));
     if (auto* body = piece->getComponent<engine::Rigidbody>()) {
-        body->addForce(engine::Vec3(Random::range(-Force.x, Force.x), Random::range(-Force.y, Force.y),
+        body->addForce(engine::Vec3(Random::range(-Force.x, Force.x),
+                                    Random::range(-Force.y, Force.y),
                                     Random::range(-Force.z, Force.z)));
     }
 }

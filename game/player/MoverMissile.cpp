@@ -33,7 +33,8 @@ void MoverMissile::fixedUpdate() {
     auto* body = gameObject()->getComponent<engine::Rigidbody>();
     if (!body) return;
     float dt = engine::Time::deltaTime();
-    engine::Vec3 noise(engine::Random::range(-Noise.x, Noise.x), engine::Random::range(-Noise.y, Noise.y),
+    engine::Vec3 noise(engine::Random::range(-Noise.x, Noise.x),
+                       engine::Random::range(-Noise.y, Noise.y),
                        engine::Random::range(-Noise.z, Noise.z));
     body->setVelocity(transform()->forward() * Speed * dt + noise);
     if (Speed < SpeedMax) Speed += SpeedMult * dt;
@@ -56,7 +57,8 @@ void MoverMissile::home() {
     engine::Vec3 to = aimed->transform()->position() - t->position();
     engine::Quat wanted = engine::math::lookRotation(to);
     t->setRotation(engine::math::slerp(t->rotation(), wanted, engine::Time::deltaTime() * Damping));
-    if (glm::dot(t->forward(), engine::math::normalizeSafe(to)) < TargetLockDirection) Target = nullptr;
+    if (glm::dot(t->forward(), engine::math::normalizeSafe(to)) < TargetLockDirection)
+        Target = nullptr;
 }
 
 void MoverMissile::seek() {
@@ -71,7 +73,8 @@ void MoverMissile::seek() {
         for (engine::GameObject* go : engine::GameObject::findGameObjectsWithTag(tag)) {
             engine::Vec3 to = go->transform()->position() - t->position();
             float d = glm::length(to);
-            if (glm::dot(t->forward(), engine::math::normalizeSafe(to)) < TargetLockDirection) continue;
+            if (glm::dot(t->forward(), engine::math::normalizeSafe(to)) < TargetLockDirection)
+                continue;
             if (d >= float(DistanceLock) || d >= nearest) continue;
             nearest = d;
             Target = go;

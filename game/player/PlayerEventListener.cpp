@@ -23,7 +23,8 @@ void PlayerEventListener::awake() {
 }
 
 void PlayerEventListener::MovePlayer(engine::Ref<engine::GameObject> pathObject) {
-    engine::WaypointPath* p = pathObject ? pathObject->getComponent<engine::WaypointPath>() : nullptr;
+    engine::WaypointPath* p =
+        pathObject ? pathObject->getComponent<engine::WaypointPath>() : nullptr;
     if (!p) {
         engine::Log::info("PlayerEventListener :: MovePlayer : no path");
         return;

@@ -54,14 +54,16 @@ void PlayerMovementController::update() {
         // The target is a world position: blend in the parent's space.
         engine::Transform* parent = transform()->parent();
         const Vec3 target = parent ? parent->inverseTransformPoint(positionToMove) : positionToMove;
-        transform()->setLocalPosition(engine::math::lerp(transform()->localPosition(), target, weight));
+        transform()->setLocalPosition(
+            engine::math::lerp(transform()->localPosition(), target, weight));
     }
     if (updatecrouchPosition) {
         if (Time::time() - lastCrouchTime >= kRootMoveTime) {
             updatecrouchPosition = false;
         } else if (fpsRoot) {
             engine::Transform* root = fpsRoot->transform();
-            root->setLocalPosition(engine::math::lerp(root->localPosition(), crouchPosToMove, kRootBlend));
+            root->setLocalPosition(
+                engine::math::lerp(root->localPosition(), crouchPosToMove, kRootBlend));
         }
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Touch.h"
 
-
 // What the drag-to-look rigs share: they follow one finger of the raw touch list while the stage
 // is in play and the HUD's drag area is held, and turn a rig by the finger's movement from a
 // smoothed anchor, on top of a rest rotation. Each member decides its own gate, touch filter,

@@ -15,10 +15,10 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "game/data/GameController.h"
 #include "game/player/AllGameControllers.h"
+#include "game/player/LaunchedDamage.h"
 #include "game/player/WeaponController.h"
 #include "game/stage/GameManager1.h"
 #include "game/stage/ObjectPool.h"
-#include "game/player/LaunchedDamage.h"
 
 using engine::GameObject;
 using engine::Transform;

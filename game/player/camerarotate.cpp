@@ -43,7 +43,8 @@ void camerarotate::cursor() {
     // One flip per press: flipping every frame the key is held left the result to chance.
     if (engine::Input::getKeyDown(engine::KeyCode::Escape)) stop = !stop;
     if (stop) {
-        if (Cursor::lockState() != CursorLockMode::Confined) Cursor::setLockState(CursorLockMode::Confined);
+        if (Cursor::lockState() != CursorLockMode::Confined)
+            Cursor::setLockState(CursorLockMode::Confined);
         if (!Cursor::visible()) Cursor::setVisible(true);
     } else if (Cursor::lockState() != CursorLockMode::None) {
         Cursor::setLockState(CursorLockMode::None);

@@ -13,9 +13,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/player/HeldWeapons.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/playerrotate.h"
-#include "game/player/HeldWeapons.h"
 
 using engine::Input;
 using engine::Time;
@@ -95,7 +95,8 @@ void playercontroller::awake() {
 void playercontroller::followHeight(float height) {
     const float k = normalHeight > 0 ? height / normalHeight : 1.f;
     if (hitBody) {
-        hitBody->setCenter({standingBodyCenter_.x, standingBodyCenter_.y * k, standingBodyCenter_.z});
+        hitBody->setCenter(
+            {standingBodyCenter_.x, standingBodyCenter_.y * k, standingBodyCenter_.z});
         hitBody->setSize({standingBodySize_.x, standingBodySize_.y * k, standingBodySize_.z});
     }
     if (aimPoint) {

@@ -106,8 +106,8 @@ private:
     void followHeight(float height);
     engine::Vec3 standingBodyCenter_{0}, standingBodySize_{0};
     float standingAimHeight_ = 0;
-public:
 
+public:
 private:
     void walkingFrame();
     void ladderBranch(float v, float dt);

@@ -3,7 +3,6 @@
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Ref.h"
 
-
 // Turns the soldier's body left and right from the "Mouse X1" axis; slower while zoomed.
 class playerrotate : public engine::Behaviour {
 public:

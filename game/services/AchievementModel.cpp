@@ -26,7 +26,9 @@ void AchievementModel::updateAchievementModel(int reftype) {
     if (currentStep >= totalSteps) markComplete();
 }
 
-int AchievementModel::getProgress() const { return Prefs::getInt(key("progress"), 0); }
+int AchievementModel::getProgress() const {
+    return Prefs::getInt(key("progress"), 0);
+}
 
 void AchievementModel::setProgress(int p) {
     currentStep = p;
@@ -42,7 +44,9 @@ void AchievementModel::markComplete() {
     Prefs::setInt(key("isCompleted"), 1);
 }
 
-bool AchievementModel::getIsClaimed() const { return Prefs::getInt(key("isClaimed"), 0) != 0; }
+bool AchievementModel::getIsClaimed() const {
+    return Prefs::getInt(key("isClaimed"), 0) != 0;
+}
 
 void AchievementModel::setClaimed() {
     Prefs::setInt(key("isClaimed"), 1);

@@ -27,7 +27,9 @@ void AchievementModelUI::bind(engine::ClassInfo<AchievementModelUI>& c) {
         .method("ClaimPressed", &AchievementModelUI::ClaimPressed);
 }
 
-AchievementModel* AchievementModelUI::model() const { return owner_ ? model_ : nullptr; }
+AchievementModel* AchievementModelUI::model() const {
+    return owner_ ? model_ : nullptr;
+}
 
 void AchievementModelUI::setModel(AchievementModel* m) {
     model_ = m;

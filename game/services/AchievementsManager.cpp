@@ -9,8 +9,10 @@
 void AchievementsManager::bind(engine::ClassInfo<AchievementsManager>& c) {
     c.field("achievementModels", &AchievementsManager::achievementModels)
         .method("updateAchievement", &AchievementsManager::updateAchievement)
-        .method("register20MintsTimeAchievement", &AchievementsManager::register20MintsTimeAchievement)
-        .method("register30MintsTimeAchievement", &AchievementsManager::register30MintsTimeAchievement);
+        .method("register20MintsTimeAchievement",
+                &AchievementsManager::register20MintsTimeAchievement)
+        .method("register30MintsTimeAchievement",
+                &AchievementsManager::register30MintsTimeAchievement);
 }
 
 void AchievementsManager::awake() {
@@ -24,9 +26,13 @@ void AchievementsManager::start() {
     invoke("register30MintsTimeAchievement", 1800);
 }
 
-void AchievementsManager::register20MintsTimeAchievement() { updateAchievement(6); }
+void AchievementsManager::register20MintsTimeAchievement() {
+    updateAchievement(6);
+}
 
-void AchievementsManager::register30MintsTimeAchievement() { updateAchievement(7); }
+void AchievementsManager::register30MintsTimeAchievement() {
+    updateAchievement(7);
+}
 
 void AchievementsManager::updateAchievement(int mtype) {
     std::vector<AchievementModel*> models = getAllModelsWithType(mtype);

@@ -27,16 +27,20 @@ void AchievementsUIController::bind(engine::ClassInfo<AchievementsUIController>&
         .method("refreshAll", &AchievementsUIController::refreshAll);
 }
 
-void AchievementsUIController::awake() { achievementModels = managerModels(); }
+void AchievementsUIController::awake() {
+    achievementModels = managerModels();
+}
 
 void AchievementsUIController::start() {
     achievementModels = managerModels();  // the manager's list as it is when the rows are made
     achievementModelsUIList.clear();
     if (scroller) {
         if (rowTemplate) {
-            DailyListRows::build(scroller.get(), rowTemplate, int(achievementModels.size()), rowGap);
+            DailyListRows::build(scroller.get(), rowTemplate, int(achievementModels.size()),
+                                 rowGap);
         }
-        for (AchievementModelUI* row : scroller->getComponentsInChildren<AchievementModelUI>(false)) {
+        for (AchievementModelUI* row :
+             scroller->getComponentsInChildren<AchievementModelUI>(false)) {
             achievementModelsUIList.emplace_back(row);
         }
     }

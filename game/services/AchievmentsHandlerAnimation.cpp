@@ -10,7 +10,9 @@ void AchievmentsHandlerAnimation::bind(engine::ClassInfo<AchievmentsHandlerAnima
         .method("OnCrossClick", &AchievmentsHandlerAnimation::OnCrossClick);
 }
 
-void AchievmentsHandlerAnimation::onEnable() { startCoroutine(play(), "play"); }
+void AchievmentsHandlerAnimation::onEnable() {
+    startCoroutine(play(), "play");
+}
 
 engine::Routine AchievmentsHandlerAnimation::play() {
     if (anim_value == 1) {

@@ -10,7 +10,9 @@ using engine::AdResult;
 using engine::Log;
 
 namespace {
-engine::AdKit& kit() { return engine::AdKits::network(AdMobHandler::kNetwork); }
+engine::AdKit& kit() {
+    return engine::AdKits::network(AdMobHandler::kNetwork);
+}
 }  // namespace
 
 void AdMobHandler::bind(engine::ClassInfo<AdMobHandler>& c) {
@@ -114,7 +116,9 @@ void AdMobHandler::ShowRewardBasedVideo() {
     Log::info("Reward based video ad is not ready yet.");
 }
 
-bool AdMobHandler::isRewardAdAvailable() { return rewardBasedVideo && kit().isLoaded(AdKind::Rewarded); }
+bool AdMobHandler::isRewardAdAvailable() {
+    return rewardBasedVideo && kit().isLoaded(AdKind::Rewarded);
+}
 
 void AdMobHandler::onLoaded(AdKind kind) {
     if (kind == AdKind::Rewarded) HandleRewardBasedVideoLoaded();
@@ -139,22 +143,31 @@ void AdMobHandler::onClosed(AdKind kind) {
     if (kind == AdKind::Rewarded) HandleRewardBasedVideoClosed();
 }
 
-void AdMobHandler::HandleRewardBasedVideoLoaded() { Log::info("HandleRewardBasedVideoLoaded event received"); }
+void AdMobHandler::HandleRewardBasedVideoLoaded() {
+    Log::info("HandleRewardBasedVideoLoaded event received");
+}
 
 void AdMobHandler::HandleRewardBasedVideoFailedToLoad() {
     Log::info("HandleRewardBasedVideoFailedToLoad event received");
 }
 
-void AdMobHandler::HandleRewardBasedVideoOpened() { Log::info("HandleRewardBasedVideoOpened event received"); }
+void AdMobHandler::HandleRewardBasedVideoOpened() {
+    Log::info("HandleRewardBasedVideoOpened event received");
+}
 
-void AdMobHandler::HandleRewardBasedVideoStarted() { Log::info("HandleRewardBasedVideoStarted event received"); }
+void AdMobHandler::HandleRewardBasedVideoStarted() {
+    Log::info("HandleRewardBasedVideoStarted event received");
+}
 
 void AdMobHandler::HandleRewardBasedVideoRewarded(std::string type, int amount) {
-    Log::info("HandleRewardBasedVideoRewarded event received for " + std::to_string(amount) + " " + type);
+    Log::info("HandleRewardBasedVideoRewarded event received for " + std::to_string(amount) + " " +
+              type);
     if (auto* m = GameController::Instance()->adsManager.get()) m->AdmobRewardedCallBack();
 }
 
-void AdMobHandler::HandleRewardBasedVideoClosed() { Log::info("HandleRewardBasedVideoClosed event received"); }
+void AdMobHandler::HandleRewardBasedVideoClosed() {
+    Log::info("HandleRewardBasedVideoClosed event received");
+}
 
 void AdMobHandler::HandleRewardBasedVideoLeftApplication() {
     Log::info("HandleRewardBasedVideoLeftApplication event received");

@@ -10,7 +10,9 @@ using engine::AdKind;
 using engine::AdResult;
 
 namespace {
-engine::AdKit& kit() { return engine::AdKits::network(AdMobHandler::kNetwork); }
+engine::AdKit& kit() {
+    return engine::AdKits::network(AdMobHandler::kNetwork);
+}
 }  // namespace
 
 void AdMobImplement::bind(engine::ClassInfo<AdMobImplement>& c) {

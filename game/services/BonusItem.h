@@ -3,9 +3,9 @@
 
 // One slot of the spin wheel (editor data).
 struct BonusItem {
-    int ID = 0;                      // prize number 1-8
-    float ProbabilityPercent = 0;    // the slot's chance, in percent
-    float Angle = 0;                 // pointer angle (degrees) that points at the slot
+    int ID = 0;                    // prize number 1-8
+    float ProbabilityPercent = 0;  // the slot's chance, in percent
+    float Angle = 0;               // pointer angle (degrees) that points at the slot
 
     float Percent() const { return ProbabilityPercent / 100.f; }
     // Orders by Percent: negative, 0 or positive.

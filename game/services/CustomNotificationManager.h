@@ -15,7 +15,8 @@ public:
     static void bind(engine::ClassInfo<CustomNotificationManager>& c);
 
     // One-shot: once after `delay` seconds; repeating: first after `delay`, then every `delay`.
-    void setNotificationWithId(int id, int delay, std::string title, std::string desc, bool isRepeating);
+    void setNotificationWithId(int id, int delay, std::string title, std::string desc,
+                               bool isRepeating);
 
 protected:
     void awake() override;

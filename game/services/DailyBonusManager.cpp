@@ -19,7 +19,9 @@ constexpr const char* kStarted = "DailyBonusStarted";
 constexpr const char* kDay = "DailyBonusDay";
 constexpr const char* kTime = "DailyBonusTime";
 
-std::string claimedKey(int day) { return kDay + std::to_string(day) + "isclaimed"; }
+std::string claimedKey(int day) {
+    return kDay + std::to_string(day) + "isclaimed";
+}
 
 }  // namespace
 

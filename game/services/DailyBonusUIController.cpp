@@ -20,11 +20,20 @@ enum Kind { Cash, Gold, MediPacks, Spins };
 void pay(StoreManager* wallet, int kind, int value) {
     if (!wallet) return;
     switch (kind) {
-        case Cash: wallet->addCash(value); break;
-        case Gold: wallet->addCoins(value); break;
-        case MediPacks: wallet->GiveMediPack(value); break;
-        case Spins: wallet->addSpins(value); break;
-        default: break;
+        case Cash:
+            wallet->addCash(value);
+            break;
+        case Gold:
+            wallet->addCoins(value);
+            break;
+        case MediPacks:
+            wallet->GiveMediPack(value);
+            break;
+        case Spins:
+            wallet->addSpins(value);
+            break;
+        default:
+            break;
     }
 }
 
@@ -42,7 +51,9 @@ void DailyBonusUIController::bind(engine::ClassInfo<DailyBonusUIController>& c) 
         .method("CollectReward", &DailyBonusUIController::CollectReward);
 }
 
-void DailyBonusUIController::onEnable() { initialiseItems(); }
+void DailyBonusUIController::onEnable() {
+    initialiseItems();
+}
 
 void DailyBonusUIController::onDisable() {
     DailyRewards::hideRewardPopup(rewardClaimUI);
@@ -53,7 +64,8 @@ void DailyBonusUIController::initialiseItems() {
     if (!dailyBonusManager) return;
     currentDay = dailyBonusManager->currentDay;
     for (size_t i = 0; i < listOfItemUI.size(); ++i) {
-        if (listOfItemUI[i]) listOfItemUI[i]->setData(dailyBonusManager->getItemByDay(currentDay + int(i)));
+        if (listOfItemUI[i])
+            listOfItemUI[i]->setData(dailyBonusManager->getItemByDay(currentDay + int(i)));
     }
 }
 

@@ -36,15 +36,19 @@ void DailyClock::advanceSeconds(double seconds) {
     set(now() + std::int64_t(seconds * double(StoredTime::TicksPerSecond)));
 }
 
-void DailyClock::useWallClock() { fixed = false; }
+void DailyClock::useWallClock() {
+    fixed = false;
+}
 
-bool DailyClock::isFixed() { return fixed; }
+bool DailyClock::isFixed() {
+    return fixed;
+}
 
 std::int64_t DailyClock::ticksOf(int year, int month, int day, int hour, int minute, int second) {
     using namespace std::chrono;
     sys_days d{std::chrono::year(year) / std::chrono::month(unsigned(month)) /
                std::chrono::day(unsigned(day))};
-    std::int64_t secs = d.time_since_epoch().count() * 86'400LL + hour * 3600LL + minute * 60LL +
-                        second;
+    std::int64_t secs =
+        d.time_since_epoch().count() * 86'400LL + hour * 3600LL + minute * 60LL + second;
     return StoredTime::UnixEpochTicks + secs * StoredTime::TicksPerSecond;
 }

@@ -12,7 +12,8 @@ std::vector<engine::GameObject*> DailyListRows::build(engine::GameObject* contai
     std::vector<engine::GameObject*> rows;
     if (!container || !row) return rows;
     std::vector<engine::GameObject*> old;
-    for (engine::Transform* child : container->transform()->children()) old.push_back(child->gameObject());
+    for (engine::Transform* child : container->transform()->children())
+        old.push_back(child->gameObject());
     for (engine::GameObject* go : old) engine::destroyImmediate(go);
     float y = 0;
     for (int i = 0; i < count; ++i) {

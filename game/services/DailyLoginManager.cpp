@@ -19,7 +19,9 @@ constexpr const char* kStarted = "DailyLoginStarted";
 constexpr const char* kDay = "DailyLoginDay";
 constexpr const char* kTime = "DailyLoginTime";
 
-std::string claimedKey(int day) { return kDay + std::to_string(day) + "isClaimed"; }
+std::string claimedKey(int day) {
+    return kDay + std::to_string(day) + "isClaimed";
+}
 
 void remind() {
     DailyRewards::notify(Constants::DAILY_SPIN_NOTIFICATION_ID, 86'400, "Free Spin Bonus",

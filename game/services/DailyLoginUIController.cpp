@@ -10,7 +10,9 @@
 
 namespace {
 
-StoreManager* wallet() { return GameController::Instance()->storeManager.get(); }
+StoreManager* wallet() {
+    return GameController::Instance()->storeManager.get();
+}
 
 }  // namespace
 
@@ -93,7 +95,8 @@ void DailyLoginUIController::spinComplete(int choice, bool val) {
     if (val) {
         if (spinsAvailable <= 0) {
             if (auto* m = GameController::Instance()->dailyLoginManager.get()) m->UpdateNextDay();
-            if (auto* a = GameController::Instance()->achievementManager.get()) a->updateAchievement(3);
+            if (auto* a = GameController::Instance()->achievementManager.get())
+                a->updateAchievement(3);
         } else if (StoreManager* w = wallet()) {
             w->consumeSpin();
             spinsAvailable = w->GetTotalSpins();
@@ -110,15 +113,46 @@ void DailyLoginUIController::showRewardPopUp(int id) {
     StoreManager* w = wallet();
     std::string text, amount;
     switch (id) {
-        case 1: text = "You have got {0} cash"; amount = "300"; if (w) w->addCash(300); break;
-        case 2: text = "You have got a shield"; if (w) w->setArmourPurchased(0); break;
-        case 3: text = "You have got {0} cash"; amount = "500"; if (w) w->addCash(500); break;
-        case 4: text = "You have got {0} MediKits"; amount = "3"; if (w) w->GiveMediPack(3); break;
-        case 5: text = "You have got {0} MediKits"; amount = "2"; if (w) w->GiveMediPack(2); break;
-        case 6: text = "You have got free spin"; if (w) w->addSpins(1); break;
-        case 7: text = "You have got {0} golds"; amount = "5"; if (w) w->addCoins(5); break;
-        case 8: text = "You have got {0} golds"; amount = "10"; if (w) w->addCoins(10); break;
-        default: break;
+        case 1:
+            text = "You have got {0} cash";
+            amount = "300";
+            if (w) w->addCash(300);
+            break;
+        case 2:
+            text = "You have got a shield";
+            if (w) w->setArmourPurchased(0);
+            break;
+        case 3:
+            text = "You have got {0} cash";
+            amount = "500";
+            if (w) w->addCash(500);
+            break;
+        case 4:
+            text = "You have got {0} MediKits";
+            amount = "3";
+            if (w) w->GiveMediPack(3);
+            break;
+        case 5:
+            text = "You have got {0} MediKits";
+            amount = "2";
+            if (w) w->GiveMediPack(2);
+            break;
+        case 6:
+            text = "You have got free spin";
+            if (w) w->addSpins(1);
+            break;
+        case 7:
+            text = "You have got {0} golds";
+            amount = "5";
+            if (w) w->addCoins(5);
+            break;
+        case 8:
+            text = "You have got {0} golds";
+            amount = "10";
+            if (w) w->addCoins(10);
+            break;
+        default:
+            break;
     }
     if (!text.empty() && rewardText) rewardText->setLocalized(text, {amount});
     DailyRewards::setActive(rewardPanel.get(), true);

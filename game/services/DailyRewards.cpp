@@ -39,7 +39,9 @@ void DailyRewards::setActive(engine::GameObject* go, bool on) {
     if (go) go->setActive(on);
 }
 
-void DailyRewards::showScreen(int id, const char* caller) { UIScreensHandler::show(id, caller); }
+void DailyRewards::showScreen(int id, const char* caller) {
+    UIScreensHandler::show(id, caller);
+}
 
 void DailyRewards::notify(int id, int delaySeconds, const std::string& title,
                           const std::string& text) {
@@ -65,4 +67,6 @@ void DailyRewards::playClickSound() {
     if (auto* s = GameController::Instance()->soundController.get()) s->PlayButtonClick();
 }
 
-void DailyRewards::raiseUiUpdate() { EventManager::UpdateStoreUI(); }
+void DailyRewards::raiseUiUpdate() {
+    EventManager::UpdateStoreUI();
+}

@@ -39,8 +39,8 @@ bool DailyTaskGroup::isAllClaimed() {
         ++count;
     }
     isClaimed = totalTasks <= count;
-    engine::Log::info("claim count" + std::to_string(count) + "  status :" +
-                      (isClaimed ? "True" : "False"));
+    engine::Log::info("claim count" + std::to_string(count) +
+                      "  status :" + (isClaimed ? "True" : "False"));
     return isClaimed;
 }
 

@@ -51,7 +51,9 @@ DailyTaskGroup* DailyTaskManager::getModelWithId(int mId) {
     return nullptr;
 }
 
-DailyTaskGroup* DailyTaskManager::getCurrentDayModel() { return getModelWithId(currentDayId); }
+DailyTaskGroup* DailyTaskManager::getCurrentDayModel() {
+    return getModelWithId(currentDayId);
+}
 
 void DailyTaskManager::clampDay() {
     // A stored day past a shortened list keeps the last day current.

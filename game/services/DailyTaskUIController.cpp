@@ -16,7 +16,9 @@ void DailyTaskUIController::bind(engine::ClassInfo<DailyTaskUIController>& c) {
         .method("refreshAll", &DailyTaskUIController::refreshAll);
 }
 
-void DailyTaskUIController::awake() { takeCurrentDay(); }
+void DailyTaskUIController::awake() {
+    takeCurrentDay();
+}
 
 void DailyTaskUIController::start() {
     takeCurrentDay();  // again: the manager's list is what counts when the rows are made
@@ -47,11 +49,13 @@ void DailyTaskUIController::takeCurrentDay() {
 void DailyTaskUIController::buildRows() {
     taskModelsUIList.clear();
     if (!scroller) return;
-    if (rowTemplate) DailyListRows::build(scroller.get(), rowTemplate, int(taskModels.size()), rowGap);
+    if (rowTemplate)
+        DailyListRows::build(scroller.get(), rowTemplate, int(taskModels.size()), rowGap);
     for (TaskModelUI* row : scroller->getComponentsInChildren<TaskModelUI>(false)) {
         taskModelsUIList.emplace_back(row);
     }
-    engine::Log::info(" vx : TaskModel UI Array initiated " + std::to_string(taskModelsUIList.size()));
+    engine::Log::info(" vx : TaskModel UI Array initiated " +
+                      std::to_string(taskModelsUIList.size()));
     for (size_t i = 0; i < taskModelsUIList.size() && i < taskModels.size(); ++i) {
         taskModelsUIList[i]->setModel(taskModels[i]);
     }

@@ -16,8 +16,8 @@ public:
     std::vector<engine::Ref<TaskModelUI>> taskModelsUIList;
     engine::Ref<engine::Text> dayCount;
     bool isInitialised = false;
-    engine::TemplateRef rowTemplate;              // one row, carrying TaskModelUI
-    engine::Ref<engine::GameObject> scroller;     // the rows' container
+    engine::TemplateRef rowTemplate;           // one row, carrying TaskModelUI
+    engine::Ref<engine::GameObject> scroller;  // the rows' container
     float rowGap = 10;
 
     static void bind(engine::ClassInfo<DailyTaskUIController>& c);

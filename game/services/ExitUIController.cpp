@@ -1,7 +1,7 @@
 #include "game/services/ExitUIController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +16,9 @@ void ExitUIController::bind(engine::ClassInfo<ExitUIController>& c) {
         .method("PlayAnimation", &ExitUIController::PlayAnimation);
 }
 
-void ExitUIController::onEnable() { PlayAnimation(); }
+void ExitUIController::onEnable() {
+    PlayAnimation();
+}
 
 void ExitUIController::onDisable() {
     if (auto* d = description.get()) d->gameObject()->setActive(false);
@@ -25,11 +27,14 @@ void ExitUIController::onDisable() {
 void ExitUIController::PlayAnimation() {
     auto* d = description.get();
     if (!d) return;
-    if (auto* t = d->gameObject()->getComponentInChildren<engine::Text>(true)) t->setLocalized(kQuestion);
+    if (auto* t = d->gameObject()->getComponentInChildren<engine::Text>(true))
+        t->setLocalized(kQuestion);
     d->gameObject()->setActive(true);
 }
 
-void ExitUIController::YesPressed() { engine::Platform::requestQuit(); }
+void ExitUIController::YesPressed() {
+    engine::Platform::requestQuit();
+}
 
 void ExitUIController::NoPressed() {
     ServiceCalls::playClick();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefField.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameController.h"

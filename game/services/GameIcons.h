@@ -10,6 +10,8 @@ struct GameIcons {
     std::string icon;  // sprite
 
     static void fields(engine::RecordInfo<GameIcons>& r) {
-        r.field("name", &GameIcons::name).field("urlLink", &GameIcons::urlLink).field("icon", &GameIcons::icon);
+        r.field("name", &GameIcons::name)
+            .field("urlLink", &GameIcons::urlLink)
+            .field("icon", &GameIcons::icon);
     }
 };

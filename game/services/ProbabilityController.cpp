@@ -29,7 +29,8 @@ int ProbabilityController::GetRandom(const std::vector<float>& probability) {
 int ProbabilityController::GetRandom(const std::vector<float>& probability, float draw) {
     float total = 0;
     for (float v : probability) total += v;
-    if (total > 1 + kSumTolerance) throw std::runtime_error("Overall probability is greater than 1");
+    if (total > 1 + kSumTolerance)
+        throw std::runtime_error("Overall probability is greater than 1");
     float r = draw * total;
     for (size_t i = 0; i < probability.size(); ++i) {
         if (r <= probability[i]) return int(i);

@@ -3,7 +3,8 @@
 #include "game/data/GameController.h"
 #include "game/data/ManagerLifetime.h"
 
-void PromotionalSplashScreenController::bind(engine::ClassInfo<PromotionalSplashScreenController>& c) {
+void PromotionalSplashScreenController::bind(
+    engine::ClassInfo<PromotionalSplashScreenController>& c) {
     c.field("featuredGamesList", &PromotionalSplashScreenController::featuredGamesList)
         .field("hotGamesList", &PromotionalSplashScreenController::hotGamesList)
         .field("gamesList", &PromotionalSplashScreenController::gamesList);

@@ -1,8 +1,8 @@
 #include "game/services/PromotionalSplashUIController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "game/data/GameController.h"
 #include "game/services/GamePromoItem.h"
 #include "game/services/PromotionalSplashScreenController.h"
@@ -16,7 +16,8 @@ std::vector<engine::Ref<GamePromoItem>> tilesUnder(engine::GameObject* root) {
     return out;
 }
 
-void fill(const std::vector<engine::Ref<GamePromoItem>>& tiles, const std::vector<GameIcons>& entries) {
+void fill(const std::vector<engine::Ref<GamePromoItem>>& tiles,
+          const std::vector<GameIcons>& entries) {
     for (size_t i = 0; i < tiles.size() && i < entries.size(); ++i)
         if (auto* t = tiles[i].get()) t->SetInitials(entries[i]);
 }
@@ -43,7 +44,8 @@ void PromotionalSplashUIController::start() {
     if (!showHotGames && gamesPromoRoot) gamesPromoRoot->setActive(false);
     refSplashScreen = GameController::Instance()->promotionalSplashes;
     SetInitials();
-    if (showFeature && refSplashScreen) invokeRepeating("ChangeFeaturedImages", kFirstChange, kChangeEvery);
+    if (showFeature && refSplashScreen)
+        invokeRepeating("ChangeFeaturedImages", kFirstChange, kChangeEvery);
 }
 
 void PromotionalSplashUIController::SetInitials() {
@@ -58,5 +60,6 @@ void PromotionalSplashUIController::ChangeFeaturedImages() {
     auto* holder = refSplashScreen.get();
     if (!holder || holder->featuredGamesList.empty() || splashPromoItem.empty()) return;
     auto& list = holder->featuredGamesList;
-    if (auto* t = splashPromoItem.front().get()) t->SetInitials(list[size_t(engine::Random::range(0, int(list.size())))]);
+    if (auto* t = splashPromoItem.front().get())
+        t->SetInitials(list[size_t(engine::Random::range(0, int(list.size())))]);
 }

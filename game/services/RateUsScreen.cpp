@@ -1,7 +1,7 @@
 #include "game/services/RateUsScreen.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -57,12 +57,16 @@ void RateUsScreen::PlayAnimation() {
     auto seq = Tweens::sequence();
     if (auto* t = top.get()) {
         engine::Ref<RateUsScreen> self(this);
-        seq->append(slide(t, {40, -160}, 0.3f, Ease::Linear)->onComplete([self] {
-            auto* s = self.get();
-            if (!s) return;
-            if (auto* td = s->textDesc.get()) td->setActive(true);
-            if (auto* h = s->hotGames.get()) slide(h, {0, -54}, 0.8f, Ease::OutBounce);
-        }, this));
+        seq->append(slide(t, {40, -160}, 0.3f, Ease::Linear)
+                        ->onComplete(
+                            [self] {
+                                auto* s = self.get();
+                                if (!s) return;
+                                if (auto* td = s->textDesc.get()) td->setActive(true);
+                                if (auto* h = s->hotGames.get())
+                                    slide(h, {0, -54}, 0.8f, Ease::OutBounce);
+                            },
+                            this));
     }
     if (auto* b = bottom.get()) seq->append(slide(b, {0, 29}, 1.1f, Ease::InOutBounce));
 }
@@ -82,7 +86,9 @@ void RateUsScreen::update() {
     if (ServiceCalls::takeEscape()) NoPressed();
 }
 
-void RateUsScreen::YesPressed() { ServiceCalls::openLink(ServiceCalls::linkFor("RateUs"), "RateUsScreen"); }
+void RateUsScreen::YesPressed() {
+    ServiceCalls::openLink(ServiceCalls::linkFor("RateUs"), "RateUsScreen");
+}
 
 void RateUsScreen::NoPressed() {
     if (closing_) return;

@@ -9,7 +9,7 @@
 namespace engine {
 class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 // The rate-us dialog (template "RateUsScreen"): three panels slide in, and its buttons open the
 // store pages or close it.

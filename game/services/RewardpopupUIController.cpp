@@ -1,8 +1,8 @@
 #include "game/services/RewardpopupUIController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefField.h"
 #include "engine/tween/TweenBehaviour.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -52,7 +52,8 @@ engine::Routine RewardpopupUIController::showSequence() {
         playTweens(r->gameObject());
     }
     co_await engine::seconds(kFlyDelay);
-    if (!spritesToMove.empty() && rewardType >= 0 && rewardType < 2 && size_t(rewardType) < spritesToMove.size()) {
+    if (!spritesToMove.empty() && rewardType >= 0 && rewardType < 2 &&
+        size_t(rewardType) < spritesToMove.size()) {
         if (auto* fly = spritesToMove[size_t(rewardType)].get()) {
             fly->gameObject()->setActive(true);
             playTweens(fly->gameObject());

@@ -10,7 +10,7 @@
 namespace engine {
 class Image;
 class CanvasGroup;
-}
+}  // namespace engine
 
 // The timed popup that shows what was just paid: the reward's picture pops in, the cash or gold
 // picture flies to the counters, then the popup ends as its endCB says.

@@ -25,7 +25,8 @@ void RowReward::showProgress(const Widgets& w, const std::string& details,
         w.stepsCount->setText(std::to_string(current) + " / " + std::to_string(total));
     }
     if (w.progressVal) {
-        w.progressVal->setFillAmount(total > 0 ? float(current) / float(total) : (completed ? 1.f : 0.f));
+        w.progressVal->setFillAmount(total > 0 ? float(current) / float(total)
+                                               : (completed ? 1.f : 0.f));
     }
     if (!completed) {
         setButton(w.claimButton, true, false);

@@ -27,7 +27,8 @@ public:
     // amount with sprite 1, anything later (or nothing) an empty text.
     static void showReward(const engine::Ref<engine::Text>& reward,
                            const engine::Ref<engine::Image>& image,
-                           const std::vector<std::string>& sprites, const std::vector<int>& amounts);
+                           const std::vector<std::string>& sprites,
+                           const std::vector<int>& amounts);
     // Entry 0 as cash, entry 1 as gold, when present.
     static void pay(const std::vector<int>& amounts);
 };

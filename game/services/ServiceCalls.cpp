@@ -12,10 +12,13 @@ void ServiceCalls::playClick() {
     if (auto* s = GameController::Instance()->soundController.get()) s->PlayButtonClick();
 }
 
-void ServiceCalls::showScreen(int id, const char* caller) { UIScreensHandler::show(id, caller); }
+void ServiceCalls::showScreen(int id, const char* caller) {
+    UIScreensHandler::show(id, caller);
+}
 
 void ServiceCalls::openLink(const std::string& link, const char* caller) {
-    if (!engine::Platform::openUrl(link)) engine::Log::info(std::string(caller) + " :: no link to open");
+    if (!engine::Platform::openUrl(link))
+        engine::Log::info(std::string(caller) + " :: no link to open");
 }
 
 std::string ServiceCalls::linkFor(const std::string& action) {

@@ -1,7 +1,7 @@
 #include "game/services/SettingsUIController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RefField.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -43,7 +43,9 @@ void SettingsUIController::start() {
     if (auto* v = version.get()) v->setText(Constants::GAME_VERSION());
 }
 
-void SettingsUIController::onEnable() { setLanguage(); }
+void SettingsUIController::onEnable() {
+    setLanguage();
+}
 
 std::string SettingsUIController::sprite(bool on) const {
     size_t i = on ? 0 : 1;
@@ -71,7 +73,8 @@ void SettingsUIController::setBtns() {
     } else {
         showToggle(Sound.get(), Constants::isSoundOn());
     }
-    if (auto* s = sensitivitySlider.get()) s->setValueWithoutNotify(Constants::getSensitivity() - kSliderOffset);
+    if (auto* s = sensitivitySlider.get())
+        s->setValueWithoutNotify(Constants::getSensitivity() - kSliderOffset);
 }
 
 void SettingsUIController::SettingBtnsClicked(std::string action) {

@@ -13,7 +13,7 @@ class Slider;
 class Text;
 class Dropdown;
 class AudioSource;
-}
+}  // namespace engine
 
 // The settings screen (menu screen 3): sound and music toggles, look sensitivity, language and
 // the version.

@@ -7,7 +7,9 @@
 #include "game/hud/UIPopUpManager.h"
 
 void Share::bind(engine::ClassInfo<Share>& c) {
-    c.field("title", &Share::title).field("content", &Share::content).method("CallToShare", &Share::CallToShare);
+    c.field("title", &Share::title)
+        .field("content", &Share::content)
+        .method("CallToShare", &Share::CallToShare);
 }
 
 void Share::start() {

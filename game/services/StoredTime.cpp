@@ -46,13 +46,21 @@ std::string StoredTime::writeNow(const std::string& key) {
     return text;
 }
 
-int StoredTime::wholeDays(std::int64_t span) { return int(span / TicksPerDay); }
+int StoredTime::wholeDays(std::int64_t span) {
+    return int(span / TicksPerDay);
+}
 
-int StoredTime::secondsPart(std::int64_t span) { return int((span / TicksPerSecond) % 60); }
+int StoredTime::secondsPart(std::int64_t span) {
+    return int((span / TicksPerSecond) % 60);
+}
 
-double StoredTime::totalSeconds(std::int64_t span) { return double(span) / double(TicksPerSecond); }
+double StoredTime::totalSeconds(std::int64_t span) {
+    return double(span) / double(TicksPerSecond);
+}
 
-double StoredTime::totalMinutes(std::int64_t span) { return totalSeconds(span) / 60.0; }
+double StoredTime::totalMinutes(std::int64_t span) {
+    return totalSeconds(span) / 60.0;
+}
 
 std::string StoredTime::format(std::int64_t utcTicks) {
     using namespace std::chrono;

@@ -31,21 +31,27 @@ void TaskModel::updateTaskModel(int reftype) {
     if (currentStep >= totalSteps) markComplete();
 }
 
-int TaskModel::getProgress() const { return Prefs::getInt(key("progress"), 0); }
+int TaskModel::getProgress() const {
+    return Prefs::getInt(key("progress"), 0);
+}
 
 void TaskModel::setProgress(int p) {
     currentStep = p;
     Prefs::setInt(key("progress"), p);
 }
 
-bool TaskModel::isTaskCompleted() const { return Prefs::getInt(key("isCompleted"), 0) != 0; }
+bool TaskModel::isTaskCompleted() const {
+    return Prefs::getInt(key("isCompleted"), 0) != 0;
+}
 
 void TaskModel::markComplete() {
     isCompleted = true;
     Prefs::setInt(key("isCompleted"), 1);
 }
 
-bool TaskModel::getIsClaimed() const { return Prefs::getInt(key("isClaimed"), 0) != 0; }
+bool TaskModel::getIsClaimed() const {
+    return Prefs::getInt(key("isClaimed"), 0) != 0;
+}
 
 void TaskModel::setClaimed() {
     Prefs::setInt(key("isClaimed"), 1);

@@ -28,7 +28,9 @@ void TaskModelUI::bind(engine::ClassInfo<TaskModelUI>& c) {
         .method("ClaimPressed", &TaskModelUI::ClaimPressed);
 }
 
-TaskModel* TaskModelUI::model() const { return owner_ ? model_ : nullptr; }
+TaskModel* TaskModelUI::model() const {
+    return owner_ ? model_ : nullptr;
+}
 
 void TaskModelUI::setModel(TaskModel* m) {
     model_ = m;

@@ -30,11 +30,17 @@ void TaskPanelUI::showTab(int id, bool on) {
     if (i < selectedPanel.size()) DailyRewards::setActive(selectedPanel[i].get(), on);
 }
 
-void TaskPanelUI::onEnable() { enableById(); }
+void TaskPanelUI::onEnable() {
+    enableById();
+}
 
-void TaskPanelUI::onDisable() { showTab(screenId, false); }
+void TaskPanelUI::onDisable() {
+    showTab(screenId, false);
+}
 
-void TaskPanelUI::enableById() { showTab(screenId, true); }
+void TaskPanelUI::enableById() {
+    showTab(screenId, true);
+}
 
 void TaskPanelUI::setSelectedBtn(int id) {
     if (id == screenId) return;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RefField.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefField.h"
 #include "engine/ui/Image.h"
 #include "game/weapons/raycastfire.h"
 

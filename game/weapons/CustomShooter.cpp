@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "game/stage/StageHud.h"
 #include "game/player/playercontroller.h"
+#include "game/stage/StageHud.h"
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/weaponselector.h"
@@ -31,7 +31,9 @@ void CustomShooter::bind(engine::ClassInfo<CustomShooter>& c) {
 
 // ---- lifecycle ----
 
-void CustomShooter::awake() { genericShooter::awake(); }
+void CustomShooter::awake() {
+    genericShooter::awake();
+}
 
 void CustomShooter::start() {
     // The clip count set in the scene or by the selector becomes the capacity.
@@ -61,7 +63,9 @@ void CustomShooter::onstart() {
     readyWeapon();
 }
 
-void CustomShooter::doNormal() { onstart(); }
+void CustomShooter::doNormal() {
+    onstart();
+}
 
 void CustomShooter::pickAmmo(int inventoryAmmo) {
     ammo = inventoryAmmo;
@@ -107,7 +111,9 @@ bool CustomShooter::axisOrButton(const char* name) const {
     return ViewModelMotion::heldOrAxis(name);
 }
 
-bool CustomShooter::fireButton() const { return ViewModelMotion::fireHeld(); }
+bool CustomShooter::fireButton() const {
+    return ViewModelMotion::fireHeld();
+}
 
 void CustomShooter::poseWith(float retractDelta, float step, bool useSlider, bool spread) {
     poseFor(retractDelta, step, useSlider, spread);
@@ -156,9 +162,13 @@ void CustomShooter::fixedRetractFrame(bool manualReloads, bool useSlider, bool a
     pullTrigger();
 }
 
-void CustomShooter::kick() { RifleSteps::kick(*transform()); }
+void CustomShooter::kick() {
+    RifleSteps::kick(*transform());
+}
 
-void CustomShooter::shotSound() { RifleSteps::playPitched(fireAudioSource.get(), fireSound); }
+void CustomShooter::shotSound() {
+    RifleSteps::playPitched(fireAudioSource.get(), fireSound);
+}
 
 void CustomShooter::playFireClip() {
     if (myanimation && fireAnim) myanimation->setSpeed(fireAnim->name(), fireAnimSpeed);

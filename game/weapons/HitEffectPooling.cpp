@@ -6,7 +6,8 @@
 #include "game/weapons/ProjectileHits.h"
 
 void HitEffectPooling::bind(engine::ClassInfo<HitEffectPooling>& c) {
-    c.field("lifeTime", &HitEffectPooling::lifeTime).method("Deactivate", &HitEffectPooling::Deactivate);
+    c.field("lifeTime", &HitEffectPooling::lifeTime)
+        .method("Deactivate", &HitEffectPooling::Deactivate);
 }
 
 void HitEffectPooling::onEnable() {

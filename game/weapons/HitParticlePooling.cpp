@@ -1,7 +1,7 @@
 #include "game/weapons/HitParticlePooling.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/graphics/ParticleSystem.h"
 
 void HitParticlePooling::bind(engine::ClassInfo<HitParticlePooling>& c) {

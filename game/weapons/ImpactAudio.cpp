@@ -13,7 +13,9 @@ void ImpactAudio::bind(engine::ClassInfo<ImpactAudio>& c) {
     c.field("impactSounds", &ImpactAudio::impactSounds);
 }
 
-void ImpactAudio::awake() { myaudio = gameObject()->getComponent<engine::AudioSource>(); }
+void ImpactAudio::awake() {
+    myaudio = gameObject()->getComponent<engine::AudioSource>();
+}
 
 void ImpactAudio::onCollisionEnter(const engine::Collision& collision) {
     if (glm::length(collision.relativeVelocity) <= 2) return;

@@ -28,7 +28,7 @@ public:
 
     // Colliders within the radius, held so a sweep that waits between them notices the dead.
     static std::vector<engine::Ref<engine::Collider>> collidersAround(engine::Vec3 centre,
-                                                                        float radius);
+                                                                      float radius);
     // The explosion push on the collider's body, if it has one.
     static void push(engine::Collider* collider, float force, engine::Vec3 centre, float radius,
                      float upwards);

@@ -10,9 +10,9 @@ void RPG::bind(engine::ClassInfo<RPG>& c) {
         .field("rocket", &RPG::rocket)
         .field("ammoToReload", &RPG::ammoToReload)
         .field("recoil", &RPG::recoil);
-    dropFields(c, {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force",
-                   "projectilecount", "zoomSliderVal", "shell", "shellPos", "shellejectdelay",
-                   "clipShell"});
+    dropFields(c,
+               {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force", "projectilecount",
+                "zoomSliderVal", "shell", "shellPos", "shellejectdelay", "clipShell"});
     dropMethods(c, {"SetZoomSlider"});
 }
 
@@ -61,7 +61,9 @@ void RPG::fire() {
     if (currentammo <= 0) reload();
 }
 
-engine::Routine RPG::flashthemuzzle() { return flashAt(muzzle, muzzlesmoke, 0.1f); }
+engine::Routine RPG::flashthemuzzle() {
+    return flashAt(muzzle, muzzlesmoke, 0.1f);
+}
 
 void RPG::reload() {
     if (clipPlaying() || !canreload || isreloading) return;

@@ -90,8 +90,7 @@ void RifleSteps::refill(int clipSize, int& ammo, int& currentammo, weaponselecto
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
-void RifleSteps::lockForReload(playercontroller* control, weaponselector* inventory,
-                               bool locked) {
+void RifleSteps::lockForReload(playercontroller* control, weaponselector* inventory, bool locked) {
     if (control) control->canclimb = !locked;
     if (inventory) inventory->canswitch = !locked;
 }

@@ -6,13 +6,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RefField.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/stage/StageHud.h"
 #include "game/player/playercontroller.h"
+#include "game/stage/StageHud.h"
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/raycastfire.h"
@@ -52,7 +52,9 @@ void ShooterVariant::releaseCutOffSequences() {
     if (isreloading) lockForReload(false);
 }
 
-void ShooterVariant::doNormal() { onstart(); }
+void ShooterVariant::doNormal() {
+    onstart();
+}
 
 void ShooterVariant::pickAmmo(int inventoryAmmo) {
     ammo = inventoryAmmo;
@@ -98,7 +100,9 @@ void ShooterVariant::onstart() {
     setCrosshair(true);
 }
 
-void ShooterVariant::playReadySoundOnce() { RifleSteps::playOnce(myAudioSource.get(), readySound); }
+void ShooterVariant::playReadySoundOnce() {
+    RifleSteps::playOnce(myAudioSource.get(), readySound);
+}
 
 // ---- frame steps ----
 
@@ -160,7 +164,9 @@ void ShooterVariant::alertHud() {
     if (StageHud* hud = engine::findObjectOfType<StageHud>()) hud->AlertBullets(true);
 }
 
-bool ShooterVariant::fireButton() const { return ViewModelMotion::fireHeld(); }
+bool ShooterVariant::fireButton() const {
+    return ViewModelMotion::fireHeld();
+}
 
 bool ShooterVariant::autoFireAim() const {
     return weaponfirer && weaponfirer->rayCastFirerAutoFireAim;
@@ -201,7 +207,9 @@ engine::Routine ShooterVariant::flashAt(engine::Ref<engine::GameObject> flash,
     if (flash) flash->setActive(false);
 }
 
-engine::Routine ShooterVariant::ejectshell(float waitTime) { return ejectAt(shellPos, waitTime); }
+engine::Routine ShooterVariant::ejectshell(float waitTime) {
+    return ejectAt(shellPos, waitTime);
+}
 
 engine::Routine ShooterVariant::ejectAt(engine::Ref<engine::GameObject> at, float waitTime) {
     co_await engine::seconds(waitTime);
@@ -210,7 +218,9 @@ engine::Routine ShooterVariant::ejectAt(engine::Ref<engine::GameObject> at, floa
 
 // ---- reloading ----
 
-void ShooterVariant::reload() { startMagazineReload(reloadAnim, reloadSound, false); }
+void ShooterVariant::reload() {
+    startMagazineReload(reloadAnim, reloadSound, false);
+}
 
 void ShooterVariant::startMagazineReload(const engine::AnimationClipRef& clip,
                                          const engine::AudioClipRef& sound, bool hideMagazine) {

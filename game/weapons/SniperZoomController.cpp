@@ -1,7 +1,7 @@
 #include "game/weapons/SniperZoomController.h"
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 
 void SniperZoomController::bind(engine::ClassInfo<SniperZoomController>& c) {
     c.field("objects", &SniperZoomController::objects)
@@ -36,4 +36,6 @@ engine::Routine SniperZoomController::showWithDelay(bool val) {
     co_await engine::seconds(0.1f);
 }
 
-void SniperZoomController::onDisable() { ShowObjects(true); }
+void SniperZoomController::onDisable() {
+    ShowObjects(true);
+}

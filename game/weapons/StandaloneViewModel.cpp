@@ -94,7 +94,9 @@ void StandaloneViewModel::pose(float retractDelta, float dt) {
     ViewModelMotion::turnTowards(t, wantedrotation, 3 * step);
 }
 
-bool StandaloneViewModel::playerRunning() const { return playercontrol && playercontrol->running; }
+bool StandaloneViewModel::playerRunning() const {
+    return playercontrol && playercontrol->running;
+}
 
 void StandaloneViewModel::playReadySound() {
     if (!myAudioSource) return;

@@ -49,7 +49,6 @@ public:
     void onDisable() override;
 
 protected:
-
     void stopSources();
     // The selector on the player, found once; true when this call found it.
     bool findInventory();

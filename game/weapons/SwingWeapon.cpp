@@ -10,7 +10,9 @@
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
-SwingWeapon::SwingWeapon() { speed = 2; }
+SwingWeapon::SwingWeapon() {
+    speed = 2;
+}
 
 void SwingWeapon::bind(engine::ClassInfo<SwingWeapon>& c) {
     c.inherits<StandaloneViewModel>()
@@ -68,4 +70,6 @@ engine::Routine SwingWeapon::firedelayed(float waitTime) {
     if (weaponfirer) weaponfirer->fireMelee();
 }
 
-bool SwingWeapon::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool SwingWeapon::clipPlaying() const {
+    return myanimation && myanimation->isPlaying();
+}

@@ -29,7 +29,6 @@ public:
     void awake() override;
 
 protected:
-
     // Readying's common head: sources and clips stopped, firer set up, the selector found
     // (with a -1 count when `hidesAmmoText`), crosshair hidden.
     void enterWeapon(bool hidesAmmoText);

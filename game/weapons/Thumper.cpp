@@ -10,7 +10,9 @@
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
-Thumper::Thumper() { reloadRoutines = {"setreload", "setreload2"}; }
+Thumper::Thumper() {
+    reloadRoutines = {"setreload", "setreload2"};
+}
 
 void Thumper::bind(engine::ClassInfo<Thumper>& c) {
     c.inherits<CustomShooter>()

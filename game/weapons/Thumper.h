@@ -6,7 +6,7 @@
 // reloaded, and it loads one barrel at a time (two loads when both are empty, one otherwise).
 class Thumper : public CustomShooter {
 public:
-    engine::AudioClipRef reload2Sound;      // the one-barrel reload
+    engine::AudioClipRef reload2Sound;  // the one-barrel reload
     engine::AnimationClipRef reload2Anim;
     engine::Ref<engine::GameObject> muzzleLeft, muzzlesmokeleft;
     engine::Ref<engine::GameObject> muzzleRight, muzzlesmokeright;

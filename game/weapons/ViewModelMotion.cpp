@@ -30,7 +30,9 @@ void ViewModelMotion::turnTowards(engine::Transform& t, const engine::Vec3& eule
         engine::math::nlerp(t.localRotation(), engine::math::euler(euler), std::min(1.0f, factor)));
 }
 
-bool ViewModelMotion::fireHeld() { return heldOrAxis("Fire1"); }
+bool ViewModelMotion::fireHeld() {
+    return heldOrAxis("Fire1");
+}
 
 bool ViewModelMotion::heldOrAxis(std::string_view name) {
     return engine::Input::getButton(name) || engine::Input::getAxis(name) > 0.1f;

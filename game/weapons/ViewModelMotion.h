@@ -21,8 +21,8 @@ public:
     ViewModelMotion() = delete;
 
     // Main and weapon camera toward their targets, factor 2 x frame time.
-    static void blendFieldsOfView(const engine::Ref<engine::Camera>& weaponcamera,
-                                  float mainTarget, float weaponTarget, float dt);
+    static void blendFieldsOfView(const engine::Ref<engine::Camera>& weaponcamera, float mainTarget,
+                                  float weaponTarget, float dt);
     static void moveTowards(engine::Transform& t, const engine::Vec3& target, float maxDelta);
     static void turnTowards(engine::Transform& t, const engine::Vec3& euler, float factor);
 
@@ -33,7 +33,8 @@ public:
     // Clips are played by name, so the model's player must know each one.
     static void addClips(engine::Animation* anim,
                          std::initializer_list<const engine::AnimationClipRef*> clips);
-    static void addClips(engine::Animation* anim, const std::vector<engine::AnimationClipRef>& list);
+    static void addClips(engine::Animation* anim,
+                         const std::vector<engine::AnimationClipRef>& list);
     static bool playing(const engine::Animation* anim, const engine::AnimationClipRef& clip);
     static void play(engine::Animation* anim, const engine::AnimationClipRef& clip);
     static float length(const engine::AnimationClipRef& clip);

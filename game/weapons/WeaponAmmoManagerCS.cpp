@@ -39,7 +39,9 @@ void WeaponAmmoManagerCS::setAmmos(int gunId, int clip, int totalBullets) {
     sendMessage("setAmmosJS", joined({gunId, clip, totalBullets}));
 }
 
-void WeaponAmmoManagerCS::AddAmmos(int count) { sendMessage("addAmmosJS", count); }
+void WeaponAmmoManagerCS::AddAmmos(int count) {
+    sendMessage("addAmmosJS", count);
+}
 
 void WeaponAmmoManagerCS::setDefaultGuns(const std::vector<int>& gunsIndex) {
     gunCount = int(gunsIndex.size());
@@ -63,7 +65,8 @@ void WeaponAmmoManagerCS::enablePoison() {
     if (strikeEffect) {
         for (engine::GameObject* e : engine::GameObject::findGameObjectsWithTag("Enemy")) {
             if (e->activeInHierarchy()) {
-                engine::instantiate(strikeEffect, e->transform()->position(), engine::Quat(1, 0, 0, 0));
+                engine::instantiate(strikeEffect, e->transform()->position(),
+                                    engine::Quat(1, 0, 0, 0));
             }
         }
     }

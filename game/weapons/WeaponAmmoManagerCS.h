@@ -17,7 +17,7 @@ public:
     int ammos = 5;
     int clipSize = 20;
     engine::Ref<engine::GameObject> poison;  // the air strike's zone
-    engine::TemplateRef strikeEffect;         // the bombs seen bursting on each enemy
+    engine::TemplateRef strikeEffect;        // the bombs seen bursting on each enemy
     int gunCount = 0;
 
     static void bind(engine::ClassInfo<WeaponAmmoManagerCS>& c);

@@ -7,7 +7,13 @@
 // the scene and the gun store instead.
 class Weapons {
 public:
-    enum class wSlotsType { Melee = 0, Shotguns = 1, Assault_Rifle = 2, Sniper_Rifle = 3, Gernade = 4 };
+    enum class wSlotsType {
+        Melee = 0,
+        Shotguns = 1,
+        Assault_Rifle = 2,
+        Sniper_Rifle = 3,
+        Gernade = 4
+    };
 
     // Nothing for a pair outside the table.
     static std::optional<WeaponData> GetDataByID_Fast(int id, wSlotsType slotType);

@@ -1,15 +1,16 @@
 #include "game/weapons/akimboShooter.h"
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
 void akimboShooter::bind(engine::ClassInfo<akimboShooter>& c) {
     c.inherits<ShooterVariant>();
-    dropFields(c, {"clipShell", "fireAudioSource", "fireAnim", "shellPos", "muzzle", "muzzlesmoke"});
+    dropFields(c,
+               {"clipShell", "fireAudioSource", "fireAnim", "shellPos", "muzzle", "muzzlesmoke"});
     dropMethods(c, {"PlayReadySound"});
     c.field("fireAudioSource1", &akimboShooter::fireAudioSource1)
         .field("fireAudioSource2", &akimboShooter::fireAudioSource2)
@@ -70,7 +71,15 @@ void akimboShooter::fire() {
     if (currentammo <= 0) reload();
 }
 
-engine::Routine akimboShooter::ejectshell1(float waitTime) { return ejectAt(shellPos1, waitTime); }
-engine::Routine akimboShooter::ejectshell2(float waitTime) { return ejectAt(shellPos2, waitTime); }
-engine::Routine akimboShooter::flashthemuzzle1() { return flashAt(muzzle1, muzzlesmoke1); }
-engine::Routine akimboShooter::flashthemuzzle2() { return flashAt(muzzle2, muzzlesmoke2); }
+engine::Routine akimboShooter::ejectshell1(float waitTime) {
+    return ejectAt(shellPos1, waitTime);
+}
+engine::Routine akimboShooter::ejectshell2(float waitTime) {
+    return ejectAt(shellPos2, waitTime);
+}
+engine::Routine akimboShooter::flashthemuzzle1() {
+    return flashAt(muzzle1, muzzlesmoke1);
+}
+engine::Routine akimboShooter::flashthemuzzle2() {
+    return flashAt(muzzle2, muzzlesmoke2);
+}

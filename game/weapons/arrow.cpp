@@ -34,8 +34,8 @@ void arrow::onCollisionEnter(const engine::Collision& collision) {
     engine::Time::setTimeScale(1, "arrow");
     if (cam) cam->transform()->setParent(nullptr, true);
     // Stick: ride on what was struck, at the first contact point.
-    engine::Vec3 point = collision.contactCount() > 0 ? collision.getContact(0).point
-                                                      : transform()->position();
+    engine::Vec3 point =
+        collision.contactCount() > 0 ? collision.getContact(0).point : transform()->position();
     if (collision.transform) transform()->setParent(collision.transform, true);
     transform()->setPosition(point);
     engine::Rigidbody* struckBody =
@@ -49,11 +49,12 @@ void arrow::onCollisionEnter(const engine::Collision& collision) {
 void arrow::hurt(engine::GameObject* struck) {
     if (!struck) return;
     if (EnemyHits::hitZoneDamage(struck, damage)) return;
-    EnemyHits::enemyDamage(EnemyHits::ownerOf(struck), damage, "normal", 0.3f,
-                           true);
+    EnemyHits::enemyDamage(EnemyHits::ownerOf(struck), damage, "normal", 0.3f, true);
 }
 
-void arrow::SetDamage(float d) { damage = d; }
+void arrow::SetDamage(float d) {
+    damage = d;
+}
 
 void arrow::DestroyCam() {
     if (cam) engine::destroy(cam.get());

@@ -36,7 +36,9 @@ void baseballbat::doNormal() {
     onstart();
 }
 
-void baseballbat::doRetract() { ViewModelMotion::play(myanimation.get(), hideAnim); }
+void baseballbat::doRetract() {
+    ViewModelMotion::play(myanimation.get(), hideAnim);
+}
 
 void baseballbat::update() {
     float dt = engine::Time::deltaTime();
@@ -49,4 +51,6 @@ void baseballbat::update() {
     if (ViewModelMotion::fireHeld() && canfire) fire();
 }
 
-void baseballbat::fire() { swing(fireAnimsA); }
+void baseballbat::fire() {
+    swing(fireAnimsA);
+}

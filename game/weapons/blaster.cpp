@@ -1,8 +1,8 @@
 #include "game/weapons/blaster.h"
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -66,4 +66,6 @@ engine::Routine blaster::setfire() {
     co_await engine::seconds(clipLength(pumpAnim));
 }
 
-void blaster::reload() { startMagazineReload(reloadAnim, reloadSound, true); }
+void blaster::reload() {
+    startMagazineReload(reloadAnim, reloadSound, true);
+}

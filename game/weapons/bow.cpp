@@ -10,7 +10,9 @@
 
 using engine::Input;
 
-bow::bow() { fullResetOnDisable = true; }
+bow::bow() {
+    fullResetOnDisable = true;
+}
 
 void bow::bind(engine::ClassInfo<bow>& c) {
     c.inherits<CustomShooter>()
@@ -27,9 +29,9 @@ void bow::bind(engine::ClassInfo<bow>& c) {
         .field("recoil", &bow::recoil)
         .method("resetZoom", &bow::resetZoom)
         .method("doaim", &bow::doaim);
-    dropFields(c, {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force",
-                   "projectilecount", "muzzle", "muzzlesmoke", "shell", "shellPos",
-                   "shellejectdelay", "clipShell"});
+    dropFields(c,
+               {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force", "projectilecount",
+                "muzzle", "muzzlesmoke", "shell", "shellPos", "shellejectdelay", "clipShell"});
 }
 
 void bow::awake() {
@@ -113,7 +115,9 @@ void bow::releaseInput() {
     }
 }
 
-void bow::resetZoom() { zoom = false; }
+void bow::resetZoom() {
+    zoom = false;
+}
 
 engine::Routine bow::doaim() {
     if (isreloading) co_return;
@@ -162,4 +166,6 @@ engine::Routine bow::setThrowGrenade() {
     return handOffGated(grenadethrower, "throwstuff", &canfire2, false);
 }
 
-engine::Routine bow::setMelee() { return handOffGated(meleeweapon, "melee", &canfire2, true); }
+engine::Routine bow::setMelee() {
+    return handOffGated(meleeweapon, "melee", &canfire2, true);
+}

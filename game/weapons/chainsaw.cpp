@@ -51,9 +51,13 @@ void chainsaw::onstart() {
     canfire = true;
 }
 
-void chainsaw::doNormal() { onstart(); }
+void chainsaw::doNormal() {
+    onstart();
+}
 
-void chainsaw::doRetract() { ViewModelMotion::play(myanimation.get(), hideAnim); }
+void chainsaw::doRetract() {
+    ViewModelMotion::play(myanimation.get(), hideAnim);
+}
 
 void chainsaw::update() {
     float dt = engine::Time::deltaTime();

@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "game/weapons/weaponselector.h"
 
-crossbow::crossbow() { fullResetOnDisable = true; }
+crossbow::crossbow() {
+    fullResetOnDisable = true;
+}
 
 void crossbow::bind(engine::ClassInfo<crossbow>& c) {
     c.inherits<CustomShooter>()
@@ -14,9 +16,9 @@ void crossbow::bind(engine::ClassInfo<crossbow>& c) {
         .field("ammoToReload", &crossbow::ammoToReload)
         .field("recoil", &crossbow::recoil)
         .field("smoothdamping", &crossbow::smoothdamping);
-    dropFields(c, {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force",
-                   "projectilecount", "muzzle", "muzzlesmoke", "shell", "shellPos",
-                   "shellejectdelay", "clipShell"});
+    dropFields(c,
+               {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force", "projectilecount",
+                "muzzle", "muzzlesmoke", "shell", "shellPos", "shellejectdelay", "clipShell"});
 }
 
 void crossbow::onstart() {
@@ -25,7 +27,9 @@ void crossbow::onstart() {
     readyWeapon();
 }
 
-void crossbow::update() { fixedRetractFrame(false, true, true); }
+void crossbow::update() {
+    fixedRetractFrame(false, true, true);
+}
 
 void crossbow::fire() {
     if (clipPlaying() || currentammo <= 0) return;

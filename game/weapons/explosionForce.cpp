@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/RefField.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -38,7 +38,8 @@ void explosionForce::start() {
 // Never the same blast sound twice running: the one played is swapped to the front, which is
 // never drawn.
 void explosionForce::playSound() {
-    engine::AudioSource* source = myaudio ? myaudio.get() : gameObject()->getComponent<engine::AudioSource>();
+    engine::AudioSource* source =
+        myaudio ? myaudio.get() : gameObject()->getComponent<engine::AudioSource>();
     if (!source || explodeSounds.size() < 2) return;
     const size_t i = size_t(engine::Random::range(1, int(explodeSounds.size())));
     source->setClip(explodeSounds[i]);

@@ -109,11 +109,17 @@ void flamethrower::onstart() {
     canaim = canfire = true;
 }
 
-void flamethrower::doNormal() { onstart(); }
+void flamethrower::doNormal() {
+    onstart();
+}
 
-void flamethrower::doRetract() { ViewModelMotion::play(myanimation.get(), hideAnim); }
+void flamethrower::doRetract() {
+    ViewModelMotion::play(myanimation.get(), hideAnim);
+}
 
-void flamethrower::ZoomPressed() { zoom = !zoom; }
+void flamethrower::ZoomPressed() {
+    zoom = !zoom;
+}
 
 void flamethrower::pickAmmo(int inventoryAmmo) {
     ammo = inventoryAmmo;

@@ -35,7 +35,9 @@ void flashlight::doNormal() {
     onstart();
 }
 
-void flashlight::doRetract() { ViewModelMotion::play(myanimation.get(), hideAnim); }
+void flashlight::doRetract() {
+    ViewModelMotion::play(myanimation.get(), hideAnim);
+}
 
 void flashlight::update() {
     float dt = engine::Time::deltaTime();
@@ -43,8 +45,7 @@ void flashlight::update() {
     bool idling = ViewModelMotion::playing(myanimation.get(), idleAnim);
     if (grenadePressed(true) && idling) throwGrenade();
     pose(2 * speed * dt, dt);
-    if (engine::Input::getButton("Fire1") ||
-        (engine::Input::getAxis("Fire1") > 0.1f && idling)) {
+    if (engine::Input::getButton("Fire1") || (engine::Input::getAxis("Fire1") > 0.1f && idling)) {
         if (myanimation && idleAnim) myanimation->stop(idleAnim->name());
         fire();
     } else if (!clipPlaying() && myanimation && idleAnim) {
@@ -53,4 +54,6 @@ void flashlight::update() {
     }
 }
 
-void flashlight::fire() { swing(fireAnims); }
+void flashlight::fire() {
+    swing(fireAnims);
+}

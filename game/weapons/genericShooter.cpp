@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
-#include "game/stage/StageHud.h"
 #include "game/player/playercontroller.h"
+#include "game/stage/StageHud.h"
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/ViewModelMotion.h"
 #include "game/weapons/raycastfire.h"
@@ -142,9 +142,13 @@ void genericShooter::onstart() {
     setCrosshair(true);
 }
 
-void genericShooter::doNormal() { onstart(); }
+void genericShooter::doNormal() {
+    onstart();
+}
 
-void genericShooter::doRetract() { playClip(hideAnim); }
+void genericShooter::doRetract() {
+    playClip(hideAnim);
+}
 
 void genericShooter::PlayReadySound() {
     if (!myAudioSource) return;
@@ -154,9 +158,13 @@ void genericShooter::PlayReadySound() {
     myAudioSource->setLoop(false);
 }
 
-void genericShooter::ZoomPressed() { zoom = !zoom; }
+void genericShooter::ZoomPressed() {
+    zoom = !zoom;
+}
 
-void genericShooter::SetZoomSlider(float val) { zoomSliderVal = val; }
+void genericShooter::SetZoomSlider(float val) {
+    zoomSliderVal = val;
+}
 
 void genericShooter::pickAmmo(int inventoryAmmo) {
     ammo = inventoryAmmo;
@@ -196,7 +204,9 @@ void genericShooter::grenadeAndMelee() {
     }
 }
 
-void genericShooter::choosePose(float step) { poseFor(2 * step, step, true, true); }
+void genericShooter::choosePose(float step) {
+    poseFor(2 * step, step, true, true);
+}
 
 void genericShooter::poseFor(float retractDelta, float step, bool useSlider, bool spread) {
     if (retract) {
@@ -333,8 +343,7 @@ engine::Routine genericShooter::setMelee() {
 }
 
 engine::Routine genericShooter::handOffGated(engine::Ref<engine::GameObject> child,
-                                             const char* message, bool* gate,
-                                             bool skipWhenShown) {
+                                             const char* message, bool* gate, bool skipWhenShown) {
     if (skipWhenShown && child && child->activeSelf()) co_return;
     retract = true;
     *gate = false;
@@ -351,7 +360,9 @@ bool genericShooter::fireInput() const {
            (weaponfirer && weaponfirer->rayCastFirerAutoFireAim);
 }
 
-bool genericShooter::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool genericShooter::clipPlaying() const {
+    return myanimation && myanimation->isPlaying();
+}
 
 void genericShooter::playClip(const engine::AnimationClipRef& clip) {
     if (myanimation && clip) myanimation->play(clip->name());
@@ -367,8 +378,7 @@ void genericShooter::moveModelTowards(const engine::Vec3& target, float maxDelta
 }
 
 void genericShooter::copyIntoFirer() {
-    RifleSteps::copyIntoFirer(weaponfirer.get(), inaccuracy, damage, range, force,
-                              projectilecount);
+    RifleSteps::copyIntoFirer(weaponfirer.get(), inaccuracy, damage, range, force, projectilecount);
 }
 
 void genericShooter::setCrosshair(bool on) {

@@ -87,7 +87,6 @@ public:
     void onDisable() override;
 
 protected:
-
     // The frame cycle in its parts, in the order update runs them.
     void blendFieldsOfView(float dt);
     void grenadeAndMelee();

@@ -15,14 +15,18 @@ void grenade::bind(engine::ClassInfo<grenade>& c) {
         .method("ExplosionDamage", &grenade::ExplosionDamage);
 }
 
-void grenade::start() { startCoroutine(fuse(), "fuse"); }
+void grenade::start() {
+    startCoroutine(fuse(), "fuse");
+}
 
 engine::Routine grenade::fuse() {
     co_await engine::seconds(waitTime);
     explode();
 }
 
-void grenade::Damage(float damage) { hitpoints -= damage; }
+void grenade::Damage(float damage) {
+    hitpoints -= damage;
+}
 
 void grenade::explode() {
     // Goes off once, whether by its fuse or by a call.

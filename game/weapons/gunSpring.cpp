@@ -32,8 +32,8 @@ void gunSpring::update() {
         curX = xrotator->localEulerAngles().x;
         spring(curX, oldX, velocityX, x, xposition, dt);
     }
-    wantedRotation = startRotation + engine::Vec3{xposition * rotateamount,
-                                                  yposition * rotateamount, 0};
+    wantedRotation =
+        startRotation + engine::Vec3{xposition * rotateamount, yposition * rotateamount, 0};
     transform()->setLocalEulerAngles(wantedRotation);
 }
 

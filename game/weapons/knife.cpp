@@ -44,7 +44,9 @@ void knife::doNormal() {
     onstart();
 }
 
-void knife::doRetract() { ViewModelMotion::play(myanimation.get(), isA ? hideA : hideB); }
+void knife::doRetract() {
+    ViewModelMotion::play(myanimation.get(), isA ? hideA : hideB);
+}
 
 void knife::update() {
     float dt = engine::Time::deltaTime();
@@ -56,7 +58,9 @@ void knife::update() {
     if (ViewModelMotion::fireHeld()) fire();
 }
 
-void knife::fire() { swing(isA ? fireAnimsA : fireAnimsB); }
+void knife::fire() {
+    swing(isA ? fireAnimsA : fireAnimsB);
+}
 
 void knife::doswitch() {
     if (clipPlaying()) return;

@@ -7,7 +7,7 @@ class knife : public SwingWeapon {
 public:
     std::vector<engine::AnimationClipRef> fireAnimsA, fireAnimsB;
     engine::AnimationClipRef hideA, hideB, readytoA, readytoB, switchA, switchB;
-    bool isA = true;  // grip A
+    bool isA = true;             // grip A
     float fireAnimSpeed = 1.1f;  // read by nothing
 
     static void bind(engine::ClassInfo<knife>& c);

@@ -1,15 +1,17 @@
 #include "game/weapons/machinegun.h"
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
-machinegun::machinegun() { reloadSplit = 0.35f; }
+machinegun::machinegun() {
+    reloadSplit = 0.35f;
+}
 
 void machinegun::bind(engine::ClassInfo<machinegun>& c) {
     c.inherits<ShooterVariant>();

@@ -11,7 +11,8 @@ public:
     engine::AnimationClipRef reload2Anim;
     engine::Ref<engine::GameObject> bullet1, bullet2, bullet3, bullet4, bullet5, bullet6, bullet7,
         bullet8;
-    engine::Ref<engine::GameObject> nextbullet;  // blinks with each shot; none when the belt is full
+    engine::Ref<engine::GameObject>
+        nextbullet;  // blinks with each shot; none when the belt is full
 
     machinegun();
     static void bind(engine::ClassInfo<machinegun>& c);

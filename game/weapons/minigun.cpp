@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/RefField.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -148,4 +148,6 @@ engine::Routine minigun::setThrowGrenade() {
     return handOffGated(grenadethrower, "throwstuff", &canfire2, false);
 }
 
-engine::Routine minigun::setMelee() { return handOffGated(meleeweapon, "melee", &canfire2, true); }
+engine::Routine minigun::setMelee() {
+    return handOffGated(meleeweapon, "melee", &canfire2, true);
+}

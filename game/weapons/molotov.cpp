@@ -67,8 +67,8 @@ void molotov::bind(engine::ClassInfo<molotov>& c) {
 void molotov::awake() {
     if (player) playercontrol = player->getComponent<playercontroller>();
     myanimation = gameObject()->getComponent<engine::Animation>();
-    ViewModelMotion::addClips(myanimation.get(), {&emptyAnim, &reloadAnim, &idleAnim, &fireAnim,
-                                                  &readyAnim, &hideAnim});
+    ViewModelMotion::addClips(
+        myanimation.get(), {&emptyAnim, &reloadAnim, &idleAnim, &fireAnim, &readyAnim, &hideAnim});
 }
 
 void molotov::start() {
@@ -119,7 +119,9 @@ void molotov::onstart() {
     }
 }
 
-void molotov::doNormal() { onstart(); }
+void molotov::doNormal() {
+    onstart();
+}
 
 void molotov::doRetract() {
     if (!canfire) {
@@ -129,7 +131,9 @@ void molotov::doRetract() {
     play(hideAnim);
 }
 
-void molotov::pickAmmo(int n) { ammo = n; }
+void molotov::pickAmmo(int n) {
+    ammo = n;
+}
 
 // ---- the frame ----
 
@@ -250,13 +254,17 @@ void molotov::goEmpty() {
     canfire = false;
 }
 
-void molotov::playReady() { RifleSteps::playOnce(myAudioSource.get(), readySound); }
+void molotov::playReady() {
+    RifleSteps::playOnce(myAudioSource.get(), readySound);
+}
 
 void molotov::lockForReload(bool locked) {
     RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);
 }
 
-bool molotov::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool molotov::clipPlaying() const {
+    return myanimation && myanimation->isPlaying();
+}
 
 bool molotov::playing(const engine::AnimationClipRef& clip) const {
     return ViewModelMotion::playing(myanimation.get(), clip);

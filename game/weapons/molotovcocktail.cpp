@@ -23,7 +23,9 @@ void molotovcocktail::onCollisionEnter(const engine::Collision&) {
     explode();
 }
 
-void molotovcocktail::Damage(float damage) { hitpoints -= damage; }
+void molotovcocktail::Damage(float damage) {
+    hitpoints -= damage;
+}
 
 void molotovcocktail::explode() {
     if (exploded_) return;

@@ -8,14 +8,16 @@ void pulser::bind(engine::ClassInfo<pulser>& c) {
         .field("projectilePos", &pulser::projectilePos)
         .field("smoothdamping", &pulser::smoothdamping)
         .field("recoil", &pulser::recoil);
-    dropFields(c, {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force",
-                   "projectilecount", "zoomSliderVal", "muzzlesmoke", "shell", "shellPos",
-                   "shellejectdelay", "clipShell"});
+    dropFields(
+        c, {"rayfirer", "inaccuracy", "spreadNormal", "spreadAim", "force", "projectilecount",
+            "zoomSliderVal", "muzzlesmoke", "shell", "shellPos", "shellejectdelay", "clipShell"});
     dropMethods(c, {"SetZoomSlider"});
 }
 
 // A fixed retract rate, whatever the pose speed.
-void pulser::update() { fixedRetractFrame(true, false, false); }
+void pulser::update() {
+    fixedRetractFrame(true, false, false);
+}
 
 void pulser::fire() {
     if (clipPlaying() || currentammo <= 0) return;
@@ -28,7 +30,9 @@ void pulser::fire() {
     if (currentammo <= 0) reload();
 }
 
-engine::Routine pulser::flashthemuzzle() { return flashAt(muzzle, {}, 0.05f); }
+engine::Routine pulser::flashthemuzzle() {
+    return flashAt(muzzle, {}, 0.05f);
+}
 
 void pulser::reload() {
     if (clipPlaying() || !canreload || isreloading) return;

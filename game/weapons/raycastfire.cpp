@@ -63,7 +63,9 @@ void raycastfire::Fired() {
     firstFired = true;
 }
 
-void raycastfire::AutoFirePressed() { autoFire = !autoFire; }
+void raycastfire::AutoFirePressed() {
+    autoFire = !autoFire;
+}
 
 engine::Vec3 raycastfire::spreadDirection(float spread) {
     engine::Transform& t = *transform();
@@ -94,26 +96,35 @@ void raycastfire::fireMelee() {
 }
 
 void raycastfire::push(const engine::RaycastHit& hit, float amount) const {
-    if (hit.rigidbody) hit.rigidbody->addForceAtPosition(amount * transform()->forward(), hit.point);
+    if (hit.rigidbody)
+        hit.rigidbody->addForceAtPosition(amount * transform()->forward(), hit.point);
 }
 
 void raycastfire::dealDamage(const engine::RaycastHit& hit) const {
     // A hit box hands the damage on to its enemy with its own part name; the root is not hit twice.
     if (EnemyHits::hitZoneDamage(hit.gameObject, damage)) return;
-    if (EnemyHits::enemyDamage(rootOf(hit.gameObject), damage, "normal", kHitZoneDelay, true)) return;
+    if (EnemyHits::enemyDamage(rootOf(hit.gameObject), damage, "normal", kHitZoneDelay, true))
+        return;
     EnemyHits::specialTargetDamage(hit.gameObject, damage);
 }
 
 void raycastfire::bulletImpact(const engine::RaycastHit& hit) {
     engine::GameObject* go = hit.gameObject;
     const std::string& tag = go->tag();
-    if (tag == "Untagged") placeImpact(impactnormal, hit, true, true);
-    else if (tag == "concrete") placeImpact(impactconcrete, hit, true);
-    else if (tag == "nodecal") placeImpact(impactnodecal, hit, true);
-    else if (tag == "metal") placeImpact(impactmetal, hit, true);
-    else if (tag == "wood") placeImpact(impactwood, hit, true);
-    else if (tag == "water") placeImpact(impactwater, hit, true);
-    else if (tag == "glass") placeImpact(impactglass, hit, true);
+    if (tag == "Untagged")
+        placeImpact(impactnormal, hit, true, true);
+    else if (tag == "concrete")
+        placeImpact(impactconcrete, hit, true);
+    else if (tag == "nodecal")
+        placeImpact(impactnodecal, hit, true);
+    else if (tag == "metal")
+        placeImpact(impactmetal, hit, true);
+    else if (tag == "wood")
+        placeImpact(impactwood, hit, true);
+    else if (tag == "water")
+        placeImpact(impactwater, hit, true);
+    else if (tag == "glass")
+        placeImpact(impactglass, hit, true);
     else if (tag == "flesh") {
         go->sendMessageUpwards("hitvector", hit.point);
         placeImpact(impactblood, hit, false);
@@ -125,8 +136,10 @@ void raycastfire::bulletImpact(const engine::RaycastHit& hit) {
 }
 
 void raycastfire::meleeImpact(const engine::RaycastHit& hit) {
-    if (hit.gameObject->tag() == "flesh") placeImpact(impactblood, hit, false);
-    else placeImpact(impactmelee, hit, true);
+    if (hit.gameObject->tag() == "flesh")
+        placeImpact(impactblood, hit, false);
+    else
+        placeImpact(impactmelee, hit, true);
 }
 
 engine::GameObject* raycastfire::placeImpact(const engine::TemplateRef& t,
@@ -147,7 +160,8 @@ engine::GameObject* raycastfire::placeImpact(const engine::TemplateRef& t,
 
 bool raycastfire::onTarget() const {
     engine::RaycastHit hit;
-    if (!engine::Physics::raycast(transform()->position(), transform()->forward(), hit, range, mask)) {
+    if (!engine::Physics::raycast(transform()->position(), transform()->forward(), hit, range,
+                                  mask)) {
         return false;
     }
     engine::GameObject* root = rootOf(hit.gameObject);

@@ -22,7 +22,9 @@ engine::Routine remotebomb::explode(float waittime) {
     co_await ExplosionDamage();
 }
 
-void remotebomb::detonate() { startCoroutine(explode(waitdetonate), "explode"); }
+void remotebomb::detonate() {
+    startCoroutine(explode(waitdetonate), "explode");
+}
 
 engine::Routine remotebomb::ExplosionDamage() {
     co_await ExplosionSweep::run(gameObject(), {5, 0.25f, 0.03f});

@@ -104,9 +104,13 @@ void remoter::onstart() {
     play(readyAnim);
 }
 
-void remoter::doNormal() { onstart(); }
+void remoter::doNormal() {
+    onstart();
+}
 
-void remoter::doRetract() { play(hideAnim); }
+void remoter::doRetract() {
+    play(hideAnim);
+}
 
 void remoter::pickAmmo(int inventoryAmmo) {
     ammo = inventoryAmmo;
@@ -203,9 +207,8 @@ void remoter::stickToSurface(engine::GameObject* bomb) {
     // The ray starts behind the new charge and passes through it: its own colliders are skipped.
     engine::RaycastHit hit;
     bool found = false;
-    for (const engine::RaycastHit& h :
-         engine::Physics::raycastAll(transform()->position(), ahead, kPlaceReach, mask,
-                                     engine::QueryTriggers::Ignore)) {
+    for (const engine::RaycastHit& h : engine::Physics::raycastAll(
+             transform()->position(), ahead, kPlaceReach, mask, engine::QueryTriggers::Ignore)) {
         if (h.transform && h.transform->isChildOf(bomb->transform())) continue;
         hit = h;
         found = true;
@@ -217,7 +220,8 @@ void remoter::stickToSurface(engine::GameObject* bomb) {
     t.setParent(hit.transform, true);
     t.setPosition(hit.point);
     // A floor or ceiling normal is along the default up: turn about another axis.
-    engine::Vec3 up = std::abs(hit.normal.y) > 0.99f ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 1, 0};
+    engine::Vec3 up =
+        std::abs(hit.normal.y) > 0.99f ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 1, 0};
     t.setRotation(engine::math::lookRotation(hit.normal, up));
 }
 
@@ -277,7 +281,9 @@ engine::Routine remoter::setMelee() {
 
 // ---- helpers ----
 
-bool remoter::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool remoter::clipPlaying() const {
+    return myanimation && myanimation->isPlaying();
+}
 
 void remoter::play(const engine::AnimationClipRef& clip) {
     ViewModelMotion::play(myanimation.get(), clip);

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ObjectBuilder.h"

@@ -15,9 +15,13 @@ void rocket::bind(engine::ClassInfo<rocket>& c) {
         .method("ExplosionDamage", &rocket::ExplosionDamage);
 }
 
-void rocket::awake() { body_ = gameObject()->getComponent<engine::Rigidbody>(); }
+void rocket::awake() {
+    body_ = gameObject()->getComponent<engine::Rigidbody>();
+}
 
-void rocket::start() { engine::destroy(gameObject(), waitTime); }
+void rocket::start() {
+    engine::destroy(gameObject(), waitTime);
+}
 
 void rocket::update() {
     if (body_) body_->addRelativeForce({0, 0, speed});
@@ -26,7 +30,8 @@ void rocket::update() {
 void rocket::onCollisionEnter(const engine::Collision&) {
     if (isCollided) return;
     isCollided = true;
-    if (explosion) engine::instantiate(explosion, transform()->position(), engine::Quat(1, 0, 0, 0));
+    if (explosion)
+        engine::instantiate(explosion, transform()->position(), engine::Quat(1, 0, 0, 0));
     startCoroutine(ExplosionDamage(), "ExplosionDamage");
 }
 

@@ -134,9 +134,13 @@ void shield::onstart() {
     setCrosshair(true);
 }
 
-void shield::doNormal() { onstart(); }
+void shield::doNormal() {
+    onstart();
+}
 
-void shield::doRetract() { play(hideAnim); }
+void shield::doRetract() {
+    play(hideAnim);
+}
 
 void shield::pickAmmo(int inventoryAmmo) {
     ammo = inventoryAmmo;
@@ -308,22 +312,25 @@ engine::Routine shield::setMelee() {
 
 // ---- helpers ----
 
-bool shield::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
+bool shield::clipPlaying() const {
+    return myanimation && myanimation->isPlaying();
+}
 
 void shield::play(const engine::AnimationClipRef& clip) {
     ViewModelMotion::play(myanimation.get(), clip);
 }
 
 void shield::copyIntoFirer() {
-    RifleSteps::copyIntoFirer(weaponfirer.get(), inaccuracy, damage, range, force,
-                              projectilecount);
+    RifleSteps::copyIntoFirer(weaponfirer.get(), inaccuracy, damage, range, force, projectilecount);
 }
 
 void shield::setCrosshair(bool on) {
     if (inventory) inventory->showAIM(on);
 }
 
-bool shield::playerRunning() const { return playercontrol && playercontrol->running; }
+bool shield::playerRunning() const {
+    return playercontrol && playercontrol->running;
+}
 
 void shield::lockForReload(bool locked) {
     RifleSteps::lockForReload(playercontrol.get(), inventory.get(), locked);

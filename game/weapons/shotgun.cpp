@@ -1,8 +1,8 @@
 #include "game/weapons/shotgun.h"
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"

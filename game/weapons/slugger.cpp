@@ -6,7 +6,9 @@
 #include "game/weapons/RifleSteps.h"
 #include "game/weapons/weaponselector.h"
 
-slugger::slugger() { reloadRoutines = {"setreload", "deactivateShell"}; }
+slugger::slugger() {
+    reloadRoutines = {"setreload", "deactivateShell"};
+}
 
 void slugger::bind(engine::ClassInfo<slugger>& c) {
     c.inherits<CustomShooter>()
@@ -25,7 +27,9 @@ void slugger::onstart() {
     readyWeapon();
 }
 
-void slugger::update() { fixedRetractFrame(true, false, false); }
+void slugger::update() {
+    fixedRetractFrame(true, false, false);
+}
 
 void slugger::fire() {
     if (clipPlaying() || currentammo <= 0) return;
@@ -39,7 +43,9 @@ void slugger::fire() {
     if (currentammo <= 0) reload();
 }
 
-void slugger::reload() { genericShooter::reload(); }
+void slugger::reload() {
+    genericShooter::reload();
+}
 
 engine::Routine slugger::ejectshell(float waitTime) {
     co_await engine::seconds(waitTime);

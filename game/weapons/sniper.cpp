@@ -1,9 +1,9 @@
 #include "game/weapons/sniper.h"
 
-#include "engine/core/RefField.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"

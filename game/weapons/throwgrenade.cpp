@@ -27,7 +27,9 @@ void throwgrenade::bind(engine::ClassInfo<throwgrenade>& c) {
         .method("release", &throwgrenade::release);
 }
 
-void throwgrenade::awake() { myanimation = gameObject()->getComponent<engine::Animation>(); }
+void throwgrenade::awake() {
+    myanimation = gameObject()->getComponent<engine::Animation>();
+}
 
 void throwgrenade::onDisable() {
     // Hidden before the grenade left the hand: the release is cut off, so the grenade goes

@@ -38,6 +38,6 @@ public:
 
 private:
     bool findInventory();
-    bool pending_ = false;  // a grenade was taken and has not left the hand yet
+    bool pending_ = false;     // a grenade was taken and has not left the hand yet
     bool fromWallet_ = false;  // that grenade was one of the wallet's
 };

@@ -134,7 +134,8 @@ bool weaponselector::takeGrenade() {
 void weaponselector::returnGrenade(bool fromWallet) {
     grenade += 1;
     if (!fromWallet) return;
-    if (StoreManager* wallet = GameController::Instance()->storeManager.get()) wallet->GiveGernades(1);
+    if (StoreManager* wallet = GameController::Instance()->storeManager.get())
+        wallet->GiveGernades(1);
 }
 
 // ---- loadout ----

@@ -64,11 +64,12 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
 }
 
 TEST(AppOptions, ValuesAreKept) {
-    Options o = parseOptions({"--headless", "--autoplay", "--mission", "2", "--stage", "7",
-                              "--seconds", "1.5", "--seed", "42", "--scene", "GamePlayNewFPS",
-                              "--data-dir", "/tmp/d", "--screenshot", "x.png", "--verbose",
-                              "--size", "1920x1080", "--tap", "A/B", "--tap", "C",
-                              "--until", "D/E", "--passive", "--tries", "4"});
+    Options o = parseOptions(
+        {"--headless", "--autoplay", "--mission",    "2",     "--stage",   "7",
+         "--seconds",  "1.5",        "--seed",       "42",    "--scene",   "GamePlayNewFPS",
+         "--data-dir", "/tmp/d",     "--screenshot", "x.png", "--verbose", "--size",
+         "1920x1080",  "--tap",      "A/B",          "--tap", "C",         "--until",
+         "D/E",        "--passive",  "--tries",      "4"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless && o.autoplay && o.verbose);
     EXPECT_EQ(o.mission, 2);

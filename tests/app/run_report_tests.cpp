@@ -78,8 +78,8 @@ TEST_F(GameRun, AHeadlessStageRunNamesTheStageAndItsState) {
 // even once a win's Next has chosen the following one.
 TEST_F(GameRun, AnAutoplayRunNamesEachStageItPlayed) {
     const std::string data = (scratch.path() / "data").string();
-    Printed p = run({"--headless", "--autoplay", "--seconds", "90", "--seed", "3", "--data-dir",
-                     data});
+    Printed p =
+        run({"--headless", "--autoplay", "--seconds", "90", "--seed", "3", "--data-dir", data});
     EXPECT_EQ(p.code, 0);
     EXPECT_NE(p.out.find("game: scenes: Updater, Splash, MainMenuNew, GamePlayNewFPS"),
               std::string::npos)

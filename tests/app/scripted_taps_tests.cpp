@@ -27,8 +27,8 @@ TEST(ScriptedTaps, TapsEachControlInOrderOnceItCanBeTapped) {
     engine::Prefs::openInMemory();
     setupGame();
     // Play lies under the first-run welcome until its OK is tapped: a finger taps OK first.
-    ScriptedTaps::install({"MainMenuCanvas/FreeCashScreen/Box/OK",
-                           "MainMenuCanvas/Screens/MainMenu/Play"});
+    ScriptedTaps::install(
+        {"MainMenuCanvas/FreeCashScreen/Box/OK", "MainMenuCanvas/Screens/MainMenu/Play"});
     ASSERT_TRUE(engine::SceneManager::loadNow("MainMenuNew"));
     const double until = engine::Time::realtimeSinceStartup() + 8;
     while (!shown("MainMenuCanvas/Screens/MissionSelection") &&

@@ -28,11 +28,11 @@
 #include "game/player/AllGameControllers.h"
 #include "game/player/MouseLookingMachine.h"
 #include "game/player/WeaponController.h"
-#include "game/weapons/FPSCommonWeaponSpecs.h"
-#include "game/weapons/weaponselector.h"
 #include "game/setup/GameSetup.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/SpecialTaskObject.h"
+#include "game/weapons/FPSCommonWeaponSpecs.h"
+#include "game/weapons/weaponselector.h"
 #include "tests/support/EngineTestSupport.h"
 
 namespace {
@@ -65,8 +65,8 @@ protected:
     }
     // Loads stage M-S with the bot at the controls (passive: never attacks).
     void play(int mission, int number, bool passive = false) {
-        applySelection(parseOptions({"--mission", std::to_string(mission), "--stage",
-                                     std::to_string(number)}));
+        applySelection(parseOptions(
+            {"--mission", std::to_string(mission), "--stage", std::to_string(number)}));
         AutoPlay::install({mission, number, passive, 0});
         ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
     }

@@ -20,13 +20,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "game/data/MissionReader.h"
 #include "game/setup/GameSetup.h"
@@ -47,9 +47,8 @@ std::string slurp(const fs::path& file) {
 // Each scene the run loaded, with the unscaled game time it came at.
 struct Loads {
     std::vector<std::pair<std::string, double>> scenes;
-    int id = engine::SceneManager::sceneLoaded().subscribe([this](engine::Scene* s) {
-        scenes.emplace_back(s->name(), engine::Time::unscaledTime());
-    });
+    int id = engine::SceneManager::sceneLoaded().subscribe(
+        [this](engine::Scene* s) { scenes.emplace_back(s->name(), engine::Time::unscaledTime()); });
     ~Loads() { engine::SceneManager::sceneLoaded().unsubscribe(id); }
     std::string names() const {
         std::string out;
@@ -151,9 +150,9 @@ TEST_F(StartUpFlow, AServedUpdateIsInstalledAndItsMissionsArePlayed) {
         "]]></missions></update>\n";
     updatertest::TestHttpServer server;
     server.route("/Missions.xml", {200, body, std::nullopt});
-    const fs::path assets = assetsWithSettings(
-        R"({"dataUpdate": {"allowPlainHttp": true, "files": {"Missions": ")" +
-        server.url("/Missions.xml") + "\"}}}");
+    const fs::path assets =
+        assetsWithSettings(R"({"dataUpdate": {"allowPlainHttp": true, "files": {"Missions": ")" +
+                           server.url("/Missions.xml") + "\"}}}");
 
     Loads loads;
     ASSERT_EQ(play({"--assets", assets.string()}, "20"), 0);

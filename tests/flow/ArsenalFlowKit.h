@@ -56,8 +56,8 @@ protected:
 
     // Aims at the enemy's chest as the look pad would.
     void aimAtBody(engine::GameObject* enemy) {
-        engine::Vec3 d = enemy->transform()->position() + engine::Vec3(0, 1.1f, 0) -
-                         eye()->position();
+        engine::Vec3 d =
+            enemy->transform()->position() + engine::Vec3(0, 1.1f, 0) - eye()->position();
         float yaw = std::atan2(d.x, d.z) * 180 / 3.14159265f;
         float pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 180 / 3.14159265f;
         soldier()->transform()->setLocalEulerAngles({0, yaw, 0});
@@ -80,4 +80,3 @@ protected:
         return before - e->health;
     }
 };
-

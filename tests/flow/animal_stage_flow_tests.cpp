@@ -131,8 +131,8 @@ TEST_F(AnimalStageFlow, AHuntsPrizeStagFallsToTheSlugGunAndCountsForTheStageTheT
     ASSERT_TRUE(huntDown(stags[0], 30)) << "the stag outlived the slugs";
     frame();
     EXPECT_EQ(here().huntedAnimals, 1);
-    EXPECT_EQ(KillTally::kills(here()), killsBefore + 1);  // the HUD's bar counts it
-    EXPECT_EQ(engine::Prefs::getInt("Day2Task2progress", 0), 1);   // "Hunter" of day 2
+    EXPECT_EQ(KillTally::kills(here()), killsBefore + 1);                 // the HUD's bar counts it
+    EXPECT_EQ(engine::Prefs::getInt("Day2Task2progress", 0), 1);          // "Hunter" of day 2
     EXPECT_EQ(engine::Prefs::getInt("AchievementModel2progress", 0), 1);  // "Hunter" trophy
     EXPECT_FALSE(stage()->isGameOver);
 }

@@ -18,7 +18,9 @@ constexpr const char* kArmour = "GameplayHUD/Status/Armour";
 class DamageHeard : public engine::Behaviour {
 public:
     int calls = 0;
-    static void bind(engine::ClassInfo<DamageHeard>& c) { c.method("Damage", &DamageHeard::Damage); }
+    static void bind(engine::ClassInfo<DamageHeard>& c) {
+        c.method("Damage", &DamageHeard::Damage);
+    }
     void Damage(float) { ++calls; }
 };
 
@@ -114,7 +116,8 @@ TEST_F(ConsumableFlow, AGrenadeFromTheHudGoesOffAmongTheEnemiesAndGiftedOnesCome
     EXPECT_EQ(selector()->grenade, 0);
 }
 
-TEST_F(ConsumableFlow, ABoughtAirStrikeHurtsTheEnemiesSparesTheSoldierAndOneThatCannotActCostsNothing) {
+TEST_F(ConsumableFlow,
+       ABoughtAirStrikeHurtsTheEnemiesSparesTheSoldierAndOneThatCannotActCostsNothing) {
     engine::Prefs::setInt("AirStrikeCount", 2);
     EnemySoldier* e = sturdyEnemy();
     ASSERT_NE(e, nullptr);

@@ -21,7 +21,8 @@ class EmplacementHits : public ArsenalFlow {
 protected:
     void SetUp() override {
         ArsenalFlow::SetUp();
-        for (const GunCase& c : kGuns) engine::Prefs::setInt("GunUnlocked" + std::to_string(c.gun), 1);
+        for (const GunCase& c : kGuns)
+            engine::Prefs::setInt("GunUnlocked" + std::to_string(c.gun), 1);
         engine::Prefs::setString("unlockedMissions", "2_3");
         gc()->SelectedMission = 2;
         gc()->SelectedLevel = 3;
@@ -55,8 +56,8 @@ TEST_F(EmplacementHits, EveryKindOfShotHurtsAnEmplacement) {
         frame();
         engine::RaycastHit hit;
         const engine::Vec3 from = eye()->position();
-        ASSERT_TRUE(engine::Physics::raycast(from, mountOf(gun) - from, hit, 100,
-                                             ~(1 << 8 | 1 << 12)));
+        ASSERT_TRUE(
+            engine::Physics::raycast(from, mountOf(gun) - from, hit, 100, ~(1 << 8 | 1 << 12)));
         ASSERT_EQ(hit.transform->root(), gun->transform()->root());
         const float before = gun->health;
         ASSERT_TRUE(engine::UiDriver::press(kFire));

@@ -13,17 +13,18 @@ struct ShotCase {
 };
 
 const ShotCase kShots[] = {
-    {0, "Pistol (ray), head", true},        {0, "Pistol (ray), body", false},
-    {10, "Slug Gun (round), head", true},   {10, "Slug Gun (round), body", false},
-    {11, "Pulse Gun (round), head", true},  {11, "Pulse Gun (round), body", false},
-    {14, "Crossbow (arrow), head", true},   {14, "Crossbow (arrow), body", false},
+    {0, "Pistol (ray), head", true},       {0, "Pistol (ray), body", false},
+    {10, "Slug Gun (round), head", true},  {10, "Slug Gun (round), body", false},
+    {11, "Pulse Gun (round), head", true}, {11, "Pulse Gun (round), body", false},
+    {14, "Crossbow (arrow), head", true},  {14, "Crossbow (arrow), body", false},
 };
 
 class HitZones : public ArsenalFlow {
 protected:
     void SetUp() override {
         ArsenalFlow::SetUp();
-        for (const ShotCase& c : kShots) engine::Prefs::setInt("GunUnlocked" + std::to_string(c.gun), 1);
+        for (const ShotCase& c : kShots)
+            engine::Prefs::setInt("GunUnlocked" + std::to_string(c.gun), 1);
     }
     static engine::Transform* findIn(engine::Transform* t, const std::string& name) {
         if (t->gameObject()->name() == name) return t;

@@ -80,7 +80,8 @@ protected:
         auto* rt = part ? part->getComponent<engine::RectTransform>() : nullptr;
         if (!rt) return false;
         auto c = rt->worldCorners();
-        return c[0].x <= 0.5f && c[0].y <= 0.5f && c[2].x >= float(engine::Screen::width()) - 0.5f &&
+        return c[0].x <= 0.5f && c[0].y <= 0.5f &&
+               c[2].x >= float(engine::Screen::width()) - 0.5f &&
                c[2].y >= float(engine::Screen::height()) - 0.5f;
     }
     // Off the screen (any corner), or out of a finger's reach at its centre. Controls behind
@@ -101,7 +102,8 @@ protected:
         if (r.ok) return {};
         auto p = UiDriver::screenPointOf(go);
         engine::GameObject* top = p ? UiDriver::topmostAt(*p) : nullptr;
-        if (under && top && (top == under || top->transform()->isChildOf(under->transform()))) return {};
+        if (under && top && (top == under || top->transform()->isChildOf(under->transform())))
+            return {};
         if (top && partOf(top) != partOf(go) && modal(partOf(top))) return "behind";
         return r.why;
     }
@@ -126,15 +128,18 @@ protected:
                 ADD_FAILURE() << size() << " " << state << " in " << language << ": " << f;
             engine::Engine::get().forEachActive([&](engine::GameObject* go) {
                 auto* t = go->getComponent<engine::Text>();
-                if (!t || !t->isActiveAndEnabled() || go->path().rfind("GameplayHUD", 0) != 0) return true;
+                if (!t || !t->isActiveAndEnabled() || go->path().rfind("GameplayHUD", 0) != 0)
+                    return true;
                 bool words = false;
-                for (char c : t->text()) words = words || std::isalpha(static_cast<unsigned char>(c));
+                for (char c : t->text())
+                    words = words || std::isalpha(static_cast<unsigned char>(c));
                 if (words && t->localizationKey().empty())
                     ADD_FAILURE() << size() << " " << state << ": " << go->path() << " shows \""
                                   << t->text() << "\" without a key";
                 else if (words && !engine::Localization::has(t->localizationKey()))
                     ADD_FAILURE() << size() << " " << state << " in " << language << ": "
-                                  << go->path() << " key \"" << t->localizationKey() << "\" has no row";
+                                  << go->path() << " key \"" << t->localizationKey()
+                                  << "\" has no row";
                 return true;
             });
         }
@@ -215,7 +220,8 @@ TEST_P(HudLayout, EveryTutorialStepShowsItsControlOnScreen) {
         ASSERT_TRUE(shown(hint)) << "step " << step;
         engine::GameObject* target = tutorial->stepsTarget[size_t(step - 1)].get();
         ASSERT_NE(target, nullptr);
-        EXPECT_TRUE(target->activeInHierarchy()) << "step " << step << " points at a hidden control";
+        EXPECT_TRUE(target->activeInHierarchy())
+            << "step " << step << " points at a hidden control";
         engine::GameObject* h = engine::GameObject::find(hint);
         const std::string f = fault(target, h);
         EXPECT_TRUE(f == "" || f == "behind") << size() << " tutorial step " << step << ": " << f;
@@ -246,7 +252,8 @@ TEST_P(HudLayout, TheMissileCountHasItsCaptionAndFollowsEveryShot) {
     ASSERT_GE(count, 2);
     for (int shot = 1; shot <= 2; ++shot) {
         tap("GameplayHUD/Controls/Controller2/Rocket");
-        EXPECT_EQ(text("GameplayHUD/Status/Missiles"), std::to_string(count - 1)) << "shot " << shot;
+        EXPECT_EQ(text("GameplayHUD/Status/Missiles"), std::to_string(count - 1))
+            << "shot " << shot;
         count = std::stoi(text("GameplayHUD/Status/Missiles"));
         run(3);  // the launcher reloads
     }

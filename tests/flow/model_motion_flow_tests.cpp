@@ -33,7 +33,8 @@ TEST_F(StageFlow, ComingSoldiersWalkAndOneShotDownLiesOnTheGround) {
     }
     int walkers = 0;
     for (size_t i = 0; i < enemies.size(); ++i) {
-        if (!enemies[i] || glm::distance(enemies[i]->transform()->position(), from[i]) < 1) continue;
+        if (!enemies[i] || glm::distance(enemies[i]->transform()->position(), from[i]) < 1)
+            continue;
         ++walkers;
         EXPECT_GT(hi[i] - lo[i], 25) << enemies[i]->name() << " slid along without a step";
     }
@@ -48,7 +49,8 @@ TEST_F(StageFlow, ComingSoldiersWalkAndOneShotDownLiesOnTheGround) {
     const float ground = enemy->transform()->position().y;
     EXPECT_LT(enemy->transform()->find("Head")->position().y - ground, 0.5f);
     EXPECT_LT(enemy->transform()->find("Model")->up().y, 0.3f);
-    EXPECT_LT(enemy->transform()->find("Rifle")->position().y - ground, 0.3f) << "the gun hangs in the air";
+    EXPECT_LT(enemy->transform()->find("Rifle")->position().y - ground, 0.3f)
+        << "the gun hangs in the air";
 }
 
 }  // namespace
@@ -120,7 +122,8 @@ TEST_F(StageFlow, HuntedAnimalsStrideAsTheyMove) {
     }
     int movers = 0;
     for (size_t i = 0; i < animals.size(); ++i) {
-        if (!animals[i] || glm::distance(animals[i]->transform()->position(), from[i]) < 1) continue;
+        if (!animals[i] || glm::distance(animals[i]->transform()->position(), from[i]) < 1)
+            continue;
         ++movers;
         EXPECT_GT(hi[i] - lo[i], 20) << animals[i]->name() << " glided without a step";
     }
@@ -149,7 +152,8 @@ TEST_F(StageFlow, AnAirStrikeBurstsOnTheEnemiesInSight) {
         ++bursts;
         near = near || glm::distance(o->transform()->position(), at) < 3;
         int live = 0;
-        for (auto* p : o->getComponentsInChildren<engine::ParticleSystem>()) live += p->particleCount();
+        for (auto* p : o->getComponentsInChildren<engine::ParticleSystem>())
+            live += p->particleCount();
         EXPECT_GT(live, 30) << "a burst with nothing to see";
     }
     EXPECT_GE(bursts, int(seen.size()));

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/tween/PathFollower.h"
+#include "game/checks/ReachCheck.h"
 #include "game/enemies/AnimalController.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
-#include "game/checks/ReachCheck.h"
 #include "tests/flow/StageFlowKit.h"
 
 namespace {

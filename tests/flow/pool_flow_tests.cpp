@@ -22,8 +22,10 @@ struct MarkWatch {
             return true;
         });
         for (auto it = out.begin(); it != out.end();) {
-            if (!it->second.first || !seen.count(it->first)) it = out.erase(it);
-            else ++it;
+            if (!it->second.first || !seen.count(it->first))
+                it = out.erase(it);
+            else
+                ++it;
         }
         for (auto& [go, _] : seen) {
             if (!out.count(go)) {

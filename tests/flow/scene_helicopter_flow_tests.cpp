@@ -57,7 +57,10 @@ TEST_F(SceneHelicopter, ItComesAtTheLastLocationFiresAndIsShotDown) {
     const engine::Vec3 player = soldier()->transform()->position();
     const engine::Vec3 from = copter->transform()->position();
     // It flies in and opens fire on him: rounds leave its gun.
-    auto* gun = copter->transform()->find("Nozzle/MachineGun")->gameObject()->getComponent<WeaponLauncher>();
+    auto* gun = copter->transform()
+                    ->find("Nozzle/MachineGun")
+                    ->gameObject()
+                    ->getComponent<WeaponLauncher>();
     ASSERT_NE(gun, nullptr);
     const int rounds = gun->Ammo;
     for (int i = 0; i < 20 * 60 && gun->Ammo >= rounds - 3; ++i) {

@@ -88,8 +88,8 @@ TEST_F(ScreenFaultFlow, ThePauseSliderChangesTheLookAtOnce) {
     EXPECT_NEAR(look()->settingsSensitivity, 0.54f, 0.02f);
 }
 
-// A continue refused for want of cash (stage 2, on foot), the window left to run out, the failure screen's
-// continue paid: on the next loss the continue window's Cash is there to tap again.
+// A continue refused for want of cash (stage 2, on foot), the window left to run out, the failure
+// screen's continue paid: on the next loss the continue window's Cash is there to tap again.
 TEST_F(ScreenFaultFlow, ARefusedContinueLeavesNoPanelForTheNextLoss) {
     gc()->SelectedLevel = 2;
     playStage();

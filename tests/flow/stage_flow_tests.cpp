@@ -30,8 +30,7 @@ TEST_F(StageFlow, TheSoldierShootsAFirstWaveEnemyWhoPaysAndReportsHisKill) {
     EXPECT_EQ(soldierKills(), 0);
     run(0.5f);
     EXPECT_EQ(soldierKills(), 1);
-    EXPECT_EQ(log.count(engine::LogType::Error) + log.count(engine::LogType::Exception), 0)
-        ;
+    EXPECT_EQ(log.count(engine::LogType::Error) + log.count(engine::LogType::Exception), 0);
 }
 
 TEST_F(StageFlow, AnAlertedEnemysRoundsCostTheStageHealth) {
@@ -107,7 +106,6 @@ TEST_F(StageFlow, AStageIsWonByShooting) {
     EXPECT_EQ(label->text(), full);
     EXPECT_EQ(label->localizationKey(), "MissionComplete");  // it still follows the language
 }
-
 
 // The zone round his start alerts the stage when he comes into play, without a shot; walking
 // out of it and back in never raises the alert again (each alert restarts the battle voices).

@@ -92,12 +92,16 @@ TEST_F(TaskTables, EveryTaskAndAchievementKindIsOneTheShippedGameProduces) {
     const bool always = true;  // play time, counted by the managers themselves
     const int most = longestMission();
     ASSERT_GE(most, 1);
-    const std::map<int, bool> taskKinds = {{1, always}, {2, most >= 1}, {3, prizeAnimal(false)},
-                                           {4, upgradeToBuy()}, {8, always}, {9, most >= 1}};
-    const std::map<int, bool> trophyKinds = {
-        {1, prizeAnimal(false)}, {2, most >= 1},  {3, !find(spin, "DailyBonusController").empty()},
-        {6, always},             {7, always},     {8, most >= 10},
-        {9, prizeAnimal(true)}};
+    const std::map<int, bool> taskKinds = {
+        {1, always},         {2, most >= 1}, {3, prizeAnimal(false)},
+        {4, upgradeToBuy()}, {8, always},    {9, most >= 1}};
+    const std::map<int, bool> trophyKinds = {{1, prizeAnimal(false)},
+                                             {2, most >= 1},
+                                             {3, !find(spin, "DailyBonusController").empty()},
+                                             {6, always},
+                                             {7, always},
+                                             {8, most >= 10},
+                                             {9, prizeAnimal(true)}};
     auto check = [](const std::map<int, bool>& kinds, int type, const std::string& what) {
         auto it = kinds.find(type);
         EXPECT_TRUE(it != kinds.end()) << what << ": kind " << type << " is sent by nothing";

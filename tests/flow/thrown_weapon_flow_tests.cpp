@@ -15,7 +15,8 @@ class ThrownFlow : public ArsenalFlow {
 protected:
     void SetUp() override {
         ArsenalFlow::SetUp();
-        for (int id : {kRemoteCharge, kFireBottle}) engine::Prefs::setInt("GunUnlocked" + std::to_string(id), 1);
+        for (int id : {kRemoteCharge, kFireBottle})
+            engine::Prefs::setInt("GunUnlocked" + std::to_string(id), 1);
     }
     // A stage in play, the soldier facing a still enemy who outlives what follows.
     EnemySoldier* facingAnEnemy(float distance) {
@@ -74,7 +75,8 @@ TEST_F(ThrownFlow, TheRemoteChargeIsStuckOnTheEnemyAndGoesOffAtTheNextFire) {
     for (int i = 0; i < 60 && e->health >= before; ++i) frame();
     EXPECT_LE(e->health, before - 200) << "the blast missed him";
     run(1);
-    EXPECT_EQ(engine::GameObject::find("RemoteBomb(Clone)"), nullptr) << "the charge outlived its blast";
+    EXPECT_EQ(engine::GameObject::find("RemoteBomb(Clone)"), nullptr)
+        << "the charge outlived its blast";
     // The next charge comes from the reserve.
     EXPECT_EQ(placer->currentammo, 1);
     EXPECT_EQ(placer->ammo, reserve - 1);

@@ -31,7 +31,8 @@ TEST_F(TutorialFlow, FirstStageTeachesTheHudOnceAndNeverAgain) {
     ASSERT_TRUE(shown(step(1))) << "no tutorial on the first stage";
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the stage runs on under the tutorial";
     EXPECT_TRUE(shown(kFire));
-    EXPECT_FALSE(shown("GameplayHUD/Controls/Controller1/Reload")) << "a later step's control shows";
+    EXPECT_FALSE(shown("GameplayHUD/Controls/Controller1/Reload"))
+        << "a later step's control shows";
     for (int k = 1; k <= 11; ++k) {
         ASSERT_TRUE(shown(step(k))) << "step " << k;
         frame();

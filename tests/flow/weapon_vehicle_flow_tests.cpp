@@ -4,9 +4,9 @@
 // gun, turned by the look pad, hurts what it is turned on with its rounds and its rockets.
 #include "engine/core/Math.h"
 #include "engine/tween/PathFollower.h"
+#include "engine/ui/Text.h"
 #include "game/enemies/DestructionVehicle.h"
 #include "game/stage/KillTally.h"
-#include "engine/ui/Text.h"
 #include "game/weapons/Damage_Tps.h"
 #include "tests/flow/ArsenalFlowKit.h"
 
@@ -15,7 +15,8 @@ namespace {
 constexpr int kPistol = 0, kPulseGun = 11, kKnife = 17;
 
 TEST_F(ArsenalFlow, TheSoldierSwitchesThroughTheHudAndHurtsAnEnemyWithARayAProjectileAndABlade) {
-    for (int id : {kPistol, kPulseGun, kKnife}) engine::Prefs::setInt("GunUnlocked" + std::to_string(id), 1);
+    for (int id : {kPistol, kPulseGun, kKnife})
+        engine::Prefs::setInt("GunUnlocked" + std::to_string(id), 1);
     playStage();
     run(1);
     // He stands still, so the soldier can walk up to him with the blade.
@@ -28,13 +29,14 @@ TEST_F(ArsenalFlow, TheSoldierSwitchesThroughTheHudAndHurtsAnEnemyWithARayAProje
         int gun;
         const char* type;
     };
-    for (const Case& c : {Case{kPistol, "genericShooter"}, Case{kPulseGun, "pulser"},
-                          Case{kKnife, "knife"}}) {
+    for (const Case& c :
+         {Case{kPistol, "genericShooter"}, Case{kPulseGun, "pulser"}, Case{kKnife, "knife"}}) {
         SCOPED_TRACE(c.type);
         if (c.gun == kKnife) {
             // Within the blade's reach, facing him.
             engine::Vec3 at = enemy->transform()->position();
-            engine::Vec3 away = engine::math::normalizeSafe(soldier()->transform()->position() - at);
+            engine::Vec3 away =
+                engine::math::normalizeSafe(soldier()->transform()->position() - at);
             soldier()->transform()->setPosition(at + away * 1.3f);
         }
         takeUp(c.gun);
@@ -151,8 +153,10 @@ protected:
     }
     // The gun turned on his chest, as the look pad leaves it.
     static void aimGunAt(engine::GameObject* enemy) {
-        engine::Vec3 d = enemy->transform()->position() + engine::Vec3(0, 1.1f, 0) - swivel()->position();
-        swivel()->setRotation(engine::math::lookRotation(engine::math::normalizeSafe(d), {0, 1, 0}));
+        engine::Vec3 d =
+            enemy->transform()->position() + engine::Vec3(0, 1.1f, 0) - swivel()->position();
+        swivel()->setRotation(
+            engine::math::lookRotation(engine::math::normalizeSafe(d), {0, 1, 0}));
     }
     static std::string missilesShown() {
         engine::GameObject* go = engine::GameObject::find("GameplayHUD/Status/Missiles");
@@ -276,7 +280,8 @@ TEST_F(MountedFlow, TurnedOntoAnEnemyByTheLookPadItsRoundsAndItsRocketHurtHim) {
         frame();
         for (Damage_Tps* d : engine::findObjectsOfType<Damage_Tps>()) {
             // His own rounds (the enemies' fly at him), once clear of the muzzle.
-            if (!d->gameObject()->activeInHierarchy() || !d->gameObject()->compareTag("PlayerBullet"))
+            if (!d->gameObject()->activeInHierarchy() ||
+                !d->gameObject()->compareTag("PlayerBullet"))
                 continue;
             engine::Vec3 to = d->transform()->position() - swivel()->position();
             if (glm::length(to) < 2) continue;

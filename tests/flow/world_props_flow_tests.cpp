@@ -37,7 +37,8 @@ protected:
     }
     static void face(engine::Vec3 p) {
         engine::Vec3 d = p - soldier()->transform()->position();
-        soldier()->transform()->setLocalEulerAngles({0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
+        soldier()->transform()->setLocalEulerAngles(
+            {0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
         eye()->gameObject()->getComponent<camerarotate>()->rotationY = 0;
     }
     // Holds the joystick forward, turned toward `p` by the look, until the soldier stands
@@ -84,7 +85,8 @@ TEST_F(WorldProps, ABarrelShotThroughTheFireButtonBlowsUpAndHurtsTheEnemyBesideI
                 continue;
             }
             for (CommonEnemyBehaviour* e : engine::findObjectsOfType<CommonEnemyBehaviour>()) {
-                if (!e->isDead && flat(e->transform()->position(), to) < 5.5f) victim = e, barrel = b;
+                if (!e->isDead && flat(e->transform()->position(), to) < 5.5f)
+                    victim = e, barrel = b;
             }
         }
     }
@@ -94,7 +96,8 @@ TEST_F(WorldProps, ABarrelShotThroughTheFireButtonBlowsUpAndHurtsTheEnemyBesideI
     const float before = victim->health;
     auto aimAtProp = [&] {
         engine::Vec3 d = prop->transform()->position() - eye()->position();
-        soldier()->transform()->setLocalEulerAngles({0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
+        soldier()->transform()->setLocalEulerAngles(
+            {0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
         eye()->gameObject()->getComponent<camerarotate>()->rotationY =
             std::atan2(d.y, std::hypot(d.x, d.z)) * 180 / 3.14159265f;
     };
@@ -230,7 +233,8 @@ TEST_F(WorldProps, TheFuelTankIsASpecialTargetTheFireButtonsRaysDestroy) {
     const engine::Vec3 centre = tank->transform()->position();
     auto aim = [&] {
         engine::Vec3 d = centre - eye()->position();
-        soldier()->transform()->setLocalEulerAngles({0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
+        soldier()->transform()->setLocalEulerAngles(
+            {0, std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
         eye()->gameObject()->getComponent<camerarotate>()->rotationY =
             std::atan2(d.y, std::hypot(d.x, d.z)) * 180 / 3.14159265f;
     };

@@ -68,12 +68,15 @@ public:
 // includes itself three times, and a chain.
 const test::ScratchAssets& setUp() {
     static const test::ScratchAssets dir("scene-fuzz");
-    dir.write("resources/Fuzz/Crate.json",
-              R"({"name": "Crate", "components": [{"type": "Prober", "fields": {"target": {"ref": "Crate/Lid"}}}],
+    dir.write(
+        "resources/Fuzz/Crate.json",
+        R"({"name": "Crate", "components": [{"type": "Prober", "fields": {"target": {"ref": "Crate/Lid"}}}],
               "children": [{"name": "Lid"}]})");
-    dir.write("resources/Fuzz/Self.json", R"({"name": "Self", "children": [{"template": "Fuzz/Self"}]})");
-    dir.write("resources/Fuzz/Triple.json",
-              R"({"name": "Triple", "children": [{"template": "Fuzz/Triple"}, {"template": "Fuzz/Triple"},
+    dir.write("resources/Fuzz/Self.json",
+              R"({"name": "Self", "children": [{"template": "Fuzz/Self"}]})");
+    dir.write(
+        "resources/Fuzz/Triple.json",
+        R"({"name": "Triple", "children": [{"template": "Fuzz/Triple"}, {"template": "Fuzz/Triple"},
                                              {"template": "Fuzz/Triple"}]})");
     // Distinct templates, each holding the next one four times: 4^10 objects if nothing bounds it.
     for (int i = 0; i < 10; ++i) {

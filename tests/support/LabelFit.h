@@ -34,7 +34,9 @@ public:
         int w = 0, h = 0;
         ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);  // bakes the glyphs
     }
-    ~LabelFit() { ImGui::DestroyContext(); }
+    ~LabelFit() {
+        ImGui::DestroyContext();
+    }
     LabelFit(const LabelFit&) = delete;
     LabelFit& operator=(const LabelFit&) = delete;
 
@@ -52,15 +54,17 @@ public:
         const bool caption = up && up->getComponent<engine::Selectable>() &&
                              t.text().find('\n') == std::string::npos;
         if (caption && lines.size() > 1)
-            return "\"" + t.text() + "\" wraps on its control (box " + std::to_string(int(r.width)) +
-                   " wide, font " + std::to_string(int(px)) + ")";
+            return "\"" + t.text() + "\" wraps on its control (box " +
+                   std::to_string(int(r.width)) + " wide, font " + std::to_string(int(px)) + ")";
         if (float(lines.size()) * px > r.height + slack)
             return "\"" + t.text() + "\" takes " + std::to_string(lines.size()) +
                    " lines in a box " + std::to_string(int(r.height)) + " high (font " +
                    std::to_string(int(px)) + ")";
         for (const auto& line : lines) {
-            if (line.position.x < -slack || line.position.x + width(line.text, px) > r.width + slack)
-                return "\"" + line.text + "\" is wider than its box of " + std::to_string(int(r.width));
+            if (line.position.x < -slack ||
+                line.position.x + width(line.text, px) > r.width + slack)
+                return "\"" + line.text + "\" is wider than its box of " +
+                       std::to_string(int(r.width));
         }
         return {};
     }
@@ -87,6 +91,8 @@ private:
     }
     engine::FontSet fonts_;
 #else
-    std::vector<std::string> faults(const std::vector<std::string>&) const { return {}; }
+    std::vector<std::string> faults(const std::vector<std::string>&) const {
+        return {};
+    }
 #endif
 };

@@ -16,18 +16,46 @@ struct Spec {
 
 Spec specOf(AnimalKind k) {
     switch (k) {
-    case AnimalKind::Stag:
-        return {"3_2_1", 40, 3, 8, 6, 23, {0.7f, 0.8f, 1.7f}, material(0.5f, 0.33f, 0.18f),
-                material(0.42f, 0.27f, 0.15f)};
-    case AnimalKind::Boar:
-        return {"2_2_2", 60, 2.5f, 6.5f, 6, 2.2f, {0.7f, 0.6f, 1.3f}, material(0.25f, 0.2f, 0.17f),
-                material(0.2f, 0.16f, 0.13f)};
-    case AnimalKind::Sheep:
-        return {"5_2_1", 30, 1.8f, 5, 6, 23, {0.8f, 0.7f, 1.1f}, material(0.9f, 0.88f, 0.82f),
-                material(0.2f, 0.2f, 0.2f)};
-    case AnimalKind::Wolf:
-        return {"4_1_4", 24, 3, 7, 6, 23, {0.5f, 0.55f, 1.3f}, material(0.45f, 0.45f, 0.47f),
-                material(0.38f, 0.38f, 0.4f)};
+        case AnimalKind::Stag:
+            return {"3_2_1",
+                    40,
+                    3,
+                    8,
+                    6,
+                    23,
+                    {0.7f, 0.8f, 1.7f},
+                    material(0.5f, 0.33f, 0.18f),
+                    material(0.42f, 0.27f, 0.15f)};
+        case AnimalKind::Boar:
+            return {"2_2_2",
+                    60,
+                    2.5f,
+                    6.5f,
+                    6,
+                    2.2f,
+                    {0.7f, 0.6f, 1.3f},
+                    material(0.25f, 0.2f, 0.17f),
+                    material(0.2f, 0.16f, 0.13f)};
+        case AnimalKind::Sheep:
+            return {"5_2_1",
+                    30,
+                    1.8f,
+                    5,
+                    6,
+                    23,
+                    {0.8f, 0.7f, 1.1f},
+                    material(0.9f, 0.88f, 0.82f),
+                    material(0.2f, 0.2f, 0.2f)};
+        case AnimalKind::Wolf:
+            return {"4_1_4",
+                    24,
+                    3,
+                    7,
+                    6,
+                    23,
+                    {0.5f, 0.55f, 1.3f},
+                    material(0.45f, 0.45f, 0.47f),
+                    material(0.38f, 0.38f, 0.4f)};
     }
     return {};
 }
@@ -40,8 +68,8 @@ Object clips(std::initializer_list<const char*> names) {
 
 }  // namespace
 
-Object animalObject(AnimalKind kind, const std::string& name, const std::string& path,
-                    const V3& at, const V3& firstTarget) {
+Object animalObject(AnimalKind kind, const std::string& name, const std::string& path, const V3& at,
+                    const V3& firstTarget) {
     const Spec s = specOf(kind);
     const float legH = s.body.y * 0.9f;
     const float trunkY = legH + s.body.y / 2;
@@ -79,11 +107,11 @@ Object animalObject(AnimalKind kind, const std::string& name, const std::string&
     int n = 1;
     for (float x : {-lx, lx}) {
         for (float z : {-lz, lz}) {
-            root.child(Obj("Leg" + std::to_string(n++))
-                           .pos({x, legH / 2, z})
-                           .scale({0.14f, legH / 2, 0.14f})
-                           .comp("MeshRenderer",
-                                 Object{{"mesh", "Cylinder"}, {"material", s.headColor}}));
+            root.child(
+                Obj("Leg" + std::to_string(n++))
+                    .pos({x, legH / 2, z})
+                    .scale({0.14f, legH / 2, 0.14f})
+                    .comp("MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", s.headColor}}));
         }
     }
     // The head: its own hit zone, not tagged as the root is, so a hit counts once.
@@ -97,13 +125,13 @@ Object animalObject(AnimalKind kind, const std::string& name, const std::string&
                   Object{{"partName", "Head"}, {"animalController", refTo(path)}});
     if (kind == AnimalKind::Stag) {
         for (float x : {-0.22f, 0.22f}) {
-            headZone.child(Obj(x < 0 ? "AntlerL" : "AntlerR")
-                               .pos({x * 1.5f, 0.9f, -0.1f})
-                               .rot({0, 0, x < 0 ? 20.f : -20.f})
-                               .scale({0.08f, 0.45f, 0.08f})
-                               .comp("MeshRenderer",
-                                     Object{{"mesh", "Cylinder"},
-                                            {"material", material(0.85f, 0.8f, 0.65f)}}));
+            headZone.child(
+                Obj(x < 0 ? "AntlerL" : "AntlerR")
+                    .pos({x * 1.5f, 0.9f, -0.1f})
+                    .rot({0, 0, x < 0 ? 20.f : -20.f})
+                    .scale({0.08f, 0.45f, 0.08f})
+                    .comp("MeshRenderer", Object{{"mesh", "Cylinder"},
+                                                 {"material", material(0.85f, 0.8f, 0.65f)}}));
         }
     }
     root.child(headZone);
@@ -127,11 +155,11 @@ Object animalAnimator() {
         return Object{{"name", name}, {"clip", clip}, {"transitions", transitions}};
     };
     Object idle = state("Idle", loop("idle", 2),
-                        Object::array({to("Run", "Run"), to("Walk", "Walk"),
-                                       to("Attack", "Attack"), to("Eat", "Eat")}));
-    Object walk = state("Walk", loop("walk", 1),
-                        Object::array({to("Run", "Run"), to("Attack", "Attack"),
-                                       to("Idle", "Walk", "ifNot")}));
+                        Object::array({to("Run", "Run"), to("Walk", "Walk"), to("Attack", "Attack"),
+                                       to("Eat", "Eat")}));
+    Object walk = state(
+        "Walk", loop("walk", 1),
+        Object::array({to("Run", "Run"), to("Attack", "Attack"), to("Idle", "Walk", "ifNot")}));
     Object run = state("Run", loop("run", 0.6f),
                        Object::array({to("Attack", "Attack"), to("Idle", "Run", "ifNot")}));
     Object attack = state("Attack", loop("attack", 0.8f),
@@ -144,9 +172,9 @@ Object animalAnimator() {
                 {"clip", Object{{"name", "die"}, {"length", 1}, {"wrapMode", "clampForever"}}}};
     return Object{
         {"name", "Animal"},
-        {"parameters", Object::array({param("Walk", "bool"), param("Run", "bool"),
-                                      param("Attack", "bool"), param("Eat", "bool"),
-                                      param("Die", "trigger"), param("Hit", "trigger")})},
+        {"parameters",
+         Object::array({param("Walk", "bool"), param("Run", "bool"), param("Attack", "bool"),
+                        param("Eat", "bool"), param("Die", "trigger"), param("Hit", "trigger")})},
         {"defaultState", "Idle"},
         {"states", Object::array({idle, walk, run, attack, eat, hit, dead})},
         {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die")}},

@@ -12,8 +12,8 @@ enum class AnimalKind { Stag, Boar, Sheep, Wolf };
 
 // `path` is the object's own path in the scene (its hit zones point back at it); it first walks
 // to `firstTarget`.
-Object animalObject(AnimalKind kind, const std::string& name, const std::string& path,
-                    const V3& at, const V3& firstTarget);
+Object animalObject(AnimalKind kind, const std::string& name, const std::string& path, const V3& at,
+                    const V3& firstTarget);
 // The animator every animal drives: "Walk", "Run", "Attack", "Eat", "Die", "Hit".
 Object animalAnimator();
 

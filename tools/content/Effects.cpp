@@ -11,9 +11,10 @@ namespace {
 
 Object particles(float duration, bool loop, float lifetime, float size, float speed, float rate,
                  float cone, float gravity, const Object& colour) {
-    return Object{{"duration", duration},   {"loop", loop},      {"startLifetime", lifetime},
-                  {"startSize", size},      {"startSpeed", speed}, {"emissionRate", rate},
-                  {"coneAngle", cone},      {"gravityModifier", gravity},
+    return Object{{"duration", duration},      {"loop", loop},
+                  {"startLifetime", lifetime}, {"startSize", size},
+                  {"startSpeed", speed},       {"emissionRate", rate},
+                  {"coneAngle", cone},         {"gravityModifier", gravity},
                   {"startColor", colour}};
 }
 
@@ -36,26 +37,38 @@ bool endsWith(const std::string& s, const std::string& tail) {
 // The explosion: a white-hot flash that swells and goes, a fireball, black smoke that rises and
 // lingers, and debris thrown out and falling back.
 void explosion(Object& t) {
-    Obj flash = shape("Flash", "Sphere", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f},
-                      Object{{"color", color(1, 0.85f, 0.5f, 0.85f)}, {"emission", color(1, 0.7f, 0.3f)}});
+    Obj flash =
+        shape("Flash", "Sphere", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f},
+              Object{{"color", color(1, 0.85f, 0.5f, 0.85f)}, {"emission", color(1, 0.7f, 0.3f)}});
     auto scaleKey = [](float time, float s) { return Object::array({time, vec({s, s, s})}); };
-    Object swell{{"name", "swell"},
-                 {"length", 0.35f},
-                 {"curves", Object::array({Object{{"path", ""},
-                                                   {"property", "scale"},
-                                                   {"keys", Object::array({scaleKey(0, 0.5f), scaleKey(0.08f, 4.5f),
-                                                                           scaleKey(0.35f, 0)})}}})}};
+    Object swell{
+        {"name", "swell"},
+        {"length", 0.35f},
+        {"curves",
+         Object::array({Object{{"path", ""},
+                               {"property", "scale"},
+                               {"keys", Object::array({scaleKey(0, 0.5f), scaleKey(0.08f, 4.5f),
+                                                       scaleKey(0.35f, 0)})}}})}};
     flash.comp("Animation", Object{{"clips", Object::array({swell})}, {"playAutomatically", true}});
     addChild(t, flash);
-    addChild(t, emitter("Fire", particles(0.3f, false, 0.5f, 1.6f, 7, 120, 90, -0.2f, color(1, 0.45f, 0.1f, 0.9f)), {-90, 0, 0}));
-    addChild(t, emitter("Smoke", particles(0.6f, false, 1.6f, 2.2f, 2.5f, 40, 60, -0.15f, color(0.12f, 0.11f, 0.1f, 0.75f)), {-90, 0, 0}));
-    addChild(t, emitter("Debris", particles(0.15f, false, 1.2f, 0.15f, 11, 120, 70, 1.5f, color(0.15f, 0.12f, 0.1f)), {-90, 0, 0}));
+    addChild(t, emitter("Fire",
+                        particles(0.3f, false, 0.5f, 1.6f, 7, 120, 90, -0.2f,
+                                  color(1, 0.45f, 0.1f, 0.9f)),
+                        {-90, 0, 0}));
+    addChild(t, emitter("Smoke",
+                        particles(0.6f, false, 1.6f, 2.2f, 2.5f, 40, 60, -0.15f,
+                                  color(0.12f, 0.11f, 0.1f, 0.75f)),
+                        {-90, 0, 0}));
+    addChild(t, emitter("Debris",
+                        particles(0.15f, false, 1.2f, 0.15f, 11, 120, 70, 1.5f,
+                                  color(0.15f, 0.12f, 0.1f)),
+                        {-90, 0, 0}));
 }
 
 struct Surface {
     const char* kind;
-    Object mark;    // the scar left on it
-    Object chips;   // what flies off it
+    Object mark;   // the scar left on it
+    Object chips;  // what flies off it
     float gravity;
     bool sparks;
 };
@@ -80,8 +93,10 @@ const std::vector<Surface>& surfaces() {
 void impact(Object& t, const Surface& s) {
     Object comps = Object::array(), puff;
     for (auto& c : t.value("components", Object::array())) {
-        if (c.value("type", "") == "ParticleSystem") puff = c;
-        else comps.push_back(c);
+        if (c.value("type", "") == "ParticleSystem")
+            puff = c;
+        else
+            comps.push_back(c);
     }
     t["components"] = comps;
     if (!puff.is_null()) {
@@ -91,17 +106,22 @@ void impact(Object& t, const Surface& s) {
         addChild(t, p);
     }
     const bool wet = std::string(s.kind) == "Water", blood = std::string(s.kind) == "Blood";
-    addChild(t, emitter("Chips", particles(0.1f, false, wet ? 0.7f : 0.5f, wet ? 0.12f : 0.05f,
-                                           wet ? 4.5f : 3.5f, blood ? 200 : 150, wet ? 15 : 45,
-                                           s.gravity, s.chips),
-                        {-90, 0, 0}));
+    addChild(
+        t, emitter("Chips",
+                   particles(0.1f, false, wet ? 0.7f : 0.5f, wet ? 0.12f : 0.05f, wet ? 4.5f : 3.5f,
+                             blood ? 200 : 150, wet ? 15 : 45, s.gravity, s.chips),
+                   {-90, 0, 0}));
     if (blood) {
-        addChild(t, emitter("Mist", particles(0.1f, false, 0.4f, 0.35f, 0.8f, 60, 60, 0,
-                                              color(0.6f, 0.05f, 0.05f, 0.6f)), {-90, 0, 0}));
+        addChild(t, emitter("Mist",
+                            particles(0.1f, false, 0.4f, 0.35f, 0.8f, 60, 60, 0,
+                                      color(0.6f, 0.05f, 0.05f, 0.6f)),
+                            {-90, 0, 0}));
     }
     if (s.sparks) {
-        addChild(t, emitter("Sparks", particles(0.08f, false, 0.25f, 0.03f, 6, 200, 50, 1,
-                                                color(1, 0.9f, 0.5f)), {-90, 0, 0}));
+        addChild(t,
+                 emitter("Sparks",
+                         particles(0.08f, false, 0.25f, 0.03f, 6, 200, 50, 1, color(1, 0.9f, 0.5f)),
+                         {-90, 0, 0}));
     }
     if (!s.mark.is_null()) {
         addChild(t, shape("Mark", "Cylinder", {0, 0.01f, 0}, {0.09f, 0.01f, 0.09f},
@@ -127,8 +147,8 @@ void rocketTrail(Object& t) {
     tracer(t, color(1, 0.6f, 0.2f, 0.9f), 0.25f);
     Obj smoke("Exhaust");
     smoke.pos({0, 0, -0.6f}).rot({0, 180, 0});
-    smoke.comp("ParticleSystem", particles(1, true, 1.2f, 0.45f, 1, 40, 10, -0.05f,
-                                           color(0.6f, 0.6f, 0.6f, 0.5f)));
+    smoke.comp("ParticleSystem",
+               particles(1, true, 1.2f, 0.45f, 1, 40, 10, -0.05f, color(0.6f, 0.6f, 0.6f, 0.5f)));
     addChild(t, smoke);
 }
 
@@ -138,7 +158,8 @@ void burning(Object& t) {
         if (c.value("name", "") != "SmokeCentre") continue;
         if (!c.contains("children")) c["children"] = Object::array();
         c["children"].push_back(emitter("Flames", particles(1, true, 0.5f, 0.7f, 2, 30, 20, -0.3f,
-                                                            color(1, 0.5f, 0.1f, 0.85f))).json());
+                                                            color(1, 0.5f, 0.1f, 0.85f)))
+                                    .json());
     }
 }
 
@@ -148,7 +169,8 @@ Object airStrikeBlast() {
     // Three bombs bursting around the spot, one after another, under the one blast.
     Obj o("AirStrikeBlast");
     o.tag("Particle");
-    o.comp("AudioSource", Object{{"clip", Object{{"clip", "Sounds/Blast"}}}, {"playOnAwake", true}});
+    o.comp("AudioSource",
+           Object{{"clip", Object{{"clip", "Sounds/Blast"}}}, {"playOnAwake", true}});
     o.comp("waitAndDestroy", Object{{"waitTime", 2.5f}});
     Object root = o.json();
     const V3 spots[] = {{0, 0, 0}, {2.5f, 0, 1.5f}, {-2, 0, -2.5f}};
@@ -221,13 +243,16 @@ void dressAnimalAnimator(Object& controller) {
         std::vector<std::pair<float, V3>> head = {{0, {}}, {len, {}}};
         if (name == "walk") swing = 22;
         if (name == "run") swing = 40;
-        if (name == "eat") head = {{0, {}}, {len * 0.25f, {45, 0, 0}}, {len * 0.75f, {45, 0, 0}}, {len, {}}};
-        if (name == "attack") head = {{0, {}}, {len * 0.3f, {25, 0, 0}}, {len * 0.5f, {-20, 0, 0}}, {len, {}}};
+        if (name == "eat")
+            head = {{0, {}}, {len * 0.25f, {45, 0, 0}}, {len * 0.75f, {45, 0, 0}}, {len, {}}};
+        if (name == "attack")
+            head = {{0, {}}, {len * 0.3f, {25, 0, 0}}, {len * 0.5f, {-20, 0, 0}}, {len, {}}};
         if (name == "hit") head = {{0, {}}, {len * 0.3f, {-25, 0, 10}}, {len, {}}};
         if (name == "die") head = {{0, {}}, {len, {50, 0, 30}}};
         Object curves = Object::array();
         for (int leg = 1; leg <= 4; ++leg) {
-            auto keys = swing > 0 ? stride(leg, swing, len) : std::vector<std::pair<float, V3>>{{0, {}}, {len, {}}};
+            auto keys = swing > 0 ? stride(leg, swing, len)
+                                  : std::vector<std::pair<float, V3>>{{0, {}}, {len, {}}};
             // Dead, the legs go stiff and out.
             if (name == "die") keys = {{0, {}}, {len, {0, 0, leg <= 2 ? 70.f : -70.f}}};
             curves.push_back(turnCurve("Leg" + std::to_string(leg), keys));

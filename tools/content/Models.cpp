@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Object lit(float r, float g, float b) { return material(r, g, b); }
+Object lit(float r, float g, float b) {
+    return material(r, g, b);
+}
 Object glowing(float r, float g, float b) {
     return Object{{"color", color(r, g, b)}, {"emission", color(r * 0.6f, g * 0.6f, b * 0.6f)}};
 }
@@ -74,8 +76,12 @@ Obj blobShadow(float width, float length) {
                  Object{{"color", color(0, 0, 0, 0.38f)}, {"unlit", true}});
 }
 
-V3 soldierHeadAt() { return kHips + kTorsoOnHips + kHeadOnTorso; }
-V3 soldierGunAt() { return kHips + kTorsoOnHips + kGunOnTorso; }
+V3 soldierHeadAt() {
+    return kHips + kTorsoOnHips + kHeadOnTorso;
+}
+V3 soldierGunAt() {
+    return kHips + kTorsoOnHips + kGunOnTorso;
+}
 
 Obj soldierBody(const std::string& model, const std::string& type) {
     const Uniform u = uniformOf(model);
@@ -108,15 +114,18 @@ Obj soldierBody(const std::string& model, const std::string& type) {
     torso.child(shape("Neck", "Cylinder", {0, 0.55f, 0}, {0.12f, 0.05f, 0.12f}, skin()));
     // The kit tells the firing types apart: the gunner's ammunition pack, the grenadier's
     // pouches, the marksman's long coat tails.
-    if (type == "2") torso.child(shape("Pack", "Cube", {0, 0.28f, -0.2f}, {0.34f, 0.4f, 0.16f}, u.dark));
+    if (type == "2")
+        torso.child(shape("Pack", "Cube", {0, 0.28f, -0.2f}, {0.34f, 0.4f, 0.16f}, u.dark));
     if (type == "5") {
         const Object pouch = lit(0.25f, 0.3f, 0.15f);
         for (int i = 0; i < 3; ++i) {
             torso.child(shape("Pouch" + std::to_string(i), "Sphere",
-                              {-0.12f + 0.12f * float(i), 0.16f, 0.15f}, {0.1f, 0.1f, 0.08f}, pouch));
+                              {-0.12f + 0.12f * float(i), 0.16f, 0.15f}, {0.1f, 0.1f, 0.08f},
+                              pouch));
         }
     }
-    if (type == "4") torso.child(shape("Coat", "Cube", {0, -0.02f, 0}, {0.42f, 0.28f, 0.26f}, u.dark));
+    if (type == "4")
+        torso.child(shape("Coat", "Cube", {0, -0.02f, 0}, {0.42f, 0.28f, 0.26f}, u.dark));
     torso.child(arm("L", kShoulderL));
     torso.child(arm("R", kShoulderR));
     Obj hips("Hips");
@@ -134,7 +143,8 @@ std::vector<Obj> soldierHeadgear(const std::string& model, const std::string& ty
     const Uniform u = uniformOf(model);
     std::vector<Obj> out;
     out.push_back(shape("Face", "Sphere", {0, 0, 0}, {0.9f, 1, 0.9f}, skin()));
-    out.push_back(shape("Eyes", "Cube", {0, 0.08f, 0.4f}, {0.5f, 0.1f, 0.1f}, lit(0.1f, 0.08f, 0.06f)));
+    out.push_back(
+        shape("Eyes", "Cube", {0, 0.08f, 0.4f}, {0.5f, 0.1f, 0.1f}, lit(0.1f, 0.08f, 0.06f)));
     if (type == "3") {
         // A soft cap with a peak.
         out.push_back(shape("Cap", "Cylinder", {0, 0.33f, 0}, {0.95f, 0.15f, 0.95f}, u.dark));
@@ -166,7 +176,8 @@ Obj soldierGun(const std::string& type) {
         // The gunner's heavy machine gun: long barrel, box magazine.
         g.child(shape("Receiver", "Cube", {0, 0.02f, 0.12f}, {0.09f, 0.13f, 0.5f}, gunMetal()));
         g.child(barrel(0.37f, 0.62f, 0.045f));
-        g.child(shape("Box", "Cube", {0.02f, -0.09f, 0.16f}, {0.12f, 0.12f, 0.14f}, lit(0.25f, 0.28f, 0.18f)));
+        g.child(shape("Box", "Cube", {0.02f, -0.09f, 0.16f}, {0.12f, 0.12f, 0.14f},
+                      lit(0.25f, 0.28f, 0.18f)));
         g.child(shape("Stock", "Cube", {0, -0.01f, -0.2f}, {0.06f, 0.11f, 0.2f}, gunMetal()));
     } else if (type == "3") {
         // A short gun for short bursts.
@@ -178,16 +189,19 @@ Obj soldierGun(const std::string& type) {
         g.child(shape("Stock", "Cube", {0, -0.01f, -0.08f}, {0.06f, 0.1f, 0.45f}, wood));
         g.child(shape("Receiver", "Cube", {0, 0.03f, 0.2f}, {0.06f, 0.07f, 0.25f}, gunMetal()));
         g.child(barrel(0.32f, 0.62f, 0.03f));
-        g.child(shape("Scope", "Cylinder", {0, 0.1f, 0.17f}, {0.05f, 0.12f, 0.05f}, gunMetal(), {90, 0, 0}));
+        g.child(shape("Scope", "Cylinder", {0, 0.1f, 0.17f}, {0.05f, 0.12f, 0.05f}, gunMetal(),
+                      {90, 0, 0}));
     } else {
         // The rifle: wooden stock and grip, curved magazine.
         g.child(shape("Receiver", "Cube", {0, 0.02f, 0.15f}, {0.07f, 0.1f, 0.36f}, gunMetal()));
         g.child(barrel(0.33f, 0.62f, 0.035f));
         g.child(shape("Stock", "Cube", {0, -0.02f, -0.15f}, {0.06f, 0.1f, 0.26f}, wood));
-        g.child(shape("Magazine", "Cube", {0, -0.11f, 0.2f}, {0.05f, 0.17f, 0.07f}, gunMetal(), {-12, 0, 0}));
+        g.child(shape("Magazine", "Cube", {0, -0.11f, 0.2f}, {0.05f, 0.17f, 0.07f}, gunMetal(),
+                      {-12, 0, 0}));
         if (type == "5") {
             // The grenadier's launcher under the barrel.
-            g.child(shape("Launcher", "Cylinder", {0, -0.05f, 0.38f}, {0.06f, 0.1f, 0.06f}, gunMetal(), {90, 0, 0}));
+            g.child(shape("Launcher", "Cylinder", {0, -0.05f, 0.38f}, {0.06f, 0.1f, 0.06f},
+                          gunMetal(), {90, 0, 0}));
         }
     }
     return g;
@@ -204,8 +218,8 @@ struct Pose {
     float torsoPitch = 0;  // + leans forward
     V3 armL{-47, 0, 38}, foreL{-15, 0, 0}, armR{-4, 0, -7}, foreR{-75, 0, 0};
     float legL = 0, shinL = 0, legR = 0, shinR = 0;  // - swings forward, + bends the knee
-    V3 gunShift{};                                    // in the torso's frame (recoil, thrust)
-    V3 gunTurn{};                                     // on top of the torso's turn
+    V3 gunShift{};                                   // in the torso's frame (recoil, thrust)
+    V3 gunTurn{};                                    // on top of the torso's turn
     float headPitch = 0;
     bool gunDropped = false;  // lies where it fell: gunShift is its root position
 };
@@ -224,7 +238,9 @@ V3 torsoToRoot(const Pose& p, const V3& local) {
 
 using Channel = std::function<Object(const Pose&)>;
 
-Object key(float t, const Object& v) { return Object::array({t, v}); }
+Object key(float t, const Object& v) {
+    return Object::array({t, v});
+}
 
 struct ChannelDef {
     std::string path, property;
@@ -234,20 +250,43 @@ struct ChannelDef {
 const std::vector<ChannelDef>& channels() {
     static const std::vector<ChannelDef> list = {
         {"Model", "position", [](const Pose& p) { return vec(p.model); }},
-        {"Model", "rotation", [](const Pose& p) { return vec({p.modelPitch, 0, 0}); }},
-        {"Model/Hips", "position", [](const Pose& p) { return vec({0, p.hipsY, p.hipsZ}); }},
-        {"Model/Hips/Torso", "rotation", [](const Pose& p) { return vec({p.torsoPitch, 0, 0}); }},
+        {"Model", "rotation",
+         [](const Pose& p) {
+             return vec({p.modelPitch, 0, 0});
+         }},
+        {"Model/Hips", "position",
+         [](const Pose& p) {
+             return vec({0, p.hipsY, p.hipsZ});
+         }},
+        {"Model/Hips/Torso", "rotation",
+         [](const Pose& p) {
+             return vec({p.torsoPitch, 0, 0});
+         }},
         {"Model/Hips/Torso/ArmL", "rotation", [](const Pose& p) { return vec(p.armL); }},
         {"Model/Hips/Torso/ArmL/ForeL", "rotation", [](const Pose& p) { return vec(p.foreL); }},
         {"Model/Hips/Torso/ArmR", "rotation", [](const Pose& p) { return vec(p.armR); }},
         {"Model/Hips/Torso/ArmR/ForeR", "rotation", [](const Pose& p) { return vec(p.foreR); }},
-        {"Model/Hips/LegL", "rotation", [](const Pose& p) { return vec({p.legL, 0, 0}); }},
-        {"Model/Hips/LegL/ShinL", "rotation", [](const Pose& p) { return vec({p.shinL, 0, 0}); }},
-        {"Model/Hips/LegR", "rotation", [](const Pose& p) { return vec({p.legR, 0, 0}); }},
-        {"Model/Hips/LegR/ShinR", "rotation", [](const Pose& p) { return vec({p.shinR, 0, 0}); }},
+        {"Model/Hips/LegL", "rotation",
+         [](const Pose& p) {
+             return vec({p.legL, 0, 0});
+         }},
+        {"Model/Hips/LegL/ShinL", "rotation",
+         [](const Pose& p) {
+             return vec({p.shinL, 0, 0});
+         }},
+        {"Model/Hips/LegR", "rotation",
+         [](const Pose& p) {
+             return vec({p.legR, 0, 0});
+         }},
+        {"Model/Hips/LegR/ShinR", "rotation",
+         [](const Pose& p) {
+             return vec({p.shinR, 0, 0});
+         }},
         {"Head", "position", [](const Pose& p) { return vec(torsoToRoot(p, kHeadOnTorso)); }},
         {"Head", "rotation",
-         [](const Pose& p) { return vec({p.modelPitch + p.torsoPitch + p.headPitch, 0, 0}); }},
+         [](const Pose& p) {
+             return vec({p.modelPitch + p.torsoPitch + p.headPitch, 0, 0});
+         }},
         {"Rifle", "position",
          [](const Pose& p) {
              return vec(p.gunDropped ? p.gunShift : torsoToRoot(p, kGunOnTorso + p.gunShift));
@@ -460,7 +499,8 @@ std::vector<Obj> tankBody(const Object& paint) {
     std::vector<Obj> out;
     out.push_back(shape("Hull", "Cube", {0, 0.8f, 0}, {2.8f, 0.75f, 5.6f}, paint));
     out.push_back(shape("Deck", "Cube", {0, 1.27f, -0.3f}, {2.6f, 0.22f, 4.6f}, paint));
-    out.push_back(shape("Glacis", "Cube", {0, 1.05f, 2.6f}, {2.6f, 0.45f, 1.0f}, paint, {28, 0, 0}));
+    out.push_back(
+        shape("Glacis", "Cube", {0, 1.05f, 2.6f}, {2.6f, 0.45f, 1.0f}, paint, {28, 0, 0}));
     out.push_back(shape("Engine", "Cube", {0, 1.45f, -2.3f}, {1.8f, 0.2f, 1.1f}, dark));
     for (int side = -1; side <= 1; side += 2) {
         const std::string s = side < 0 ? "L" : "R";
@@ -484,19 +524,24 @@ std::vector<Obj> tankTurret(const Object& paint) {
     out.push_back(shape("Mantlet", "Cube", {0, -0.08f, 0.65f}, {0.9f, 0.55f, 0.35f}, paint));
     out.push_back(shape("Cupola", "Cylinder", {0.5f, 0.38f, -1.1f}, {0.6f, 0.1f, 0.6f}, paint));
     out.push_back(shape("Antenna", "Cube", {-0.8f, 0.9f, -1.7f}, {0.03f, 1.4f, 0.03f}, dark));
-    out.push_back(shape("Barrel", "Cylinder", {0, 0, 2.25f}, {0.22f, 1.45f, 0.22f}, dark, {90, 0, 0}));
-    out.push_back(shape("MuzzleBrake", "Cylinder", {0, 0, 3.75f}, {0.32f, 0.12f, 0.32f}, dark, {90, 0, 0}));
+    out.push_back(
+        shape("Barrel", "Cylinder", {0, 0, 2.25f}, {0.22f, 1.45f, 0.22f}, dark, {90, 0, 0}));
+    out.push_back(
+        shape("MuzzleBrake", "Cylinder", {0, 0, 3.75f}, {0.32f, 0.12f, 0.32f}, dark, {90, 0, 0}));
     return out;
 }
 
 std::vector<Obj> armouredCarBody(const Object& paint) {
-    const Object glass = Object{{"color", color(0.15f, 0.2f, 0.25f)}, {"emission", color(0.03f, 0.05f, 0.07f)}};
+    const Object glass =
+        Object{{"color", color(0.15f, 0.2f, 0.25f)}, {"emission", color(0.03f, 0.05f, 0.07f)}};
     std::vector<Obj> out;
     out.push_back(shape("Body", "Cube", {0, 0.95f, 0}, {2.2f, 0.9f, 4.6f}, paint));
     out.push_back(shape("Cabin", "Cube", {0, 1.68f, -0.5f}, {2.0f, 0.6f, 2.8f}, paint));
     out.push_back(shape("Bonnet", "Cube", {0, 1.45f, 1.55f}, {2.0f, 0.3f, 1.4f}, paint, {8, 0, 0}));
-    out.push_back(shape("Windscreen", "Cube", {0, 1.72f, 0.92f}, {1.7f, 0.4f, 0.06f}, glass, {-30, 0, 0}));
-    out.push_back(shape("Ring", "Cylinder", {0, 2.05f, 0}, {0.9f, 0.1f, 0.9f}, lit(0.2f, 0.2f, 0.18f)));
+    out.push_back(
+        shape("Windscreen", "Cube", {0, 1.72f, 0.92f}, {1.7f, 0.4f, 0.06f}, glass, {-30, 0, 0}));
+    out.push_back(
+        shape("Ring", "Cylinder", {0, 2.05f, 0}, {0.9f, 0.1f, 0.9f}, lit(0.2f, 0.2f, 0.18f)));
     for (int i = 0; i < 4; ++i) {
         const float x = i % 2 ? 1.1f : -1.1f, z = i < 2 ? 1.45f : -1.45f;
         out.push_back(shape("Wheel" + std::to_string(i), "Cylinder", {x, 0.45f, z},
@@ -509,13 +554,15 @@ Obj armouredCarGun() {
     Obj g("GunModel");
     g.child(shape("Barrel", "Cylinder", {0, 0, 0.55f}, {0.1f, 0.5f, 0.1f}, gunMetal(), {90, 0, 0}));
     g.child(shape("Breech", "Cube", {0, 0, 0}, {0.22f, 0.22f, 0.4f}, gunMetal()));
-    g.child(shape("Shield", "Cube", {0, 0.05f, 0.25f}, {0.6f, 0.38f, 0.05f}, lit(0.3f, 0.29f, 0.22f)));
+    g.child(
+        shape("Shield", "Cube", {0, 0.05f, 0.25f}, {0.6f, 0.38f, 0.05f}, lit(0.3f, 0.29f, 0.22f)));
     return g;
 }
 
 std::vector<Obj> helicopterBody(const Object& paint) {
     const Object dark = lit(0.1f, 0.1f, 0.1f);
-    const Object glass = Object{{"color", color(0.12f, 0.18f, 0.22f)}, {"emission", color(0.03f, 0.05f, 0.07f)}};
+    const Object glass =
+        Object{{"color", color(0.12f, 0.18f, 0.22f)}, {"emission", color(0.03f, 0.05f, 0.07f)}};
     std::vector<Obj> out;
     out.push_back(shape("Cabin", "Sphere", {0, 0, 0.8f}, {2.6f, 2.3f, 4.5f}, paint));
     out.push_back(shape("Canopy", "Sphere", {0, 0.35f, 2.2f}, {1.8f, 1.3f, 1.9f}, glass));
@@ -557,10 +604,11 @@ Object rotorSpin() {
         }
         return Object{{"path", path}, {"property", "rotation"}, {"keys", keys}};
     };
-    return Object{{"name", "spin"},
-                  {"length", 0.24f},
-                  {"wrapMode", "loop"},
-                  {"curves", Object::array({turn("RotorHub", 1, 0.24f), turn("TailRotorHub", 0, 0.12f)})}};
+    return Object{
+        {"name", "spin"},
+        {"length", 0.24f},
+        {"wrapMode", "loop"},
+        {"curves", Object::array({turn("RotorHub", 1, 0.24f), turn("TailRotorHub", 0, 0.12f)})}};
 }
 
 std::vector<Obj> emplacementBody() {
@@ -587,15 +635,18 @@ std::vector<Obj> emplacementBody() {
 Obj chinGun() {
     Obj g("GunModel");
     g.child(shape("Housing", "Sphere", {0, 0.1f, 0}, {0.5f, 0.4f, 0.5f}, gunMetal()));
-    g.child(shape("Barrel", "Cylinder", {0, 0, 0.45f}, {0.08f, 0.4f, 0.08f}, gunMetal(), {90, 0, 0}));
+    g.child(
+        shape("Barrel", "Cylinder", {0, 0, 0.45f}, {0.08f, 0.4f, 0.08f}, gunMetal(), {90, 0, 0}));
     return g;
 }
 
 Obj emplacementGun() {
     Obj g("GunModel");
     g.child(shape("Body", "Cube", {0, 0, 0.1f}, {0.16f, 0.18f, 0.55f}, gunMetal()));
-    g.child(shape("Barrel", "Cylinder", {0, 0.02f, 0.75f}, {0.06f, 0.35f, 0.06f}, gunMetal(), {90, 0, 0}));
-    g.child(shape("Shield", "Cube", {0, 0.1f, 0.4f}, {0.7f, 0.45f, 0.05f}, lit(0.3f, 0.32f, 0.24f)));
+    g.child(shape("Barrel", "Cylinder", {0, 0.02f, 0.75f}, {0.06f, 0.35f, 0.06f}, gunMetal(),
+                  {90, 0, 0}));
+    g.child(
+        shape("Shield", "Cube", {0, 0.1f, 0.4f}, {0.7f, 0.45f, 0.05f}, lit(0.3f, 0.32f, 0.24f)));
     g.child(shape("Handles", "Cube", {0, 0, -0.25f}, {0.3f, 0.04f, 0.04f}, gunMetal()));
     return g;
 }
@@ -608,7 +659,8 @@ namespace gen::models {
 
 namespace {
 
-Obj bar(const std::string& name, const V3& at, const V3& size, const Object& m, const V3& turn = {}) {
+Obj bar(const std::string& name, const V3& at, const V3& size, const Object& m,
+        const V3& turn = {}) {
     return shape(name, "Cube", at, size, m, turn);
 }
 // A cylinder lying along +Z, `length` long.
@@ -644,15 +696,16 @@ Obj viewGun(int gunId) {
     const Palette p;
     Obj g("Model");
     switch (gunId) {
-        case 0:  // pistol
-        case 5:  // twin pistols: the right one (the left has its own part)
+        case 0:   // pistol
+        case 5:   // twin pistols: the right one (the left has its own part)
         case 21:  // the sidearm behind the shield
             pistol(g, p);
             break;
         case 1:  // rifle
             longGun(g, p, 0.22f, p.polymer);
             g.child(bar("Handguard", {0, 0.005f, 0.3f}, {0.055f, 0.055f, 0.16f}, p.polymer));
-            g.child(bar("Magazine", {0, -0.09f, 0.14f}, {0.035f, 0.12f, 0.05f}, p.metal, {-12, 0, 0}));
+            g.child(
+                bar("Magazine", {0, -0.09f, 0.14f}, {0.035f, 0.12f, 0.05f}, p.metal, {-12, 0, 0}));
             g.child(bar("Sight", {0, 0.05f, 0.12f}, {0.015f, 0.03f, 0.06f}, p.metal));
             break;
         case 2:  // shotgun
@@ -704,7 +757,8 @@ Obj viewGun(int gunId) {
         case 11:  // pulse gun
             g.child(bar("Body", {0, 0, 0.1f}, {0.06f, 0.08f, 0.3f}, p.steel));
             for (int i = 0; i < 3; ++i) {
-                g.child(tube("Coil" + std::to_string(i), {0, 0.005f, 0.2f + 0.05f * float(i)}, 0.075f, 0.02f, p.blue));
+                g.child(tube("Coil" + std::to_string(i), {0, 0.005f, 0.2f + 0.05f * float(i)},
+                             0.075f, 0.02f, p.blue));
             }
             g.child(tube("Emitter", {0, 0.005f, 0.36f}, 0.03f, 0.06f, p.metal));
             g.child(bar("Handle", {0, -0.06f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.metal, {15, 0, 0}));
@@ -746,8 +800,10 @@ Obj viewGun(int gunId) {
             g.child(bar("Blade", {0, 0.005f, 0.14f}, {0.006f, 0.03f, 0.16f}, p.steel));
             break;
         case 18:  // bat
-            g.child(shape("Bat", "Cylinder", {0, 0.12f, 0.12f}, {0.045f, 0.3f, 0.045f}, p.wood, {40, 0, 0}));
-            g.child(shape("Barrel", "Cylinder", {0, 0.27f, 0.29f}, {0.065f, 0.16f, 0.065f}, p.wood, {40, 0, 0}));
+            g.child(shape("Bat", "Cylinder", {0, 0.12f, 0.12f}, {0.045f, 0.3f, 0.045f}, p.wood,
+                          {40, 0, 0}));
+            g.child(shape("Barrel", "Cylinder", {0, 0.27f, 0.29f}, {0.065f, 0.16f, 0.065f}, p.wood,
+                          {40, 0, 0}));
             break;
         case 19:  // torch
             g.child(tube("Body", {0, 0, 0.06f}, 0.035f, 0.18f, p.metal));
@@ -757,7 +813,9 @@ Obj viewGun(int gunId) {
         case 20:  // fire bottle: the lighter in the other hand
             g.child(bar("Lighter", {-0.18f, -0.02f, 0.08f}, {0.03f, 0.05f, 0.015f}, p.steel));
             break;
-        default: pistol(g, p); break;
+        default:
+            pistol(g, p);
+            break;
     }
     return g;
 }
@@ -776,7 +834,8 @@ Obj viewHands(int gunId) {
         const float z = gunId == 16 ? 0.03f : gunId == 13 ? 0.05f : 0.3f;
         const float y = gunId == 16 ? 0.1f : -0.045f;
         h.child(shape("HandL", "Sphere", {-0.01f, y, z}, {0.065f, 0.06f, 0.09f}, skinM));
-        h.child(bar("SleeveL", {-0.16f, y - 0.06f, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth, {-12, 42, 0}));
+        h.child(bar("SleeveL", {-0.16f, y - 0.06f, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth,
+                    {-12, 42, 0}));
     }
     return h;
 }
@@ -798,7 +857,9 @@ Object viewCurve(const std::string& path, const std::vector<ViewKey>& keys, V3 r
                           Object{{"path", path}, {"property", "rotation"}, {"keys", rot}}});
 }
 
-bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool startsWith(const std::string& s, const char* p) {
+    return s.rfind(p, 0) == 0;
+}
 
 // Keys (fractions of the clip) of a view model clip by its name; none for clips that only time.
 std::vector<ViewKey> viewKeys(const std::string& name) {
@@ -808,12 +869,17 @@ std::vector<ViewKey> viewKeys(const std::string& name) {
     }
     if (name == "burn" || name == "cut") {
         // A held burn or cut: the gun shudders.
-        return {{0, zero, zero}, {0.25f, {0.004f, 0.003f, -0.01f}, {-1, 0, 1}}, {0.5f, zero, zero},
-                {0.75f, {-0.004f, 0.003f, -0.01f}, {-1, 0, -1}}, {1, zero, zero}};
+        return {{0, zero, zero},
+                {0.25f, {0.004f, 0.003f, -0.01f}, {-1, 0, 1}},
+                {0.5f, zero, zero},
+                {0.75f, {-0.004f, 0.003f, -0.01f}, {-1, 0, -1}},
+                {1, zero, zero}};
     }
-    if (startsWith(name, "reload") || name == "open" || name == "close" || startsWith(name, "load") ||
-        name == "light" || name == "reloadOne") {
-        return {{0, zero, zero}, {0.25f, {-0.02f, -0.06f, 0}, {15, 0, 30}}, {0.6f, {-0.02f, -0.08f, 0}, {20, 0, 35}},
+    if (startsWith(name, "reload") || name == "open" || name == "close" ||
+        startsWith(name, "load") || name == "light" || name == "reloadOne") {
+        return {{0, zero, zero},
+                {0.25f, {-0.02f, -0.06f, 0}, {15, 0, 30}},
+                {0.6f, {-0.02f, -0.08f, 0}, {20, 0, 35}},
                 {1, zero, zero}};
     }
     if (name == "pump" || name == "bolt") {
@@ -825,16 +891,21 @@ std::vector<ViewKey> viewKeys(const std::string& name) {
     if (startsWith(name, "hide") || startsWith(name, "switch")) {
         return {{0, zero, zero}, {1, {0, -0.25f, -0.05f}, {50, 0, 0}}};
     }
-    if (startsWith(name, "slash") || startsWith(name, "swing") || name == "bash" || name == "strike") {
-        return {{0, zero, zero}, {0.25f, {0.12f, 0.08f, -0.05f}, {-20, 40, 30}},
-                {0.55f, {-0.2f, -0.05f, 0.12f}, {30, -50, -30}}, {1, zero, zero}};
+    if (startsWith(name, "slash") || startsWith(name, "swing") || name == "bash" ||
+        name == "strike") {
+        return {{0, zero, zero},
+                {0.25f, {0.12f, 0.08f, -0.05f}, {-20, 40, 30}},
+                {0.55f, {-0.2f, -0.05f, 0.12f}, {30, -50, -30}},
+                {1, zero, zero}};
     }
     if (startsWith(name, "stab")) {
         return {{0, zero, zero}, {0.35f, {0, 0.02f, 0.22f}, {-10, 0, 0}}, {1, zero, zero}};
     }
     if (name == "throw") {
-        return {{0, zero, zero}, {0.35f, {0.05f, 0.15f, -0.15f}, {-60, 0, 10}},
-                {0.6f, {0, 0.05f, 0.25f}, {40, 0, 0}}, {1, zero, zero}};
+        return {{0, zero, zero},
+                {0.35f, {0.05f, 0.15f, -0.15f}, {-60, 0, 10}},
+                {0.6f, {0, 0.05f, 0.25f}, {40, 0, 0}},
+                {1, zero, zero}};
     }
     if (name == "draw" || name == "guard") {
         return {{0, zero, zero}, {1, {-0.05f, 0.04f, 0.02f}, {0, -10, 0}}};
@@ -874,7 +945,8 @@ void setLayer(Object& o, int layer) {
 
 void addCurves(Object& v, const Object& gun) {
     if (v.is_object()) {
-        if (v.contains("name") && v.contains("length") && v["name"].is_string() && !v.contains("curves")) {
+        if (v.contains("name") && v.contains("length") && v["name"].is_string() &&
+            !v.contains("curves")) {
             const std::string name = v["name"].get<std::string>();
             auto keys = viewKeys(name);
             if (keys.empty()) return;
@@ -883,7 +955,8 @@ void addCurves(Object& v, const Object& gun) {
             const bool left = name == "fire2" && hasChild(gun, "LeftModel");
             Object curves = Object::array();
             for (const char* part : {"Model", "Grip"}) {
-                const std::string path = left ? (std::string(part) == "Model" ? "LeftModel" : "") : part;
+                const std::string path =
+                    left ? (std::string(part) == "Model" ? "LeftModel" : "") : part;
                 if (path.empty() || !hasChild(gun, path)) continue;
                 for (auto& c : viewCurve(path, keys, restOf(gun, path))) curves.push_back(c);
             }
@@ -905,8 +978,10 @@ void dropRenderer(Object& o) {
     for (const auto& c : o.value("components", Object::array())) {
         if (c.value("type", "") != "MeshRenderer") kept.push_back(c);
     }
-    if (kept.empty()) o.erase("components");
-    else o["components"] = kept;
+    if (kept.empty())
+        o.erase("components");
+    else
+        o["components"] = kept;
 }
 
 // Parts the gun's code shows, hides or turns keep their names, places and colliders; only
@@ -926,7 +1001,8 @@ void restyle(Object& part, int layer) {
         part["children"] = kids;
     };
     if (name == "TubeRocket") {
-        withChildren({shape("Warhead", "Capsule", {0, 0.03f, 0.12f}, {0.08f, 0.08f, 0.08f}, p.polymer, {90, 0, 0}),
+        withChildren({shape("Warhead", "Capsule", {0, 0.03f, 0.12f}, {0.08f, 0.08f, 0.08f},
+                            p.polymer, {90, 0, 0}),
                       shape("Tip", "Sphere", {0, 0.03f, 0.19f}, {0.05f, 0.05f, 0.06f}, p.metal)});
     } else if (name == "Blade") {
         dropRenderer(part);  // the saw's bar is drawn by its model; this is its cutting zone
@@ -934,16 +1010,19 @@ void restyle(Object& part, int layer) {
         std::vector<Obj> barrels;
         for (int i = 0; i < 6; ++i) {
             const float a = float(i) * kPi / 3;
-            barrels.push_back(tube("Barrel" + std::to_string(i), {0.03f * std::cos(a), 0.03f * std::sin(a), 0.05f},
-                                   0.022f, 0.5f, p.metal));
+            barrels.push_back(tube("Barrel" + std::to_string(i),
+                                   {0.03f * std::cos(a), 0.03f * std::sin(a), 0.05f}, 0.022f, 0.5f,
+                                   p.metal));
         }
         barrels.push_back(tube("Clamp", {0, 0, 0.22f}, 0.09f, 0.03f, p.steel));
         withChildren(barrels);
     } else if (name == "LeftModel") {
         Obj left("Pistol");
         pistol(left, p);
-        withChildren({left, shape("HandL", "Sphere", {0.0f, -0.065f, 0.0f}, {0.06f, 0.075f, 0.09f}, skin()),
-                      bar("SleeveL", {-0.03f, -0.12f, -0.2f}, {0.075f, 0.075f, 0.3f}, p.cloth, {-18, 8, 0})});
+        withChildren(
+            {left, shape("HandL", "Sphere", {0.0f, -0.065f, 0.0f}, {0.06f, 0.075f, 0.09f}, skin()),
+             bar("SleeveL", {-0.03f, -0.12f, -0.2f}, {0.075f, 0.075f, 0.3f}, p.cloth,
+                 {-18, 8, 0})});
     }
 }
 

@@ -143,14 +143,18 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
     // line on the message bar at the start that says so.
     for (int t = 0; t < loc.specialTargets; ++t) {
         Obj tank("SpecialTarget" + std::to_string(t + 1));
-        tank.pos(zone.origin + V3{-2.5f + 5.f * float(t), 1.2f, 22}).scale({2, 1.2f, 2}).tag("metal");
+        tank.pos(zone.origin + V3{-2.5f + 5.f * float(t), 1.2f, 22})
+            .scale({2, 1.2f, 2})
+            .tag("metal");
         tank.comp("MeshRenderer",
                   Object{{"mesh", "Cylinder"}, {"material", material(0.75f, 0.2f, 0.15f)}});
         tank.comp("BoxCollider", Object{{"size", vec({1, 2, 1})}});
         tank.comp("SpecialTaskObject", Object{{"health", 150}});
-        tank.child(Obj("Band").pos({0, 0.4f, 0}).scale({1.02f, 0.1f, 1.02f}).comp(
-            "MeshRenderer",
-            Object{{"mesh", "Cylinder"}, {"material", material(0.95f, 0.95f, 0.9f)}}));
+        tank.child(Obj("Band")
+                       .pos({0, 0.4f, 0})
+                       .scale({1.02f, 0.1f, 1.02f})
+                       .comp("MeshRenderer", Object{{"mesh", "Cylinder"},
+                                                    {"material", material(0.95f, 0.95f, 0.9f)}}));
         out.object.child(tank);
     }
     if (loc.specialTargets > 0) {
@@ -182,8 +186,8 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
             hoverRefs.push_back(here + "/HeliHover/" + n);
         }
         out.object.child(hover);
-        out.object.child(sceneHelicopter(here + "/SceneHelicopter", here + "/HeliApproach",
-                                         hoverRefs));
+        out.object.child(
+            sceneHelicopter(here + "/SceneHelicopter", here + "/HeliApproach", hoverRefs));
         Obj zoneBox("HeliZone");
         zoneBox.pos(zone.playerPath.front() + V3{0, 1, 0});
         zoneBox.comp("BoxCollider", Object{{"size", vec({6, 2, 6})}, {"isTrigger", true}});

@@ -196,8 +196,8 @@ Object mountedGun() {
     m.child(Obj("HitBox")
                 .tag("MachineGunPlayer")
                 .layer(kPlayerLayer)
-                .comp("BoxCollider", Object{{"center", vec({0, 1.2f, 0})},
-                                            {"size", vec({1, 1.4f, 1})}}));
+                .comp("BoxCollider",
+                      Object{{"center", vec({0, 1.2f, 0})}, {"size", vec({1, 1.4f, 1})}}));
     return m.json();
 }
 
@@ -210,8 +210,11 @@ Object thirdPersonBody(const std::string& path) {
     b.comp("PlayerAnimationHandler");
     b.comp("GernadeThrow", Object{{"Gernade", Object{{"template", "Weapons/Grenade"}}},
                                   {"origin", refTo(path + "/Hand")}});
-    b.child(Obj("Body").pos({0, 0.9f, 0}).layer(9).comp(
-        "MeshRenderer", Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.35f, 0.3f)}}));
+    b.child(Obj("Body")
+                .pos({0, 0.9f, 0})
+                .layer(9)
+                .comp("MeshRenderer",
+                      Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.35f, 0.3f)}}));
     b.child(Obj("Hand").pos({0.35f, 1.3f, 0.3f}));
     return b.json();
 }
@@ -240,8 +243,9 @@ Object thirdPerson() {
                   {"targetPoint", refTo(look)}});
     c.comp("PlayerHealth", Object{{"selectedType", 0}});
     c.comp("BoxCollider", Object{{"center", vec({0, 1, 0})}, {"size", vec({0.8f, 2, 0.8f})}});
-    c.comp("CapsuleCollider",
-           Object{{"center", vec({0, 1, 0})}, {"radius", 0.4f}, {"height", 2}, {"isTrigger", true}});
+    c.comp(
+        "CapsuleCollider",
+        Object{{"center", vec({0, 1, 0})}, {"radius", 0.4f}, {"height", 2}, {"isTrigger", true}});
     ridesOn(c);
     // Placed, it walks its location's player path, then steps between the cover places by the
     // HUD's Left and Right and ducks by its Crouch.
@@ -254,7 +258,6 @@ Object thirdPerson() {
     c.child(thirdPersonBody(path + "/ThirdPersonBody"));
     return c.json();
 }
-
 
 }  // namespace
 

@@ -64,8 +64,10 @@ Object explosiveBarrel(const std::string& name, const V3& at) {
                                {"explosion", "Weapons/Explosion"},
                                {"radius", 6},
                                {"power", 300}});
-    b.child(Obj(name + "_Band").pos({0, 0.4f, 0}).scale({1.02f, 0.08f, 1.02f}).comp(
-        "MeshRenderer", renderer("Cylinder", material(0.9f, 0.8f, 0.1f))));
+    b.child(Obj(name + "_Band")
+                .pos({0, 0.4f, 0})
+                .scale({1.02f, 0.08f, 1.02f})
+                .comp("MeshRenderer", renderer("Cylinder", material(0.9f, 0.8f, 0.1f))));
     return b.json();
 }
 
@@ -93,16 +95,16 @@ Object breakableLamp(const std::string& name, const V3& foot) {
                    .comp("BoxCollider", Object{{"size", vec({1, 2, 1})}}));
     Obj head(name + "_Lamp");
     head.pos({0, 5.2f, 0}).scale({0.6f, 0.4f, 0.6f}).tag("glass");
-    head.comp("MeshRenderer",
-              Object{{"mesh", "Sphere"},
-                     {"material", Object{{"color", color(1, 0.95f, 0.7f)},
-                                         {"emission", color(1, 0.9f, 0.6f)}}}});
+    head.comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                     {"material", Object{{"color", color(1, 0.95f, 0.7f)},
+                                                         {"emission", color(1, 0.9f, 0.6f)}}}});
     head.comp("SphereCollider");
-    head.comp("breakablelight",
-              Object{{"hitpoints", 30}, {"brokenobject", "Props/BrokenLamp"}});
-    head.child(Obj(name + "_Light").comp(
-        "Light", Object{{"type", "Point"}, {"color", color(1, 0.9f, 0.7f)}, {"intensity", 1.4f},
-                        {"range", 12}}));
+    head.comp("breakablelight", Object{{"hitpoints", 30}, {"brokenobject", "Props/BrokenLamp"}});
+    head.child(Obj(name + "_Light")
+                   .comp("Light", Object{{"type", "Point"},
+                                         {"color", color(1, 0.9f, 0.7f)},
+                                         {"intensity", 1.4f},
+                                         {"range", 12}}));
     lamp.child(head);
     return lamp.json();
 }
@@ -120,7 +122,8 @@ Obj pickupBase(const std::string& name, const V3& at, const Object& mat) {
 
 Object weaponPickup(const std::string& name, const V3& at, int gunId, const std::string& gun,
                     bool unlock, int ammos, int clip) {
-    Obj p = pickupBase(name, at, unlock ? material(0.95f, 0.75f, 0.1f) : material(0.3f, 0.6f, 0.3f));
+    Obj p =
+        pickupBase(name, at, unlock ? material(0.95f, 0.75f, 0.1f) : material(0.3f, 0.6f, 0.3f));
     p.comp("AddWeaponWithAmmo", Object{{"gunId", gunId},
                                        {"ammos", ammos},
                                        {"clipSize", clip},
@@ -174,7 +177,10 @@ void watchTower(Environment& env, const std::string& name, const V3& foot) {
     for (float x : {-1.4f, 1.4f}) {
         for (float z : {-1.4f, 1.4f}) {
             env.pieces.push_back({name + "_Post" + std::to_string(env.pieces.size()),
-                                  foot + V3{x, 2.5f, z}, {0.3f, 5, 0.3f}, wood, "wood"});
+                                  foot + V3{x, 2.5f, z},
+                                  {0.3f, 5, 0.3f},
+                                  wood,
+                                  "wood"});
         }
     }
     env.pieces.push_back({name + "_Deck", foot + V3{0, 5.1f, 0}, {3.4f, 0.2f, 3.4f}, wood, "wood"});
@@ -230,8 +236,10 @@ void supplyShed(Environment& env, const std::string& name, const V3& at) {
     panel.pos({0, 1.2f, 0}).tag("metal");
     panel.comp("BoxCollider", Object{{"size", vec({0.1f, 2.4f, 1.4f})}});
     panel.comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}});
-    panel.child(Obj("Face").scale({0.1f, 2.4f, 1.4f}).comp(
-        "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.55f, 0.32f, 0.15f)}}));
+    panel.child(Obj("Face")
+                    .scale({0.1f, 2.4f, 1.4f})
+                    .comp("MeshRenderer",
+                          Object{{"mesh", "Cube"}, {"material", material(0.55f, 0.32f, 0.15f)}}));
     d.child(panel);
     env.extras.push_back(d.json());
     env.extras.push_back(grenadePickup(name + "_Grenades", at + V3{-0.5f, 0, -0.8f}));
@@ -243,10 +251,15 @@ void supplyShed(Environment& env, const std::string& name, const V3& at) {
     Obj eye(name + "_Camera");
     eye.pos(at + V3{1.7f, 2.9f, -1.7f}).tag("metal");
     eye.comp("smoothLookAt", Object{{"target", refTo(door + "/Panel")}, {"damping", 3}});
-    eye.child(Obj("Housing").scale({0.25f, 0.25f, 0.5f}).comp(
-        "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.85f, 0.85f, 0.82f)}}));
-    eye.child(Obj("Lens").pos({0, 0, 0.27f}).scale({0.12f, 0.12f, 0.05f}).comp(
-        "MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", material(0.1f, 0.1f, 0.12f)}}));
+    eye.child(Obj("Housing")
+                  .scale({0.25f, 0.25f, 0.5f})
+                  .comp("MeshRenderer",
+                        Object{{"mesh", "Cube"}, {"material", material(0.85f, 0.85f, 0.82f)}}));
+    eye.child(Obj("Lens")
+                  .pos({0, 0, 0.27f})
+                  .scale({0.12f, 0.12f, 0.05f})
+                  .comp("MeshRenderer",
+                        Object{{"mesh", "Cylinder"}, {"material", material(0.1f, 0.1f, 0.12f)}}));
     env.extras.push_back(eye.json());
 }
 
@@ -282,11 +295,12 @@ void addZoneProps(Environment& env, const Zone& zone, const PropSet& props) {
 }
 
 std::vector<std::pair<std::string, Object>> propTemplates() {
-    return {{"Props/CrateDebris",
-             debris("CrateDebris", material(0.6f, 0.43f, 0.22f), 0.5f, 6, false, true).json()},
-            {"Props/BarrelWreck",
-             debris("BarrelWreck", material(0.3f, 0.08f, 0.05f), 0.45f, 4, true).json()},
-            {"Props/BrokenLamp", debris("BrokenLamp", material(0.85f, 0.85f, 0.8f), 0.15f, 5).json()}};
+    return {
+        {"Props/CrateDebris",
+         debris("CrateDebris", material(0.6f, 0.43f, 0.22f), 0.5f, 6, false, true).json()},
+        {"Props/BarrelWreck",
+         debris("BarrelWreck", material(0.3f, 0.08f, 0.05f), 0.45f, 4, true).json()},
+        {"Props/BrokenLamp", debris("BrokenLamp", material(0.85f, 0.85f, 0.8f), 0.15f, 5).json()}};
 }
 
 }  // namespace gen

@@ -11,7 +11,7 @@ namespace {
 
 // What a showcase keeps of a template: what draws and what moves it by itself.
 const std::set<std::string>& drawn() {
-    static const std::set<std::string> kinds = {"MeshRenderer", "Animation", "ParticleSystem",
+    static const std::set<std::string> kinds = {"MeshRenderer", "Animation",     "ParticleSystem",
                                                 "LineRenderer", "TrailRenderer", "Light"};
     return kinds;
 }
@@ -111,8 +111,10 @@ Object heldSoldier(const Templates& templates, const Held& h, const V3& at) {
                                  {"length", 1},
                                  {"wrapMode", "loop"},
                                  {"curves", models::soldierPose(h.clip, h.key)}}}};
-    Object controller{{"name", "Held"}, {"defaultState", h.clip}, {"states", Object::array({state})}};
-    o["components"] = Object::array({Object{{"type", "Animator"}, {"fields", Object{{"controller", controller}}}}});
+    Object controller{
+        {"name", "Held"}, {"defaultState", h.clip}, {"states", Object::array({state})}};
+    o["components"] = Object::array(
+        {Object{{"type", "Animator"}, {"fields", Object{{"controller", controller}}}}});
     return placed(o, "Soldier_" + h.clip, at, 180);
 }
 
@@ -131,32 +133,35 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
                                                            const std::vector<Object>& viewModels) {
     std::vector<std::pair<std::string, Object>> out;
     // Left to right: idle, walk, run, crouch, fire (the kick), hit.
-    out.emplace_back("ShowcaseSoldiersA",
-                     soldierRow(templates, {{"1", "1", "idle", 0},
-                                            {"1", "2", "walk", 0},
-                                            {"2", "3", "run", 2},
-                                            {"2", "5", "crouch", 0},
-                                            {"3", "4", "fire", 1},
-                                            {"1", "1", "hit", 1}}));
+    out.emplace_back("ShowcaseSoldiersA", soldierRow(templates, {{"1", "1", "idle", 0},
+                                                                 {"1", "2", "walk", 0},
+                                                                 {"2", "3", "run", 2},
+                                                                 {"2", "5", "crouch", 0},
+                                                                 {"3", "4", "fire", 1},
+                                                                 {"1", "1", "hit", 1}}));
     // Reload, throw, melee attack, the roll, the fall, lying dead.
-    out.emplace_back("ShowcaseSoldiersB",
-                     soldierRow(templates, {{"2", "2", "reload", 2},
-                                            {"3", "5", "throw", 2},
-                                            {"1", "3", "attack", 1},
-                                            {"2", "3", "roll", 2},
-                                            {"3", "4", "die", 2},
-                                            {"1", "1", "die", 5}}));
+    out.emplace_back("ShowcaseSoldiersB", soldierRow(templates, {{"2", "2", "reload", 2},
+                                                                 {"3", "5", "throw", 2},
+                                                                 {"1", "3", "attack", 1},
+                                                                 {"2", "3", "roll", 2},
+                                                                 {"3", "4", "die", 2},
+                                                                 {"1", "1", "die", 5}}));
     Object vehicles = Object::array();
-    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/4/1")), "Tank", {-7, 0, 6}, 210));
-    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/6/1")), "ArmouredCar", {0.5f, 0, 3}, 160));
-    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/5/Helicopter2")), "Helicopter", {6, 5, 10}, 230));
-    vehicles.push_back(placed(stripped(find(templates, "Emplacements/GunEmplacement")), "Emplacement", {5, 0, -1}, 200));
+    vehicles.push_back(
+        placed(stripped(find(templates, "EnemyModels/4/1")), "Tank", {-7, 0, 6}, 210));
+    vehicles.push_back(
+        placed(stripped(find(templates, "EnemyModels/6/1")), "ArmouredCar", {0.5f, 0, 3}, 160));
+    vehicles.push_back(placed(stripped(find(templates, "EnemyModels/5/Helicopter2")), "Helicopter",
+                              {6, 5, 10}, 230));
+    vehicles.push_back(placed(stripped(find(templates, "Emplacements/GunEmplacement")),
+                              "Emplacement", {5, 0, -1}, 200));
     out.emplace_back("ShowcaseVehicles", stage({0, 4, -14}, {12, 0, 0}, vehicles));
     // The view models in catalogue order, six to a row, turned to show the gun and both hands.
     Object guns = Object::array();
     for (size_t i = 0; i < viewModels.size(); ++i) {
         const float x = -1.6f + 0.64f * float(i % 6), y = 2.3f - 0.5f * float(i / 6);
-        Object g = placed(stripped(viewModels[i]), viewModels[i].value("name", "Gun"), {x, y, 0}, 120);
+        Object g =
+            placed(stripped(viewModels[i]), viewModels[i].value("name", "Gun"), {x, y, 0}, 120);
         g["rotation"] = vec({-10, 120, 0});
         guns.push_back(g);
     }
@@ -164,23 +169,28 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
     // The effects, each playing over and over: an explosion, a burning tank, a rocket's exhaust
     // and the impacts of every surface on a wall facing the camera.
     Object effects = Object::array();
-    effects.push_back(placed(looping(stripped(find(templates, "Weapons/Explosion"))), "Explosion", {-4.5f, 0, 12}, 0));
+    effects.push_back(placed(looping(stripped(find(templates, "Weapons/Explosion"))), "Explosion",
+                             {-4.5f, 0, 12}, 0));
     Object tank = stripped(find(templates, "EnemyModels/4/1"));
     for (auto& c : tank["children"]) {
         if (c.value("name", "").rfind("Smoke", 0) == 0) c["active"] = true;
     }
     effects.push_back(placed(looping(tank), "BurningTank", {5, 0, 13}, 200));
-    Object rocket = placed(looping(stripped(find(templates, "Weapons/Rocket"))), "Rocket", {0.5f, 3.5f, 5}, 0);
+    Object rocket =
+        placed(looping(stripped(find(templates, "Weapons/Rocket"))), "Rocket", {0.5f, 3.5f, 5}, 0);
     rocket["rotation"] = vec({0, 100, 0});
     effects.push_back(rocket);
     const char* kinds[] = {"Normal", "Concrete", "Wood", "Metal", "Glass", "Water", "Blood"};
     for (int i = 0; i < 7; ++i) {
-        Object hit = placed(looping(stripped(find(templates, std::string("Weapons/Impacts/") + kinds[i]))),
-                            std::string("Impact") + kinds[i], {-2.4f + 0.8f * float(i), 0.5f, 1.2f}, 0);
+        Object hit =
+            placed(looping(stripped(find(templates, std::string("Weapons/Impacts/") + kinds[i]))),
+                   std::string("Impact") + kinds[i], {-2.4f + 0.8f * float(i), 0.5f, 1.2f}, 0);
         hit["rotation"] = vec({-90, 0, 0});
         effects.push_back(hit);
     }
-    effects.push_back(Obj("Wall").pos({0, 0.5f, 1.3f}).scale({6, 1, 0.2f})
+    effects.push_back(Obj("Wall")
+                          .pos({0, 0.5f, 1.3f})
+                          .scale({6, 1, 0.2f})
                           .comp("MeshRenderer", Object{{"material", material(0.55f, 0.53f, 0.5f)}})
                           .json());
     out.emplace_back("ShowcaseEffects", stage({0, 1.6f, -3.5f}, {6, 0, 0}, effects));

@@ -629,12 +629,13 @@ Object voiceSets() {
             }
             return list;
         };
-        sets.push_back(Object{{"language", l.name},
-                              {"voices", refs("BattleVoice")},
-                              {"startClips", refs("StartVoice")},
-                              {"headShotClips", refs("HeadShot")},
-                              {"gameOverVoice", Object{{"clip", folder + "GameOverVoice"}}},
-                              {"gameCompleteVoice", Object{{"clip", folder + "GameCompleteVoice"}}}});
+        sets.push_back(
+            Object{{"language", l.name},
+                   {"voices", refs("BattleVoice")},
+                   {"startClips", refs("StartVoice")},
+                   {"headShotClips", refs("HeadShot")},
+                   {"gameOverVoice", Object{{"clip", folder + "GameOverVoice"}}},
+                   {"gameCompleteVoice", Object{{"clip", folder + "GameCompleteVoice"}}}});
     }
     return sets;
 }

@@ -33,8 +33,8 @@ bool mountedGun(int stage) {
 
 // Where the animals stand, ahead of the start point and clear of the zone's cover and lanes'
 // ends; each first walks a little further on.
-const V3 kAnimalSpots[] = {{-13, 0, 16}, {13, 0, 15}, {-2, 0, 24}, {11, 0, 34},
-                           {-11, 0, 38}, {3, 0, 44}};
+const V3 kAnimalSpots[] = {{-13, 0, 16}, {13, 0, 15},  {-2, 0, 24},
+                           {11, 0, 34},  {-11, 0, 38}, {3, 0, 44}};
 
 void addAnimals(LocationPlan& loc, const std::vector<AnimalKind>& kinds) {
     for (size_t i = 0; i < kinds.size(); ++i) {

@@ -35,9 +35,9 @@ struct LocationPlan {
     std::vector<bool> vehicleIsTank;
     bool cutScene = false;
     std::vector<AnimalPlan> animals;
-    int huntTarget = 0;  // prize animals to bring down here
-    int emplacements = 0;  // gun emplacements the location needs destroyed (up to 2)
-    int specialTargets = 0;  // fuel tanks it needs destroyed as well
+    int huntTarget = 0;            // prize animals to bring down here
+    int emplacements = 0;          // gun emplacements the location needs destroyed (up to 2)
+    int specialTargets = 0;        // fuel tanks it needs destroyed as well
     bool sceneHelicopter = false;  // flies in when the player arrives
 };
 
@@ -53,7 +53,7 @@ struct StagePlan {
     bool moveable = true;
     bool intro = false;
     bool protectAnimals = false;  // a flock stage: an animal lost loses it
-    std::vector<int> missiles;  // one per controller id
+    std::vector<int> missiles;    // one per controller id
     std::vector<GunPlan> guns;
     std::vector<LocationPlan> locations;
 

@@ -102,17 +102,21 @@ void dressPickup(Object& o) {
                  yellow = material(0.9f, 0.75f, 0.15f);
     std::vector<Obj> parts;
     if (has(o, "grenadepickup")) {
-        parts.push_back(shape("Crate", "Cube", {0, -0.05f, 0}, {0.55f, 0.28f, 0.4f},
-                              Object{{"color", color(0.75f, 0.6f, 0.4f)}, {"texture", "Textures/Crate"}}));
+        parts.push_back(
+            shape("Crate", "Cube", {0, -0.05f, 0}, {0.55f, 0.28f, 0.4f},
+                  Object{{"color", color(0.75f, 0.6f, 0.4f)}, {"texture", "Textures/Crate"}}));
         for (int i = 0; i < 3; ++i) {
-            parts.push_back(shape("Grenade" + std::to_string(i), "Sphere", {-0.16f + 0.16f * float(i), 0.15f, 0},
-                                  {0.12f, 0.14f, 0.12f}, olive));
-            parts.push_back(shape("Spoon" + std::to_string(i), "Cube", {-0.16f + 0.16f * float(i), 0.23f, 0.03f},
-                                  {0.02f, 0.06f, 0.03f}, dark));
+            parts.push_back(shape("Grenade" + std::to_string(i), "Sphere",
+                                  {-0.16f + 0.16f * float(i), 0.15f, 0}, {0.12f, 0.14f, 0.12f},
+                                  olive));
+            parts.push_back(shape("Spoon" + std::to_string(i), "Cube",
+                                  {-0.16f + 0.16f * float(i), 0.23f, 0.03f}, {0.02f, 0.06f, 0.03f},
+                                  dark));
         }
     } else if (name == "AmmoPickup") {
         parts.push_back(shape("Box", "Cube", {0, 0, 0}, {0.5f, 0.26f, 0.3f}, olive));
-        parts.push_back(shape("Lid", "Cube", {0, 0.15f, 0}, {0.52f, 0.05f, 0.32f}, material(0.22f, 0.27f, 0.15f)));
+        parts.push_back(shape("Lid", "Cube", {0, 0.15f, 0}, {0.52f, 0.05f, 0.32f},
+                              material(0.22f, 0.27f, 0.15f)));
         parts.push_back(shape("Stripe", "Cube", {0, 0.02f, -0.155f}, {0.5f, 0.06f, 0.01f}, yellow));
         parts.push_back(shape("Handle", "Cube", {0, 0.19f, 0}, {0.16f, 0.03f, 0.04f}, dark));
     } else {
@@ -127,7 +131,8 @@ void dressPickup(Object& o) {
 
 void dressSurfaces(Object& scene, const std::string& groundTexture) {
     for (auto& o : scene["objects"]) {
-        if (has(o, "grenadepickup") || has(o, "AddWeaponWithAmmo") || has(o, "TriggerWeapon")) dressPickup(o);
+        if (has(o, "grenadepickup") || has(o, "AddWeaponWithAmmo") || has(o, "TriggerWeapon"))
+            dressPickup(o);
         // The painted markings keep their flat paint.
         if (o.value("name", "") == "Markings") continue;
         if (o.contains("components") || o.contains("children")) dress(o, groundTexture);

@@ -74,10 +74,9 @@ Object soldier(const Ids& ids) {
     Obj flash("MuzzleFlash");
     // A glowing spindle, not a quad: it is seen from in front, where a quad shows its back.
     flash.active(false).pos({0, 0.03f, 0.7f}).scale({0.14f, 0.14f, 0.3f});
-    flash.comp("MeshRenderer",
-               Object{{"mesh", "Sphere"},
-                      {"material", Object{{"color", color(1, 0.8f, 0.3f)},
-                                          {"emission", color(1, 0.7f, 0.2f)}}}});
+    flash.comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                      {"material", Object{{"color", color(1, 0.8f, 0.3f)},
+                                                          {"emission", color(1, 0.7f, 0.2f)}}}});
     rifle.child(flash);
     Object fields{{"modelId", ids.model + "_" + ids.type + "_1"},
                   {"health", 100},
@@ -132,8 +131,8 @@ Object enemyShell() {
     Obj o("EnemyShell");
     const Object c = color(1, 0.5f, 0.2f);
     o.tag("EnemyBullet").scale({0.2f, 0.2f, 0.2f});
-    o.comp("MeshRenderer", Object{{"mesh", "Sphere"},
-                                  {"material", Object{{"color", c}, {"emission", c}}}});
+    o.comp("MeshRenderer",
+           Object{{"mesh", "Sphere"}, {"material", Object{{"color", c}, {"emission", c}}}});
     o.comp("SphereCollider");
     o.comp("Rigidbody", Object{{"mass", 0.1f}, {"useGravity", false}});
     o.comp("MoverBullet", Object{{"Speed", 20}, {"SpeedMax", 20}, {"Lifetime", 4}});
@@ -156,14 +155,15 @@ Obj vehicleGun(const std::string& name, const std::string& root, const std::stri
     Obj gun(name);
     gun.pos(pos).rot(rot);
     gun.comp("AudioSource", Object{{"playOnAwake", false}});
-    gun.comp("WeaponLauncher", Object{{"isDestructionWeapon", true},
-                                      {"Missile", Object{{"template", "Pools/Enemy_bullet_Pool"}}},
-                                      {"bulletName", "Enemy_bullet_Pool"},
-                                      {"MissileOuter", Object::array({refTo(root + "/" + at + "/" + name)})},
-                                      {"FireRate", 0.08f},
-                                      {"Spread", spread},
-                                      {"InfinityAmmo", true},
-                                      {"SoundGun", Object::array({soundRef("EnemyShot")})}});
+    gun.comp("WeaponLauncher",
+             Object{{"isDestructionWeapon", true},
+                    {"Missile", Object{{"template", "Pools/Enemy_bullet_Pool"}}},
+                    {"bulletName", "Enemy_bullet_Pool"},
+                    {"MissileOuter", Object::array({refTo(root + "/" + at + "/" + name)})},
+                    {"FireRate", 0.08f},
+                    {"Spread", spread},
+                    {"InfinityAmmo", true},
+                    {"SoundGun", Object::array({soundRef("EnemyShot")})}});
     return gun;
 }
 
@@ -212,7 +212,8 @@ Obj vehicleRoot(const std::string& root, VehicleKind kind, const V3& bodySize, c
     o.tag("Enemy")
         // Light enough that the wreck's one-step push (42000 up for 0.02 s) throws it about 7 m/s
         // upward; at a real tank's weight it would barely lift.
-        .comp("Rigidbody", Object{{"mass", kWreckMass}, {"isKinematic", true}, {"useGravity", false}})
+        .comp("Rigidbody",
+              Object{{"mass", kWreckMass}, {"isKinematic", true}, {"useGravity", false}})
         .comp("BoxCollider", Object{{"center", vec(bodyCentre)}, {"size", vec(bodySize)}})
         .comp("AudioSource",
               Object{{"clip", soundRef("Footsteps")}, {"loop", true}, {"playOnAwake", false}})
@@ -260,8 +261,8 @@ Object helicopter(const std::string& root) {
     gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.6f}, {0, 0, 0}));
     gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.3f, 0, 1.6f}, {0, 0, 0}));
     Obj o = vehicleRoot(root, VehicleKind::heli, {3, 2.6f, 9}, {0, 0, 0}, "Nozzle", 6, true);
-    o.comp("Animation", Object{{"clips", Object::array({models::rotorSpin()})},
-                               {"playAutomatically", true}});
+    o.comp("Animation",
+           Object{{"clips", Object::array({models::rotorSpin()})}, {"playAutomatically", true}});
     for (const Obj& p : models::helicopterBody(body)) o.child(p);
     return o.child(hitZone("TailZone", root, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
         .child(gun)
@@ -279,7 +280,8 @@ Object armouredCar(const std::string& root) {
     gun.child(models::armouredCarGun());
     gun.child(vehicleGun("MachineGun", root, "Nozzle", {0, 0, 1.2f}, {0, 0, 0}));
     gun.child(vehicleGun("RocketGun", root, "Nozzle", {0.2f, 0, 1.2f}, {0, 0, 0}));
-    Obj o = vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false);
+    Obj o =
+        vehicleRoot(root, VehicleKind::armouredCar, {2.4f, 2, 4.8f}, {0, 1, 0}, "Nozzle", 5, false);
     for (const Obj& p : models::armouredCarBody(paint)) o.child(p);
     o.child(models::blobShadow(3, 5.5f));
     return o.child(hitZone("CabinZone", root, {0, 1.9f, -0.5f}, {1.8f, 0.6f, 2}))
@@ -366,8 +368,8 @@ Object sceneHelicopter(const std::string& path, const std::string& approach,
                                   {"orient", "yaw"},
                                   {"moveToPath", true},
                                   {"playOnStart", true}});
-    o.comp("Animation", Object{{"clips", Object::array({models::rotorSpin()})},
-                               {"playAutomatically", true}});
+    o.comp("Animation",
+           Object{{"clips", Object::array({models::rotorSpin()})}, {"playAutomatically", true}});
     for (const Obj& p : models::helicopterBody(body)) o.child(p);
     o.child(hitZone("TailZone", path, {0, 0.3f, -5}, {0.8f, 1.8f, 1.2f}))
         .child(gun)
@@ -443,9 +445,9 @@ std::vector<std::pair<std::string, Object>> poolTemplates() {
     Object enemyRound = round("Enemy_bullet_Pool", "EnemyBullet", 25,
                               Object{{"isEnemyBullet", true}, {"bulletType", 1}, {"Damage", 5}},
                               0.12f, color(1, 0.85f, 0.3f));
-    Object playerRound = round("PlayerBullet_Pool", "PlayerBullet", 30,
-                               Object{{"bulletType", 1}, {"Damage", 25}}, 0.1f,
-                               color(1, 0.95f, 0.6f));
+    Object playerRound =
+        round("PlayerBullet_Pool", "PlayerBullet", 30, Object{{"bulletType", 1}, {"Damage", 25}},
+              0.1f, color(1, 0.95f, 0.6f));
     Object rocket = round("PlayerRocket_Pool", "PlayerBullet", 25,
                           Object{{"bulletType", 3},
                                  {"Damage", 200},
@@ -506,43 +508,48 @@ Object soldierAnimator(bool grenadier) {
     Object idle{{"name", "Idle"},
                 {"clip", loopClip("idle", 2)},
                 {"behaviours", Object::array({"RandomStateAnimationBehaviour"})},
-                {"transitions", Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
-                                               Object{{"to", "Walk"}, {"conditions", when("Walk")}},
-                                               Object{{"to", "Hide"}, {"conditions", when("canHide")}},
-                                               Object{{"to", "Fire"}, {"conditions", when("Fire")}},
-                                               Object{{"to", "Hit"}, {"conditions", when("Hit")}},
-                                               Object{{"to", "Reload"}, {"conditions", when("Reload")}},
-                                               Object{{"to", "Roll"}, {"conditions", when("forwardRole")}},
-                                               Object{{"to", "Attack"}, {"conditions", when("AttackP")}}})}};
+                {"transitions",
+                 Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
+                                Object{{"to", "Walk"}, {"conditions", when("Walk")}},
+                                Object{{"to", "Hide"}, {"conditions", when("canHide")}},
+                                Object{{"to", "Fire"}, {"conditions", when("Fire")}},
+                                Object{{"to", "Hit"}, {"conditions", when("Hit")}},
+                                Object{{"to", "Reload"}, {"conditions", when("Reload")}},
+                                Object{{"to", "Roll"}, {"conditions", when("forwardRole")}},
+                                Object{{"to", "Attack"}, {"conditions", when("AttackP")}}})}};
     Object walk{{"name", "Walk"},
                 {"clip", loopClip("walk", 1)},
-                {"transitions", Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
-                                               Object{{"to", "Idle"}, {"conditions", when("Walk", "ifNot")}}})}};
+                {"transitions",
+                 Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
+                                Object{{"to", "Idle"}, {"conditions", when("Walk", "ifNot")}}})}};
     Object run{{"name", "Run"},
                {"clip", loopClip("run", 0.7f)},
-               {"transitions", Object::array({Object{{"to", "Idle"}, {"conditions", when("canRun", "ifNot")}}})}};
+               {"transitions",
+                Object::array({Object{{"to", "Idle"}, {"conditions", when("canRun", "ifNot")}}})}};
     Object hide{{"name", "Hide"},
                 {"clip", loopClip("crouch", 1.5f)},
-                {"transitions", Object::array({Object{{"to", "Idle"}, {"conditions", when("canHide", "ifNot")}},
-                                               Object{{"to", "Fire"}, {"conditions", when("Fire")}}})}};
+                {"transitions",
+                 Object::array({Object{{"to", "Idle"}, {"conditions", when("canHide", "ifNot")}},
+                                Object{{"to", "Fire"}, {"conditions", when("Fire")}}})}};
     Object dead{{"name", "Dead"},
                 {"clip", Object{{"name", "die"},
                                 {"length", 1.2f},
                                 {"wrapMode", "clampForever"},
                                 {"curves", models::soldierCurves("die", 1.2f)}}}};
-    Object controller{{"name", grenadier ? "EnemyGrenadier" : "EnemySoldier"},
-                  {"parameters", Object::array({param("Walk", "bool"), param("canRun", "bool"),
-                                                param("canHide", "bool"), param("Fire", "trigger"),
-                                                param("Hit", "trigger"), param("Reload", "trigger"),
-                                                param("Die1", "trigger"), param("Die2", "trigger"),
-                                                param("forwardRole", "trigger"),
-                                                param("AttackP", "trigger"), param("IdleAnimId", "int")})},
-                  {"defaultState", "Idle"},
-                  {"states", Object::array({idle, walk, run, hide, fire, shot("Hit", 0.3f, "hit"),
-                                            shot("Reload", 1.2f, "reload"), shot("Roll", 0.8f, "roll"),
-                                            shot("Attack", 0.6f, "attack"), dead})},
-                  {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die1")}},
-                                              Object{{"to", "Dead"}, {"conditions", when("Die2")}}})}};
+    Object controller{
+        {"name", grenadier ? "EnemyGrenadier" : "EnemySoldier"},
+        {"parameters",
+         Object::array({param("Walk", "bool"), param("canRun", "bool"), param("canHide", "bool"),
+                        param("Fire", "trigger"), param("Hit", "trigger"),
+                        param("Reload", "trigger"), param("Die1", "trigger"),
+                        param("Die2", "trigger"), param("forwardRole", "trigger"),
+                        param("AttackP", "trigger"), param("IdleAnimId", "int")})},
+        {"defaultState", "Idle"},
+        {"states", Object::array({idle, walk, run, hide, fire, shot("Hit", 0.3f, "hit"),
+                                  shot("Reload", 1.2f, "reload"), shot("Roll", 0.8f, "roll"),
+                                  shot("Attack", 0.6f, "attack"), dead})},
+        {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die1")}},
+                                    Object{{"to", "Dead"}, {"conditions", when("Die2")}}})}};
     // Poses blend over a moment instead of snapping from one state's to the next.
     for (auto& state : controller["states"]) {
         if (!state.contains("transitions")) continue;

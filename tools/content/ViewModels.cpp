@@ -52,8 +52,8 @@ Obj flash(const std::string& name, const V3& at) {
 }
 
 Object puff(float emission, const Object& colour) {
-    return Object{{"duration", 0.3f},     {"loop", false},      {"playOnAwake", false},
-                  {"startLifetime", 0.4f}, {"startSize", 0.05f}, {"startSpeed", 0.4f},
+    return Object{{"duration", 0.3f},         {"loop", false},       {"playOnAwake", false},
+                  {"startLifetime", 0.4f},    {"startSize", 0.05f},  {"startSpeed", 0.4f},
                   {"emissionRate", emission}, {"startColor", colour}};
 }
 
@@ -119,9 +119,9 @@ bool melee(const CatalogueGun& g) {
 // Rounds a second at the catalogue's first fire-rate level, for the guns whose clips set their
 // pace (the others fire once a clip, burn or swing). Upgrades speed the fire clip up from here.
 float roundsPerSecond(int gunId) {
-    static const std::map<int, float> rates = {{0, 2},  {1, 10},    {2, 1.2f}, {3, 2},
+    static const std::map<int, float> rates = {{0, 2},  {1, 10},    {2, 1.2f},  {3, 2},
                                                {4, 15}, {5, 5},     {6, 1.25f}, {7, 1.5f},
-                                               {9, 2},  {10, 1.5f}, {11, 4},   {21, 4}};
+                                               {9, 2},  {10, 1.5f}, {11, 4},    {21, 4}};
     auto it = rates.find(gunId);
     return it == rates.end() ? 0 : it->second;
 }
@@ -238,7 +238,8 @@ void machinegunModel(Model& m) {
 void minigunModel(Model& m) {
     m.drop({"clipShell"});
     m.object.child(box("Barrels", {0, 0, 0.35f}, {0.1f, 0.1f, 0.5f}, material(0.1f, 0.1f, 0.1f)));
-    m.object.child(Obj("Servo").comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}}));
+    m.object.child(
+        Obj("Servo").comp("AudioSource", Object{{"playOnAwake", false}, {"loop", true}}));
     m.fields["barrels"] = m.ref("Barrels");
     m.fields["barrelrotatedirection"] = vec({0, 0, 1});
     m.fields["servoAudioSource"] = m.ref("Servo");
@@ -260,7 +261,8 @@ void akimboModel(Model& m) {
         m.fields["muzzlesmoke" + s] = m.ref("Smoke" + s);
         m.fields["shellPos" + s] = m.ref("ShellPos" + s);
     }
-    m.object.child(box("LeftModel", {-0.5f, 0, 0.1f}, {0.06f, 0.1f, 0.3f}, material(0.15f, 0.15f, 0.17f)));
+    m.object.child(
+        box("LeftModel", {-0.5f, 0, 0.1f}, {0.06f, 0.1f, 0.3f}, material(0.15f, 0.15f, 0.17f)));
 }
 
 void revolverModel(Model& m) {
@@ -335,8 +337,11 @@ void rpgModel(Model& m) {
     noRays(m);
     noCases(m);
     shoots(m, "Weapons/Rocket");
-    m.object.child(Obj("TubeRocket").layer(kViewModelLayer).pos({0, 0, 0.45f}).comp(
-        "MeshRenderer", Object{{"mesh", "Sphere"}, {"material", material(0.4f, 0.45f, 0.3f)}}));
+    m.object.child(Obj("TubeRocket")
+                       .layer(kViewModelLayer)
+                       .pos({0, 0, 0.45f})
+                       .comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                                    {"material", material(0.4f, 0.45f, 0.3f)}}));
     m.fields["rocket"] = m.ref("TubeRocket");
 }
 
@@ -345,7 +350,8 @@ void bowModel(Model& m, bool draw) {
     noCases(m);
     m.drop({"muzzle", "muzzlesmoke"});
     shoots(m, draw ? "Weapons/Arrow" : "Weapons/Bolt");
-    m.object.child(box("Nocked", {0, 0.02f, 0.3f}, {0.01f, 0.01f, 0.6f}, material(0.5f, 0.35f, 0.2f)));
+    m.object.child(
+        box("Nocked", {0, 0.02f, 0.3f}, {0.01f, 0.01f, 0.6f}, material(0.5f, 0.35f, 0.2f)));
     m.fields["arrow"] = m.ref("Nocked");
     if (draw) {
         m.fields["aimSound"] = soundRef("GunReady");
@@ -355,27 +361,30 @@ void bowModel(Model& m, bool draw) {
 }
 
 void flamethrowerModel(Model& m) {
-    m.keepOnly({"damage", "range", "ammo", "currentammo", "clipSize", "aimFOV", "fireAnimSpeed",
-                "normalposition", "aimposition", "retractPos", "runposition", "myAudioSource",
-                "fireAudioSource", "emptySound", "fireSound", "readySound", "reloadSound",
-                "fireAnim", "reloadAnim", "readyAnim", "hideAnim", "weaponcamera",
-                "grenadethrower", "meleeweapon", "player"});
+    m.keepOnly({"damage",          "range",        "ammo",           "currentammo",
+                "clipSize",        "aimFOV",       "fireAnimSpeed",  "normalposition",
+                "aimposition",     "retractPos",   "runposition",    "myAudioSource",
+                "fireAudioSource", "emptySound",   "fireSound",      "readySound",
+                "reloadSound",     "fireAnim",     "reloadAnim",     "readyAnim",
+                "hideAnim",        "weaponcamera", "grenadethrower", "meleeweapon",
+                "player"});
     m.fields["fireAnim"] = clip("burn", 0.5f, true);
     Obj flames("Flames");
     flames.pos({0, 0, 0.5f});
     Obj jet("Jet");
     jet.layer(0);
-    jet.comp("ParticleSystem", Object{{"duration", 1},
-                                      {"loop", true},
-                                      {"startLifetime", 0.5f},
-                                      {"startSize", 0.3f},
-                                      {"startSpeed", 9},
-                                      {"emissionRate", 0},
-                                      {"coneAngle", 8},
-                                      {"startColor", color(1, 0.5f, 0.1f)},
-                                      // Burns what it reaches, never the soldier or his gun.
-                                      {"collision", true},
-                                      {"collisionMask", ~((1 << kPlayerLayer) | (1 << kViewModelLayer))}});
+    jet.comp("ParticleSystem",
+             Object{{"duration", 1},
+                    {"loop", true},
+                    {"startLifetime", 0.5f},
+                    {"startSize", 0.3f},
+                    {"startSpeed", 9},
+                    {"emissionRate", 0},
+                    {"coneAngle", 8},
+                    {"startColor", color(1, 0.5f, 0.1f)},
+                    // Burns what it reaches, never the soldier or his gun.
+                    {"collision", true},
+                    {"collisionMask", ~((1 << kPlayerLayer) | (1 << kViewModelLayer))}});
     jet.comp("flamedamage");
     flames.child(jet);
     m.object.child(flames);
@@ -463,9 +472,12 @@ void molotovModel(Model& m) {
     m.fields["ammo"] = 5;
     m.fields["currentammo"] = 1;
     m.fields["clipSize"] = 1;
-    m.object.child(box("HandBottle", {0, 0, 0.1f}, {0.08f, 0.2f, 0.08f}, material(0.3f, 0.5f, 0.3f)));
+    m.object.child(
+        box("HandBottle", {0, 0, 0.1f}, {0.08f, 0.2f, 0.08f}, material(0.3f, 0.5f, 0.3f)));
     Obj lighter("Lighter"), wick("Wick");
-    lighter.active(false).pos({-0.1f, 0, 0.1f}).comp("ParticleSystem", puff(20, color(1, 0.6f, 0.2f)));
+    lighter.active(false)
+        .pos({-0.1f, 0, 0.1f})
+        .comp("ParticleSystem", puff(20, color(1, 0.6f, 0.2f)));
     wick.active(false).pos({0, 0.12f, 0.1f}).comp("ParticleSystem", puff(20, color(1, 0.5f, 0.1f)));
     m.object.child(lighter).child(wick);
     m.fields["handmolotov"] = m.ref("HandBottle");
@@ -474,16 +486,19 @@ void molotovModel(Model& m) {
 }
 
 void remoterModel(Model& m) {
-    m.keepOnly({"damage", "range", "ammo", "currentammo", "clipSize", "aimFOV", "fireAnimSpeed",
-                "normalposition", "retractPos", "runposition", "myAudioSource", "fireAudioSource",
-                "emptySound", "fireSound", "readySound", "reloadSound", "fireAnim", "readyAnim",
-                "hideAnim", "weaponcamera", "grenadethrower", "meleeweapon", "player"});
+    m.keepOnly({"damage",         "range",       "ammo",          "currentammo",
+                "clipSize",       "aimFOV",      "fireAnimSpeed", "normalposition",
+                "retractPos",     "runposition", "myAudioSource", "fireAudioSource",
+                "emptySound",     "fireSound",   "readySound",    "reloadSound",
+                "fireAnim",       "readyAnim",   "hideAnim",      "weaponcamera",
+                "grenadethrower", "meleeweapon", "player"});
     m.fields["placeSound"] = soundRef("GunReload");
     m.fields["placeAnim"] = clip("place", 0.6f);
     m.fields["fireAnim"] = clip("press", 0.4f);
     m.fields["mask"] = ~((1 << kPlayerLayer) | (1 << kViewModelLayer));
     m.fields["bombprefab"] = tmpl("Weapons/RemoteBomb");
-    m.object.child(box("HandBomb", {0, 0, 0.1f}, {0.15f, 0.08f, 0.1f}, material(0.3f, 0.3f, 0.25f)));
+    m.object.child(
+        box("HandBomb", {0, 0, 0.1f}, {0.15f, 0.08f, 0.1f}, material(0.3f, 0.3f, 0.25f)));
     m.object.child(Obj("BombPosition").pos({0, 0, 0.6f}));
     m.fields["handbomb"] = m.ref("HandBomb");
     m.fields["bombposition"] = m.ref("BombPosition");
@@ -499,7 +514,8 @@ void shieldModel(Model& m) {
     m.fields["damage"] = 20;
     m.fields["clipSize"] = m.fields["currentammo"] = 12;
     m.fields["ammo"] = 60;
-    m.object.child(box("Plate", {-0.3f, 0, 0.3f}, {0.5f, 0.7f, 0.04f}, material(0.3f, 0.32f, 0.35f)));
+    m.object.child(
+        box("Plate", {-0.3f, 0, 0.3f}, {0.5f, 0.7f, 0.04f}, material(0.3f, 0.32f, 0.35f)));
 }
 
 struct Kind {
@@ -594,8 +610,9 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
                     const Object& colour) {
         Obj o(name);
         o.tag("PlayerBullet").scale({size, size, size});
-        o.comp("MeshRenderer", Object{{"mesh", "Sphere"},
-                                      {"material", Object{{"color", colour}, {"emission", colour}}}});
+        o.comp("MeshRenderer",
+               Object{{"mesh", "Sphere"},
+                      {"material", Object{{"color", colour}, {"emission", colour}}}});
         o.comp("SphereCollider");
         o.comp("Rigidbody", Object{{"mass", 0.05f}, {"useGravity", false}});
         o.comp("MoverBullet", Object{{"Speed", speed}, {"SpeedMax", speed}, {"Lifetime", 4}});
@@ -608,7 +625,8 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
                                     {"Effect", tmpl("Weapons/Impacts/Normal")}});
         return o.json();
     };
-    out.push_back({"Weapons/Slug", shot("Slug", 25, 0.08f, 6, damageOf(10), color(0.8f, 0.75f, 0.6f))});
+    out.push_back(
+        {"Weapons/Slug", shot("Slug", 25, 0.08f, 6, damageOf(10), color(0.8f, 0.75f, 0.6f))});
     out.push_back(
         {"Weapons/PulseShot", shot("PulseShot", 25, 0.15f, 1, damageOf(11), color(0.3f, 0.7f, 1))});
     Obj rocketShot("Rocket");
@@ -626,8 +644,10 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
         o.comp("BoxCollider", Object{{"size", vec({0.05f, 0.05f, 0.8f})}});
         o.comp("Rigidbody", Object{{"mass", 0.1f}, {"useGravity", false}});
         o.comp("arrow", Object{{"damage", damage}, {"cam", nullptr}});
-        o.child(Obj("Shaft").scale({0.02f, 0.02f, 0.8f}).comp(
-            "MeshRenderer", Object{{"mesh", "Cube"}, {"material", material(0.5f, 0.35f, 0.2f)}}));
+        o.child(Obj("Shaft")
+                    .scale({0.02f, 0.02f, 0.8f})
+                    .comp("MeshRenderer",
+                          Object{{"mesh", "Cube"}, {"material", material(0.5f, 0.35f, 0.2f)}}));
         return o.json();
     };
     out.push_back({"Weapons/Arrow", arrowShot(damageOf(13))});
@@ -647,7 +667,8 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
     out.push_back({"Weapons/BrokenBottle", shards.json()});
     Obj bottle("FireBottle");
     bottle.tag("PlayerBullet").scale({0.1f, 0.2f, 0.1f});
-    bottle.comp("MeshRenderer", Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.5f, 0.3f)}});
+    bottle.comp("MeshRenderer",
+                Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.5f, 0.3f)}});
     bottle.comp("CapsuleCollider", Object{{"radius", 0.5f}, {"height", 2}});
     bottle.comp("Rigidbody", Object{{"mass", 0.5f}});
     bottle.comp("molotovcocktail", Object{{"explosion", tmpl("Weapons/Explosion")},
@@ -660,9 +681,9 @@ std::vector<std::pair<std::string, Object>> gunProjectileTemplates(
     grenade.comp("SphereCollider");
     grenade.comp("Rigidbody", Object{{"mass", 0.4f}});
     // Its fuse and blast: 2 s, 6 m, 200 per enemy collider inside.
-    grenade.comp("grenade", Object{{"explosion", tmpl("Weapons/Explosion")},
-                                   {"waitTime", 2},
-                                   {"explodeRadius", 6}});
+    grenade.comp(
+        "grenade",
+        Object{{"explosion", tmpl("Weapons/Explosion")}, {"waitTime", 2}, {"explodeRadius", 6}});
     out.push_back({"Weapons/Grenade", grenade.json()});
     Obj bomb("RemoteBomb");
     bomb.tag("PlayerBullet").scale({0.3f, 0.15f, 0.2f});
@@ -686,7 +707,7 @@ Object airStrikeObject() {
     zone.comp("triggerdamage", Object{{"damage", 40}, {"setOn", true}, {"sparesPlayer", true}});
     Obj bridge("WeaponAmmoManager");
     bridge.comp("WeaponAmmoManagerCS", Object{{"poison", refTo("WeaponAmmoManager/AirStrikeZone")},
-                                             {"strikeEffect", tmpl("Weapons/AirStrikeBlast")}});
+                                              {"strikeEffect", tmpl("Weapons/AirStrikeBlast")}});
     bridge.child(zone);
     return bridge.json();
 }

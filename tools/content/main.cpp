@@ -55,7 +55,8 @@ int run(const fs::path& root) {
     if (problems) return 1;
     // The airfield's ground is its apron, the village's grass, the rest bare ground.
     const std::map<std::string, std::string> grounds = {
-        {"Simple_Airport_Customized", "Textures/Asphalt"}, {"industrial_fps", "Textures/Concrete"},
+        {"Simple_Airport_Customized", "Textures/Asphalt"},
+        {"industrial_fps", "Textures/Concrete"},
         {"FPS_Mini_Environement_1", "Textures/Grass"}};
     for (const auto& env : envs) {
         gen::Object scene = gen::environmentScene(env);
@@ -65,8 +66,7 @@ int run(const fs::path& root) {
     }
     auto guns = gen::readCatalogue(assets / "resources/Managers/WeaponManagerStore.json");
     write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
-    write(assets / "resources/Managers/GameDataLoader.json",
-          gen::stageListTemplate(missions));
+    write(assets / "resources/Managers/GameDataLoader.json", gen::stageListTemplate(missions));
     // Every template, its effect's looks laid over it; the showcase scenes copy some.
     auto templates = gen::enemyTemplates(missions);
     for (auto& t : gen::poolTemplates()) templates.push_back(t);

@@ -16,7 +16,6 @@ using engine::test::LogCount;
 using engine::test::ScratchDir;
 using engine::test::TestLoadContext;
 
-
 // Records every call by name it receives, with the frame it came in.
 class CallRecorder : public engine::Behaviour {
 public:
@@ -50,8 +49,6 @@ private:
         calls().push_back({n, engine::Time::frameCount(), arg});
     }
 };
-
-
 
 class AnimTest : public ::testing::Test {
 protected:

@@ -20,17 +20,20 @@ TEST_F(AnimDataTest, InconsistentControllersAreRefusedWithAReason) {
         {R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})",
          "conditions or an exit time"},
         {R"({"states": [{"name": "A", "transitions": [{"to": "A", "conditions":
-            [{"parameter": "nope"}]}]}]})", "unknown parameter"},
+            [{"parameter": "nope"}]}]}]})",
+         "unknown parameter"},
         {R"({"parameters": [{"name": "p", "type": "vector"}], "states": [{"name": "A"}]})",
          "parameter type"},
         {R"({"parameters": [{"name": "p"}], "states": [{"name": "A", "transitions": [{"to": "A",
-            "conditions": [{"parameter": "p", "mode": "bigger"}]}]}]})", "condition mode"},
+            "conditions": [{"parameter": "p", "mode": "bigger"}]}]}]})",
+         "condition mode"},
         {R"({"states": [{"name": "A", "clip": {"name": "x"}}]})", "length"},
         {R"({"states": [{"name": "A", "clip": {"length": -1}}]})", "length"},
         {R"({"states": [{"name": "A", "speedParameter": "s"}]})", "speed parameter"},
         {R"({"states": [{"name": "A"}], "defaultState": "B"})", "default state"},
         {R"({"parameters": [{"name": "t", "type": "trigger"}], "states": [{"name": "A"}],
-            "anyState": [{"to": "A", "exitTime": 0.5}]})", "any-state"},
+            "anyState": [{"to": "A", "exitTime": 0.5}]})",
+         "any-state"},
         {R"([1, 2])", "is an object"},
     };
     for (const auto& c : cases) {
@@ -114,15 +117,17 @@ TEST_F(AnimDataTest, CurvesInDataAndTheirErrors) {
     std::string error;
     auto clip = AnimationClip::fromJson(nlohmann::json::parse(R"({"length": 1, "curves": [
         {"path": "Arm", "property": "scale", "keys": [[0, [1, 1, 1]], {"time": 1, "value": [2, 2, 2]}]}
-    ]})"), "c", &error);
+    ]})"),
+                                        "c", &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_NEAR(clip->curves()[0].evaluate(0.25f).x, 1.25f, 1e-6);
     EXPECT_NEAR(clip->curves()[0].evaluate(5.f).x, 2.f, 1e-6) << "held after the last key";
 
-    for (const char* bad : {R"({"length": 1, "curves": [{"property": "colour", "keys": [[0, [1,1,1]]]}]})",
-                            R"({"length": 1, "curves": [{"property": "scale", "keys": []}]})",
-                            R"({"length": 1, "curves": [{"property": "scale", "keys": [[0, 1]]}]})",
-                            R"({"length": 1, "events": [{"time": 0.5}]})"}) {
+    for (const char* bad :
+         {R"({"length": 1, "curves": [{"property": "colour", "keys": [[0, [1,1,1]]]}]})",
+          R"({"length": 1, "curves": [{"property": "scale", "keys": []}]})",
+          R"({"length": 1, "curves": [{"property": "scale", "keys": [[0, 1]]}]})",
+          R"({"length": 1, "events": [{"time": 0.5}]})"}) {
         EXPECT_FALSE(AnimationClip::fromJson(nlohmann::json::parse(bad), "c", &error)) << bad;
     }
 }

@@ -153,17 +153,17 @@ TEST_F(AnimatorTest, ConditionModes) {
         bool taken;
     };
     const Case cases[] = {
-        {"greater", 0.5f, 0.6f, true}, {"greater", 0.5f, 0.5f, false},
-        {"less", 0.5f, 0.4f, true},    {"less", 0.5f, 0.5f, false},
-        {"equals", 2, 2, true},        {"equals", 2, 3, false},
-        {"notEqual", 2, 3, true},      {"notEqual", 2, 2, false},
-        {"if", 0, 1, true},            {"ifNot", 0, 1, false},
+        {"greater", 0.5f, 0.6f, true}, {"greater", 0.5f, 0.5f, false}, {"less", 0.5f, 0.4f, true},
+        {"less", 0.5f, 0.5f, false},   {"equals", 2, 2, true},         {"equals", 2, 3, false},
+        {"notEqual", 2, 3, true},      {"notEqual", 2, 2, false},      {"if", 0, 1, true},
+        {"ifNot", 0, 1, false},
     };
     for (const auto& c : cases) {
         std::string text = std::string(R"({"parameters": [{"name": "p", "type": "float"}],
           "states": [{"name": "A", "transitions": [{"to": "B", "conditions":
-            [{"parameter": "p", "mode": ")") + c.mode + R"(", "threshold": )" +
-                           std::to_string(c.threshold) + R"(}]}]}, {"name": "B"}]})";
+            [{"parameter": "p", "mode": ")") +
+                           c.mode + R"(", "threshold": )" + std::to_string(c.threshold) +
+                           R"(}]}]}, {"name": "B"}]})";
         animator->setController(parse(text.c_str()));
         animator->setFloat("p", c.value);
         frames(1);

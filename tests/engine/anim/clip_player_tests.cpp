@@ -47,10 +47,8 @@ TEST_F(ClipPlayerTest, OnceClipStopsCountingAtLengthOverSpeed) {
     };
     const Case cases[] = {
         {0.55f, 1.1f, 60, 30},  // 0.5 s at 60 fps
-        {0.5f, 1.0f, 30, 15},
-        {0.1f, 1.0f, 60, 6},
-        {1.0f, 2.0f, 120, 60},
-        {0.3f, 1.0f, 144, 44},  // 43.2 frames -> the 44th
+        {0.5f, 1.0f, 30, 15},  {0.1f, 1.0f, 60, 6},
+        {1.0f, 2.0f, 120, 60}, {0.3f, 1.0f, 144, 44},  // 43.2 frames -> the 44th
         {0.55f, 1.1f, 50, 25},
     };
     for (const auto& c : cases) {
@@ -216,8 +214,8 @@ TEST_F(ClipPlayerTest, TransformCurvesMoveTheObjectAndItsChildren) {
     auto* slide = GameObject::create("Slide");
     slide->transform()->setParent(rig.go->transform(), false);
     auto clip = AnimationClip::create("kick", 1.0f);
-    clip->addCurve(TransformCurve("", CurveProperty::Position,
-                                  {{0, Vec3(0, 0, 0)}, {1, Vec3(0, 0, -1)}}));
+    clip->addCurve(
+        TransformCurve("", CurveProperty::Position, {{0, Vec3(0, 0, 0)}, {1, Vec3(0, 0, -1)}}));
     clip->addCurve(TransformCurve("Slide", CurveProperty::Rotation,
                                   {{0, Vec3(0, 0, 0)}, {1, Vec3(0, 90, 0)}}));
     rig.anim->addClip(clip);
@@ -232,8 +230,9 @@ TEST_F(ClipPlayerTest, TransformCurvesMoveTheObjectAndItsChildren) {
 TEST_F(ClipPlayerTest, AOnceClipLeavesItsLastPose) {
     auto rig = makeRig();
     auto clip = AnimationClip::create("kick", 0.31f);
-    clip->addCurve(TransformCurve("", CurveProperty::Position,
-                                  {{0, Vec3(0, 0, 0)}, {0.05f, Vec3(0, 0, -1)}, {0.31f, Vec3(0, 0, 0)}}));
+    clip->addCurve(
+        TransformCurve("", CurveProperty::Position,
+                       {{0, Vec3(0, 0, 0)}, {0.05f, Vec3(0, 0, -1)}, {0.31f, Vec3(0, 0, 0)}}));
     rig.anim->addClip(clip);
     rig.anim->play("kick");
     frames(30);

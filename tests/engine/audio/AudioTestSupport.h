@@ -22,16 +22,17 @@ using engine::test::LogCount;
 using engine::test::ScratchDir;
 using engine::test::TestLoadContext;
 
-
 // Bytes of a WAV file: a fmt chunk for the given layout and the raw data that follows.
 inline std::string wavBytes(int tag, int channels, int rate, int bits, const std::string& data) {
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     int block = channels * bits / 8;
     std::string fmt = u16(uint16_t(tag)) + u16(uint16_t(channels)) + u32(uint32_t(rate)) +
                       u32(uint32_t(rate * block)) + u16(uint16_t(block)) + u16(uint16_t(bits));
-    std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" +
-                       u32(uint32_t(data.size())) + data;
+    std::string body =
+        "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(uint32_t(data.size())) + data;
     return "RIFF" + u32(uint32_t(body.size())) + body;
 }
 
@@ -44,7 +45,6 @@ inline std::string pcm16(int frames, int channels, int16_t level) {
     }
     return d;
 }
-
 
 class AudioTest : public ::testing::Test {
 protected:

@@ -5,7 +5,9 @@ using namespace engine;
 
 namespace {
 
-std::string pcm8(int frames) { return std::string(size_t(frames), char(0xC0)); }
+std::string pcm8(int frames) {
+    return std::string(size_t(frames), char(0xC0));
+}
 std::string pcm24(int frames) {
     std::string d;
     for (int i = 0; i < frames; ++i) d += std::string{char(0), char(0), char(0x40)};
@@ -116,7 +118,8 @@ TEST_F(AudioClipTest, ClipFieldsByPathOrLength) {
     AudioClipRef a, b, c, d = AudioClip::create("old", 1);
     FieldIO<AudioClipRef>::read("Sounds/reload", a, ctx);
     FieldIO<AudioClipRef>::read(nlohmann::json::parse(R"({"clip": "Sounds/reload"})"), b, ctx);
-    FieldIO<AudioClipRef>::read(nlohmann::json::parse(R"({"name": "beep", "length": 0.3})"), c, ctx);
+    FieldIO<AudioClipRef>::read(nlohmann::json::parse(R"({"name": "beep", "length": 0.3})"), c,
+                                ctx);
     FieldIO<AudioClipRef>::read(nullptr, d, ctx);
     ASSERT_TRUE(a && c);
     EXPECT_EQ(a, b);

@@ -32,7 +32,7 @@ TEST_F(AudioTest, IsPlayingEndsAtLengthOverPitchOnTheManualClock) {
         int64_t framesBetweenStarts;
     };
     const Case cases[] = {
-        {0.5f, 1.0f, 60, 30}, {0.5f, 2.0f, 60, 15}, {1.0f, 0.5f, 30, 60},
+        {0.5f, 1.0f, 60, 30},   {0.5f, 2.0f, 60, 15},  {1.0f, 0.5f, 30, 60},
         {0.25f, 1.0f, 144, 36}, {0.3f, 1.0f, 144, 44},  // 43.2 frames -> the 44th
     };
     for (const auto& c : cases) {

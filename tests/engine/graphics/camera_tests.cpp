@@ -50,10 +50,10 @@ TEST_F(CameraTest, WorldPointsLandWhereTheFieldOfViewSays) {
         Vec3 world, screen;
     } cases[] = {
         {{0, 0, 10}, {640, 360, 10}},
-        {{0, 10, 10}, {640, 720, 10}},               // top edge at 45 degrees up
-        {{-10 * aspect, -10, 10}, {0, 0, 10}},       // bottom-left corner
-        {{5 * aspect, 0, 10}, {960, 360, 10}},       // right is +X
-        {{0, 0, -4}, {640, 360, -4}},                // behind: negative depth
+        {{0, 10, 10}, {640, 720, 10}},          // top edge at 45 degrees up
+        {{-10 * aspect, -10, 10}, {0, 0, 10}},  // bottom-left corner
+        {{5 * aspect, 0, 10}, {960, 360, 10}},  // right is +X
+        {{0, 0, -4}, {640, 360, -4}},           // behind: negative depth
     };
     for (const Case& c : cases) expectNear(cam->worldToScreenPoint(c.world), c.screen, 1e-2f);
     expectNear(cam->viewportToWorldPoint({1, 1, 2}), {2 * aspect, 2, 2});

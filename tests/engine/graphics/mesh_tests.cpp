@@ -19,9 +19,9 @@ TEST_F(MeshTest, PrimitivesHaveTheirSizesAndFaceOutward) {
         PrimitiveType type;
         Vec3 extents;
     } cases[] = {
-        {PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}},   {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
-        {PrimitiveType::Capsule, {0.5f, 1, 0.5f}},   {PrimitiveType::Cylinder, {0.5f, 1, 0.5f}},
-        {PrimitiveType::Plane, {5, 0, 5}},           {PrimitiveType::Quad, {0.5f, 0.5f, 0}},
+        {PrimitiveType::Cube, {0.5f, 0.5f, 0.5f}}, {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
+        {PrimitiveType::Capsule, {0.5f, 1, 0.5f}}, {PrimitiveType::Cylinder, {0.5f, 1, 0.5f}},
+        {PrimitiveType::Plane, {5, 0, 5}},         {PrimitiveType::Quad, {0.5f, 0.5f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(primitiveName(c.type));

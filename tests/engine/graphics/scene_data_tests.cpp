@@ -38,7 +38,7 @@ TEST_F(SceneDataTest, CameraFieldsComeFromTheFile) {
     Camera* weapon = all[1];
     EXPECT_EQ(weapon->name(), "WeaponCamera");
     EXPECT_EQ(weapon->clearFlags(), CameraClearFlags::Depth);  // by number
-    EXPECT_GT(weapon->fieldOfView(), 0);                        // 0 in the file is clamped
+    EXPECT_GT(weapon->fieldOfView(), 0);                       // 0 in the file is clamped
 }
 
 TEST_F(SceneDataTest, LightsRenderersAndParticlesComeFromTheFile) {

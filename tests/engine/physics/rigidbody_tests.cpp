@@ -277,7 +277,8 @@ TEST_F(PhysicsRigidbodyTest, AFastSmallBodyChasingAMovingTargetTouchesIt) {
         SCOPED_TRACE(c.what);
         SetUp();
         BoxCollider* target = box("Target", {0, 0, 6}, {0.8f, 0.7f, 1.1f});
-        if (c.kinematicTarget) target->gameObject()->addComponent<Rigidbody>()->setIsKinematic(true);
+        if (c.kinematicTarget)
+            target->gameObject()->addComponent<Rigidbody>()->setIsKinematic(true);
         Rigidbody* slug = ball("Slug", {0, 0, 0}, 0.04f);
         slug->setUseGravity(false);
         for (int i = 0; i < 60 && countOf("Slug:collisionEnter:Target") == 0; ++i) {

@@ -67,7 +67,8 @@ TEST_F(PlatformTest, ScriptedOutcomesComeInOrderAndZeroDelayEndsInsideTheShow) {
     EXPECT_EQ(results.size(), 1u);
     Engine::get().run(0.2f, 0.05f);
     ASSERT_TRUE(kit.show(AdKind::Rewarded, record()));
-    EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Finished, AdResult::Skipped, AdResult::Failed}));
+    EXPECT_EQ(results,
+              (std::vector<AdResult>{AdResult::Finished, AdResult::Skipped, AdResult::Failed}));
     EXPECT_EQ(events, results);
 }
 
@@ -157,8 +158,9 @@ TEST_F(PlatformTest, AddressesAreRecordedAndOnlyOpenedThroughTheWiredOpener) {
     EXPECT_TRUE(Platform::openUrl("https://example.org/a b;$(reboot)"));
     EXPECT_FALSE(Platform::openUrl(""));
     EXPECT_FALSE(Platform::openUrl("https://x\n--flag"));
-    EXPECT_EQ(Platform::openedUrls(),
-              (std::vector<std::string>{"market://details?id=x", "https://example.org/a b;$(reboot)"}));
+    EXPECT_EQ(
+        Platform::openedUrls(),
+        (std::vector<std::string>{"market://details?id=x", "https://example.org/a b;$(reboot)"}));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a b;$(reboot)"}));
 }
 

@@ -68,8 +68,8 @@ TEST_F(ControlsTest, KeysPressTheirVirtualButtons) {
     struct Case {
         SDL_Keycode key;
         const char* button;
-    } cases[] = {{SDLK_r, "Reload"}, {SDLK_g, "ThrowGrenade"}, {SDLK_SPACE, "Jump"},
-                 {SDLK_c, "Crouch"}, {SDLK_q, "CycleWeapons"}, {SDLK_LSHIFT, "Fire2"},
+    } cases[] = {{SDLK_r, "Reload"},    {SDLK_g, "ThrowGrenade"}, {SDLK_SPACE, "Jump"},
+                 {SDLK_c, "Crouch"},    {SDLK_q, "CycleWeapons"}, {SDLK_LSHIFT, "Fire2"},
                  {SDLK_RSHIFT, "Fire2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -156,7 +156,7 @@ TEST_F(ControlsTest, CapturedModeLooksAndFires) {
 TEST_F(ControlsTest, NothingStaysHeldAcrossTheOverlayOrLostFocus) {
     mouse(SDL_BUTTON_LEFT, 10, 10, true);
     mouse(SDL_BUTTON_LEFT, 10, 10, false, true);  // released over a debug panel
-    for (int i = 0; i < 3; ++i) frame();  // began, ended, gone
+    for (int i = 0; i < 3; ++i) frame();          // began, ended, gone
     EXPECT_EQ(Input::touchCount(), 0);
     mouse(SDL_BUTTON_LEFT, 10, 10, true, true);  // pressed on a panel: not the game's
     frame();

@@ -62,8 +62,8 @@ TEST(RadialFill, SweepsCoverTheirShareFromTheirOrigin) {
         Vec2 centroid;  // (-1, -1): not checked
     } cases[] = {
         {FillMethod::Radial360, 0, 1, true, 1, {0.5f, 0.5f}},
-        {FillMethod::Radial360, 0, 0.5f, true, 0.5f, {0.25f, 0.5f}},  // bottom, over the left
-        {FillMethod::Radial360, 0, 0.5f, false, 0.5f, {0.75f, 0.5f}},  // bottom, over the right
+        {FillMethod::Radial360, 0, 0.5f, true, 0.5f, {0.25f, 0.5f}},     // bottom, over the left
+        {FillMethod::Radial360, 0, 0.5f, false, 0.5f, {0.75f, 0.5f}},    // bottom, over the right
         {FillMethod::Radial360, 2, 0.25f, true, 0.25f, {0.75f, 0.75f}},  // top, to the right
         {FillMethod::Radial180, 0, 1, true, 1, {0.5f, 0.5f}},
         {FillMethod::Radial180, 0, 0.5f, true, 0.5f, {0.25f, 0.5f}},

@@ -53,7 +53,9 @@ bool near(Pixel p, int r, int g, int b, int tolerance = 8) {
            std::abs(p.b - b) <= tolerance;
 }
 
-bool haveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+bool haveXvfb() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
 
 // Runs a command on a fresh virtual display with software OpenGL and no sound device; its
 // output goes to `log`. Cases run side by side, so each starts its search for a free display
@@ -73,7 +75,9 @@ int underXvfb(const std::string& command, const fs::path& log,
     return status;
 }
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 class WindowScreenshot : public testing::Test {
 protected:
@@ -97,17 +101,19 @@ protected:
         // The magenta marker: 200 x 100 at 20 px from the top-left corner.
         for (auto [x, y] : {std::pair{21, 21}, {120, 70}, {218, 118}}) {
             Pixel p = pic.at(x, y);
-            EXPECT_TRUE(near(p, 255, 0, 255)) << x << "," << y << ": " << p.r << " " << p.g
-                                              << " " << p.b;
+            EXPECT_TRUE(near(p, 255, 0, 255))
+                << x << "," << y << ": " << p.r << " " << p.g << " " << p.b;
         }
         EXPECT_FALSE(near(pic.at(230, 70), 255, 0, 255));
         // The bar at the bottom-right is filled to half from the left.
         EXPECT_TRUE(near(pic.at(960, 680), 0, 255, 0));
         EXPECT_FALSE(near(pic.at(1160, 680), 0, 255, 0, 60));
         // The label's white letters, centred at the top.
-        int white = pic.count(340, 20, 940, 100, [](Pixel p) { return near(p, 255, 255, 255, 30); });
+        int white =
+            pic.count(340, 20, 940, 100, [](Pixel p) { return near(p, 255, 255, 255, 30); });
         EXPECT_GT(white, 300);
-        EXPECT_EQ(pic.count(0, 300, 300, 340, [](Pixel p) { return near(p, 255, 255, 255, 30); }), 0);
+        EXPECT_EQ(pic.count(0, 300, 300, 340, [](Pixel p) { return near(p, 255, 255, 255, 30); }),
+                  0);
         // The red cube in the middle, lit: red well above green and blue.
         int red = pic.count(540, 300, 740, 500,
                             [](Pixel p) { return p.r > 80 && p.r > 2 * p.g && p.r > 2 * p.b; });
@@ -122,7 +128,7 @@ protected:
 
 TEST_F(WindowScreenshot, TestSceneDrawsMeshesAndCanvas) {
     int status = underXvfb(std::string(RENDER_WINDOW_DRIVER) + " " + quoted(RENDER_TEST_ASSETS) +
-                           " RenderTest 0.5 " + quoted(shot_),
+                               " RenderTest 0.5 " + quoted(shot_),
                            log_);
     ASSERT_EQ(status, 0) << "see " << log_;
     expectTheTestScene();
@@ -137,21 +143,21 @@ TEST_F(WindowScreenshot, CamerasLayersSkyAndBlending) {
     ASSERT_EQ(status, 0) << "see " << log_;
     Picture pic(shot_);
     ASSERT_TRUE(pic.loaded());
-    EXPECT_TRUE(near(pic.at(372, 360), 0, 255, 0));       // the gun, behind the wall
-    EXPECT_TRUE(near(pic.at(150, 360), 128, 128, 128));   // the wall
+    EXPECT_TRUE(near(pic.at(372, 360), 0, 255, 0));      // the gun, behind the wall
+    EXPECT_TRUE(near(pic.at(150, 360), 128, 128, 128));  // the wall
     Pixel horizon = pic.at(1200, 355), top = pic.at(1200, 10);
     EXPECT_GT(top.b - top.r, horizon.b - horizon.r + 20);  // bluer overhead
-    Pixel glass = pic.at(1014, 360);                        // half blue over the horizon
+    Pixel glass = pic.at(1014, 360);                       // half blue over the horizon
     EXPECT_NEAR(glass.r, horizon.r / 2, 12);
     EXPECT_NEAR(glass.b, (horizon.b + 255) / 2, 12);
-    Pixel hidden = pic.at(640, 150);                         // layer 9 is not drawn
+    Pixel hidden = pic.at(640, 150);  // layer 9 is not drawn
     EXPECT_FALSE(hidden.r > 200 && hidden.g < 60) << hidden.r << " " << hidden.g;
 }
 
 // The game opens the window by default when a display is there.
 TEST_F(WindowScreenshot, GameAppOpensTheWindowOnADisplay) {
     int status = underXvfb(std::string(GAME_APP) + " --assets " + quoted(RENDER_TEST_ASSETS) +
-                           " --scene RenderTest --seconds 0.5 --screenshot " + quoted(shot_),
+                               " --scene RenderTest --seconds 0.5 --screenshot " + quoted(shot_),
                            log_);
     ASSERT_EQ(status, 0) << "see " << log_;
     expectTheTestScene();
@@ -179,7 +185,8 @@ TEST_F(WindowScreenshot, GameAppTakesTheWindowSizeAndDrawsColourMarkup) {
     EXPECT_EQ(pic.count(20, top, 500, bottom, white), 0);
     EXPECT_EQ(pic.count(280, top, 500, bottom, red), 0);
     EXPECT_GT(pic.count(2180, top, 2380, bottom, white), 400);
-    EXPECT_EQ(pic.count(2180, top, 2380, bottom, red) + pic.count(2180, top, 2380, bottom, green), 0);
+    EXPECT_EQ(pic.count(2180, top, 2380, bottom, red) + pic.count(2180, top, 2380, bottom, green),
+              0);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +20,9 @@ std::vector<std::string> events;
 struct Wave {
     int count = 0;
     float delay = 0;
-    static void fields(RecordInfo<Wave>& r) { r.field("count", &Wave::count).field("delay", &Wave::delay); }
+    static void fields(RecordInfo<Wave>& r) {
+        r.field("count", &Wave::count).field("delay", &Wave::delay);
+    }
 };
 
 enum class Mode { A, B, C };
@@ -362,10 +363,10 @@ TEST_F(SceneTest, ResourcePathsStayInsideTheResourceFolder) {
         const char* path;
         bool safe;
     };
-    for (Case c : {Case{"Things/Note", true}, Case{"../scenes/First", false},
-                   Case{"/etc/passwd", false}, Case{"Things/../../x", false},
-                   Case{"Things\\Note", false}, Case{"", false}, Case{"Things//Note", false},
-                   Case{"./Things/Note", false}}) {
+    for (Case c :
+         {Case{"Things/Note", true}, Case{"../scenes/First", false}, Case{"/etc/passwd", false},
+          Case{"Things/../../x", false}, Case{"Things\\Note", false}, Case{"", false},
+          Case{"Things//Note", false}, Case{"./Things/Note", false}}) {
         EXPECT_EQ(Resources::isSafePath(c.path), c.safe) << c.path;
     }
     errors.clear();

@@ -14,7 +14,6 @@ using engine::test::TestLoadContext;
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/Tweens.h"
 
-
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Engine::reset(); }

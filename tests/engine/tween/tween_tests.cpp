@@ -5,8 +5,9 @@ using namespace engine;
 TEST_F(TweenTest, UnscaledTweenRunsAtTimeScaleZeroAndScaledDoesNot) {
     float scaled = 0, unscaled = 0;
     bool scaledDone = false, unscaledDone = false;
-    Tweens::value(0.f, 1.f, 0.5f, [&](float v) { scaled = v; })
-        ->onComplete([&] { scaledDone = true; });
+    Tweens::value(0.f, 1.f, 0.5f, [&](float v) { scaled = v; })->onComplete([&] {
+        scaledDone = true;
+    });
     Tweens::value(0.f, 1.f, 0.5f, [&](float v) { unscaled = v; })
         ->setIgnoreTimeScale(true)
         .onComplete([&] { unscaledDone = true; });
@@ -29,11 +30,16 @@ TEST_F(TweenTest, EaseCurves) {
         float t, value;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutBounce, 1 / 2.75f, 1.f},
-        {Ease::OutBounce, 2 / 2.75f, 1.f}, {Ease::InBounce, 1 - 1 / 2.75f, 0.f},
-        {Ease::InOutBounce, 0.5f, 0.5f},  {Ease::InBounce, 0.5f, 1 - applyEase(Ease::OutBounce, 0.5f)},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::OutBounce, 1 / 2.75f, 1.f},
+        {Ease::OutBounce, 2 / 2.75f, 1.f},
+        {Ease::InBounce, 1 - 1 / 2.75f, 0.f},
+        {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::InBounce, 0.5f, 1 - applyEase(Ease::OutBounce, 0.5f)},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(applyEase(c.ease, c.t), c.value, 1e-5) << int(c.ease) << " at " << c.t;
@@ -56,7 +62,7 @@ TEST_F(TweenTest, MoveTakesItsStartWhenItStartsAndCompletesOnce) {
     tween->setEase(Ease::OutBounce).setDelay(0.5f).onComplete([&] { ++completions; });
     frames(20);
     go->transform()->setLocalPosition({10, 0, 0});  // moved during the delay: that is the start
-    frames(10);  // the delay ends; 0.8 s to go
+    frames(10);                                     // the delay ends; 0.8 s to go
     EXPECT_TRUE(Tweens::isTweening(go->transform()));
     frames(47);
     EXPECT_EQ(completions, 0);
@@ -91,7 +97,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndForEver) {
         int steps = 0;
         bool done = false;
         auto t = Tweens::value(0.f, 1.f, 0.5f, [&](float x) { v = x; });
-        t->setLoops(c.loops, c.type).onStepComplete([&] { ++steps; }).onComplete([&] { done = true; });
+        t->setLoops(c.loops, c.type).onStepComplete([&] { ++steps; }).onComplete([&] {
+            done = true;
+        });
         frames(c.framesRun);
         EXPECT_NEAR(v, c.value, 1e-4) << c.loops << " " << int(c.type) << " " << c.framesRun;
         EXPECT_EQ(steps, c.steps) << c.loops << " " << c.framesRun;
@@ -118,15 +126,16 @@ TEST_F(TweenTest, SequenceRunsItsPartsInOrderWithCallbacks) {
     auto* badge = GameObject::create("badge");
     seq->join(Tweens::moveLocal(badge->transform(), {0, 200, 0}, 0.2f));
     seq->appendCallback([&] { log.push_back("end@" + std::to_string(Time::frameCount())); });
-    seq->insertCallback(0.1f, [&] { log.push_back("early@" + std::to_string(Time::frameCount())); });
+    seq->insertCallback(0.1f,
+                        [&] { log.push_back("early@" + std::to_string(Time::frameCount())); });
     EXPECT_FLOAT_EQ(seq->duration(), 1.6f);
     EXPECT_EQ(TweenManager::count(), 1) << "nested tweens are driven by the sequence only";
 
     frames(20);
     EXPECT_EQ(stars[0]->transform()->localScale(), Vec3(0)) << "not reached yet";
     frames(110);
-    EXPECT_EQ(log, (std::vector<std::string>{"early@6", "star0@48", "star1@72", "star2@96",
-                                             "end@96"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"early@6", "star0@48", "star1@72", "star2@96", "end@96"}));
     for (auto* s : stars) EXPECT_EQ(s->transform()->localScale(), Vec3(1));
     EXPECT_EQ(badge->transform()->localPosition(), Vec3(0, 200, 0));
     EXPECT_FALSE(seq->isActive());
@@ -153,7 +162,8 @@ TEST_F(TweenTest, TweenWhoseTargetIsDestroyedStopsWithoutCallingBack) {
     int calls = 0;
     auto t = Tweens::scale(a->transform(), Vec3(2), 1.f);
     t->onComplete([&] { ++calls; }).onUpdate([&] { ++calls; });
-    Tweens::delayedCall(0.2f, [&] { ++calls; }, owner);
+    Tweens::delayedCall(
+        0.2f, [&] { ++calls; }, owner);
     auto seq = Tweens::sequence();
     int seqEnd = 0;
     seq->append(Tweens::moveLocal(b->transform(), {1, 0, 0}, 0.3f)->onComplete([&] { ++calls; }));

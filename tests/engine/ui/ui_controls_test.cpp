@@ -250,7 +250,7 @@ TEST_F(ControlsTest, DropdownOpensAndPicksAnOption) {
 // its first and last option.
 TEST_F(ControlsTest, ADropdownsListStaysOnTheCanvasWhereverTheControlIs) {
     const struct {
-        float y;    // the control's centre above the canvas's centre
+        float y;     // the control's centre above the canvas's centre
         bool below;  // the list opens under the control
     } cases[] = {{250, true}, {-250, false}, {0, false}};
     for (const auto& c : cases) {
@@ -265,7 +265,8 @@ TEST_F(ControlsTest, ADropdownsListStaysOnTheCanvasWhereverTheControlIs) {
             const std::string item = "Canvas/Dropdown List/Item " + std::to_string(i);
             auto r = UiDriver::reach(item);
             EXPECT_TRUE(r.ok) << r.why;
-            for (const Vec3& corner : GameObject::find(item)->getComponent<RectTransform>()->worldCorners()) {
+            for (const Vec3& corner :
+                 GameObject::find(item)->getComponent<RectTransform>()->worldCorners()) {
                 EXPECT_GE(corner.y, -0.5f) << item;
                 EXPECT_LE(corner.y, 720.5f) << item;
             }

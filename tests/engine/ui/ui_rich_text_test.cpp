@@ -16,7 +16,8 @@ TEST(RichText, ColourTagsColourTheirLettersAndOtherTagsAreDropped) {
         std::vector<std::pair<size_t, std::optional<Color>>> colours;  // letter, colour
     } cases[] = {
         {"FPS: <color=lime>60.0</color>", "FPS: 60.0", {{0, {}}, {4, {}}, {5, lime}, {8, lime}}},
-        {"<color=red>a<color=#00ff00>b</color>c</color>d", "abcd",
+        {"<color=red>a<color=#00ff00>b</color>c</color>d",
+         "abcd",
          {{0, red}, {1, lime}, {2, red}, {3, {}}}},
         {"<color=#ffffff80>x</color>", "x", {{0, half}}},
         {"<color=RED>x</color>", "x", {{0, red}}},
@@ -33,7 +34,8 @@ TEST(RichText, ColourTagsColourTheirLettersAndOtherTagsAreDropped) {
         RichText r = RichText::parse(c.markup);
         EXPECT_EQ(r.plain, c.plain) << c.markup;
         EXPECT_EQ(RichText::stripTags(c.markup), c.plain);
-        for (const auto& [i, colour] : c.colours) EXPECT_EQ(r.colorAt(i), colour) << c.markup << " @" << i;
+        for (const auto& [i, colour] : c.colours)
+            EXPECT_EQ(r.colorAt(i), colour) << c.markup << " @" << i;
         for (size_t k = 1; k < r.runs.size(); ++k) {
             EXPECT_LT(r.runs[k - 1].begin, r.runs[k].begin) << c.markup;
             EXPECT_NE(r.runs[k - 1].color, r.runs[k].color) << c.markup;

@@ -24,7 +24,8 @@ public:
         rt->setPivot({0.5f, 1});
         content = rt;
         for (int i = 0; i < 10; ++i) {
-            Button* b = button("Row" + std::to_string(i), {0, -50.f - 100.f * float(i)}, {380, 90}, rows);
+            Button* b =
+                button("Row" + std::to_string(i), {0, -50.f - 100.f * float(i)}, {380, 90}, rows);
             auto* r = b->getComponent<RectTransform>();
             r->setAnchors({0.5f, 1}, {0.5f, 1});
             b->onClick().addListener([this, i] { clicked += std::to_string(i); });
@@ -43,7 +44,7 @@ public:
 TEST_F(ScrollTest, DragAndWheelMoveTheListWithinItsEnds) {
     const struct {
         const char* what;
-        float dragUp;   // screen pixels a drag, 0: none
+        float dragUp;  // screen pixels a drag, 0: none
         int drags;
         float notches;  // wheel, 0: none
         float expect;   // the content's top, canvas units

@@ -22,7 +22,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/setup/GameSetup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -35,6 +34,7 @@
 #include "game/frontend/UIScreensHandler.h"
 #include "game/hud/DataText.h"
 #include "game/services/AchievementsManager.h"
+#include "game/setup/GameSetup.h"
 #include "tests/game/menu_extras/MenuSlides.h"
 #include "tests/support/LabelFit.h"
 
@@ -49,7 +49,8 @@ const char* const kLanguages[] = {"English", "French", "German"};
 std::map<std::string, engine::StringTable> tables() {
     std::map<std::string, engine::StringTable> out;
     for (const char* l : kLanguages) {
-        auto t = engine::StringTable::load(fs::path(GAME_ASSETS_DIR) / "l10n" / (std::string(l) + ".json"));
+        auto t = engine::StringTable::load(fs::path(GAME_ASSETS_DIR) / "l10n" /
+                                           (std::string(l) + ".json"));
         if (t) out.emplace(l, std::move(*t));
     }
     return out;
@@ -70,7 +71,8 @@ bool untranslated(const std::string& path) {
 
 std::string pathOf(engine::GameObject* go) {
     std::string p = go->name();
-    for (auto* t = go->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name() + "/" + p;
+    for (auto* t = go->transform()->parent(); t; t = t->parent())
+        p = t->gameObject()->name() + "/" + p;
     return p;
 }
 
@@ -86,7 +88,8 @@ void labelsOf(const nlohmann::json& o, const std::string& path, std::vector<File
         auto f = c.value("fields", nlohmann::json::object());
         out.push_back({here, f.value("text", ""), f.value("localizationKey", "")});
     }
-    for (const auto& child : o.value("children", nlohmann::json::array())) labelsOf(child, here, out);
+    for (const auto& child : o.value("children", nlohmann::json::array()))
+        labelsOf(child, here, out);
     for (const auto& root : o.value("objects", nlohmann::json::array())) labelsOf(root, here, out);
 }
 
@@ -106,13 +109,15 @@ TEST(ContentLabels, EveryLabelWithWordsInTheShippedFilesHasAKeyThatEveryTableHol
         labelsOf(j, file.filename().string(), labels);
         for (const FileLabel& l : labels) {
             if (l.key.empty()) {
-                EXPECT_FALSE(hasWords(l.text) && !untranslated(l.where.substr(l.where.find('/') + 1)))
+                EXPECT_FALSE(hasWords(l.text) &&
+                             !untranslated(l.where.substr(l.where.find('/') + 1)))
                     << l.where << " shows \"" << l.text << "\" without a localisation key";
                 continue;
             }
             ++keyed;
             for (const auto& [language, table] : t)
-                EXPECT_NE(table.find(l.key), nullptr) << language << " has no \"" << l.key << "\" (" << l.where << ")";
+                EXPECT_NE(table.find(l.key), nullptr)
+                    << language << " has no \"" << l.key << "\" (" << l.where << ")";
         }
     }
     EXPECT_GT(keyed, 200);
@@ -179,7 +184,8 @@ TEST(ContentLabels, EveryMissionFileTextHasARowInEveryTable) {
             texts.push_back({"stage list", l.value("lvlBriefings", ""), true});
             for (const auto& task : l["missionCompleteTasks"])
                 texts.push_back({"stage list objective", task.value("taskDescription", ""), true});
-            for (const auto& f : l["lvlFailedStrings"]) texts.push_back({"stage list failure", f, true});
+            for (const auto& f : l["lvlFailedStrings"])
+                texts.push_back({"stage list failure", f, true});
         }
     }
     ASSERT_GT(texts.size(), 300u);
@@ -188,7 +194,8 @@ TEST(ContentLabels, EveryMissionFileTextHasARowInEveryTable) {
         DataText d = DataText::of(s.text);
         for (const auto& [language, table] : t) {
             const std::string* row = table.find(d.key);
-            ASSERT_NE(row, nullptr) << language << " has no row for \"" << d.key << "\" (" << s.where << ")";
+            ASSERT_NE(row, nullptr)
+                << language << " has no row for \"" << d.key << "\" (" << s.where << ")";
             if (s.words && language != "English") {
                 EXPECT_NE(*row, s.text) << language << " shows " << s.where << " in English";
             }
@@ -205,9 +212,11 @@ TEST(ContentLabels, EveryMissionFileTextHasARowInEveryTable) {
 const struct {
     int id;
     const char* tab;
-} kScreens[] = {{0, nullptr}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {6, nullptr},
-                {8, nullptr}, {9, nullptr}, {10, nullptr},
-                {10, "MainMenuCanvas/Screens/DailyTasksScreen/AchievementsTab"}};
+} kScreens[] = {{0, nullptr},  {1, nullptr},
+                {2, nullptr},  {3, nullptr},
+                {4, nullptr},  {6, nullptr},
+                {8, nullptr},  {9, nullptr},
+                {10, nullptr}, {10, "MainMenuCanvas/Screens/DailyTasksScreen/AchievementsTab"}};
 
 engine::ScrollView* listAround(engine::GameObject* go) {
     for (engine::GameObject* g = go->parentObject(); g; g = g->parentObject()) {
@@ -266,8 +275,9 @@ protected:
                 auto inside = [&] {
                     auto w = v->screenWindow();
                     if (!w) return false;
-                    for (const engine::Vec3& c : row->getComponent<engine::RectTransform>()->worldCorners())
-                        if (!w->contains(engine::Vec2(c)) ) return false;
+                    for (const engine::Vec3& c :
+                         row->getComponent<engine::RectTransform>()->worldCorners())
+                        if (!w->contains(engine::Vec2(c))) return false;
                     return true;
                 };
                 for (int notch = 0; notch < 60 && !inside(); ++notch) {
@@ -330,7 +340,8 @@ protected:
             if (!t->isActiveAndEnabled() || !hasWords(t->text())) continue;
             std::string path = pathOf(t->gameObject());
             if (untranslated(path)) continue;
-            if (t->localizationKey().empty()) out.push_back(path + " \"" + t->text() + "\"");
+            if (t->localizationKey().empty())
+                out.push_back(path + " \"" + t->text() + "\"");
             else if (!engine::Localization::has(t->localizationKey()))
                 out.push_back(path + " key \"" + t->localizationKey() + "\"");
         }
@@ -411,7 +422,8 @@ TEST_P(MenuLayout, EveryDialogsLabelsAreKeyedAndFitInEveryLanguage) {
         for (const char* language : kLanguages) {
             engine::Localization::setLanguage(language);
             for (const std::string& l : unkeyedLabels()) ADD_FAILURE() << language << ": " << l;
-            for (const std::string& f : fit.faults({"MainMenuCanvas"})) ADD_FAILURE() << language << ": " << f;
+            for (const std::string& f : fit.faults({"MainMenuCanvas"}))
+                ADD_FAILURE() << language << ": " << f;
         }
         engine::Localization::setLanguage("English");
         ASSERT_TRUE(engine::UiDriver::click(d.close));
@@ -453,7 +465,8 @@ TEST_F(MenuContent, ChoosingALanguageInTheSettingsChangesTheShownLabelsAtOnce) {
         ASSERT_TRUE(engine::UiDriver::click(settings + "Language"));
         engine::UiDriver::runUntilIdle(kFrame);
         // The list names every language in its own words.
-        auto* list = engine::GameObject::find(settings + "Language")->getComponent<engine::Dropdown>();
+        auto* list =
+            engine::GameObject::find(settings + "Language")->getComponent<engine::Dropdown>();
         ASSERT_EQ(list->options().size(), size_t(LanguageTable::kCount));
         for (int i = 0; i < LanguageTable::kCount; ++i)
             EXPECT_EQ(list->options()[size_t(i)].text, LanguageTable::ownName(i));
@@ -565,7 +578,9 @@ TEST_F(MenuContent, AStoredLanguageChoiceIsAppliedAtTheNextStart) {
     engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
     ASSERT_TRUE(engine::SceneManager::loadNow("Splash"));
     engine::GameObject* menu = nullptr;
-    for (int i = 0; i < 20 * 60 && !(menu = engine::GameObject::find(std::string(menuflow::kMenu) + "Play")); ++i)
+    for (int i = 0;
+         i < 20 * 60 && !(menu = engine::GameObject::find(std::string(menuflow::kMenu) + "Play"));
+         ++i)
         frame();
     ASSERT_NE(menu, nullptr) << "the splash never opened the menu";
     frame();
@@ -600,7 +615,8 @@ TEST_F(MenuContent, TheSoundAndMusicSwitchesReadOnAndOffAsTheyAreTapped) {
     for (int i = 0; i < 30; ++i) frame();
     const std::string settings = std::string(kCanvas) + "Screens/SettingsScreen/";
     auto word = [&](const char* which) {
-        auto* t = engine::GameObject::find(settings + which + "/State")->getComponent<engine::Text>();
+        auto* t =
+            engine::GameObject::find(settings + which + "/State")->getComponent<engine::Text>();
         return t->text();
     };
     auto picture = [&](const char* which) {

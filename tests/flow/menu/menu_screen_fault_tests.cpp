@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/data/Constants.h"
@@ -113,8 +113,8 @@ TEST_F(MenuScreenFaults, TheWeaponsScreenHighlightsTheShownGunAndKeepsThePicture
     tap(kScreens + "Weapons/Left");
     EXPECT_TRUE(lit(6));
 
-    auto* showcase = engine::GameObject::find(kScreens + "Weapons/Guns")
-                         ->getComponent<CharacterRotation>();
+    auto* showcase =
+        engine::GameObject::find(kScreens + "Weapons/Guns")->getComponent<CharacterRotation>();
     ASSERT_NE(showcase, nullptr);
     for (int sweep = 0; sweep < 6; ++sweep) {  // long sweeps one way, then the other
         const float way = sweep < 3 ? 1.f : -1.f;
@@ -125,8 +125,7 @@ TEST_F(MenuScreenFaults, TheWeaponsScreenHighlightsTheShownGunAndKeepsThePicture
     run(300);  // left alone, it sways
     EXPECT_LE(std::abs(showcase->turned()), 25.f + 1e-3f);
     // Within 25 degrees the picture faces the player: its normal points at him, not away.
-    const engine::Vec3 facing =
-        showcase->transform()->rotation() * engine::Vec3(0, 0, 1);
+    const engine::Vec3 facing = showcase->transform()->rotation() * engine::Vec3(0, 0, 1);
     EXPECT_GT(facing.z, std::cos(26.f * 3.14159265f / 180));
 }
 
@@ -193,7 +192,8 @@ TEST_F(MenuScreenFaults, TheRateUsOfferOpensOnlyOverTheMainMenu) {
     // Over the main menu its buttons take the taps: its rate button opens the store page.
     for (const char* b : {"/Top/Yes", "/Top/No", "/Bottom/RateUs", "/Bottom/Cancel"})
         EXPECT_TRUE(UiDriver::isClickable(rate + b)) << UiDriver::reach(rate + b).why;
-    EXPECT_FALSE(UiDriver::isClickable(std::string(kMenu) + "Play")) << "the dialog lies over the menu";
+    EXPECT_FALSE(UiDriver::isClickable(std::string(kMenu) + "Play"))
+        << "the dialog lies over the menu";
     tap(rate + "/Top/Yes");
     ASSERT_FALSE(engine::Platform::openedUrls().empty());
     EXPECT_EQ(engine::Platform::openedUrls().back(), Constants::RATE_US_LINK());
@@ -209,7 +209,7 @@ TEST_F(MenuScreenFaults, TheRateUsOfferOpensOnlyOverTheMainMenu) {
 // second Collect is answered.
 TEST_F(MenuScreenFaults, TheDailyBonusShowsItsKindAndSaysWhenNothingIsDue) {
     engine::Prefs::setInt("DailyBonusStarted", 1);
-    engine::Prefs::setInt("DailyBonusDay", 4);  // [0, 0, 2, 0]: two medipacks
+    engine::Prefs::setInt("DailyBonusDay", 4);        // [0, 0, 2, 0]: two medipacks
     engine::Prefs::setString("DailyBonusTime", "0");  // long ago
     loadAndWelcome();
     const std::string calendar = std::string(kMenu) + "DailyBonusCalendar/";

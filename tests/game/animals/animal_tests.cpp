@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -15,7 +16,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
-#include "engine/audio/AudioSource.h"
 #include "game/enemies/AnimalController.h"
 #include "game/enemies/creeper.h"
 #include "game/services/AchievementsManager.h"
@@ -40,7 +40,9 @@ public:
     }
     void updateAchievement(int t) { achievements.push_back(t); }
     void updateTask(int t) { tasks.push_back(t); }
-    int count(const std::vector<int>& v, int t) const { return int(std::count(v.begin(), v.end(), t)); }
+    int count(const std::vector<int>& v, int t) const {
+        return int(std::count(v.begin(), v.end(), t));
+    }
 };
 
 class AnimalTest : public ::testing::Test {
@@ -66,7 +68,8 @@ protected:
         auto* achievements = managers->addComponent<AchievementsManager>();
         auto* tasks = managers->addComponent<DailyTaskManager>();
         recorder = managers->addComponent<ProgressRecorder>();
-        GameController::Instance()->achievementManager = engine::Ref<AchievementsManager>(achievements);
+        GameController::Instance()->achievementManager =
+            engine::Ref<AchievementsManager>(achievements);
         GameController::Instance()->taskManager = engine::Ref<DailyTaskManager>(tasks);
         log.emplace();
     }
@@ -119,7 +122,6 @@ protected:
     std::optional<engine::test::LogCapture> log;
 };
 
-
 struct RangeCase {
     std::string id;
     float distance;
@@ -128,8 +130,10 @@ struct RangeCase {
 
 TEST_F(AnimalTest, AttackerStopsWithinItsRangeAndChasesAtIt) {
     const RangeCase cases[] = {
-        {"5_2_2", 22.9f, State::attacking}, {"5_2_2", 23.f, State::running},
-        {"5_2_3", 16.9f, State::attacking}, {"5_2_3", 17.f, State::running},
+        {"5_2_2", 22.9f, State::attacking},
+        {"5_2_2", 23.f, State::running},
+        {"5_2_3", 16.9f, State::attacking},
+        {"5_2_3", 17.f, State::running},
     };
     std::vector<AnimalController*> animals;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -145,7 +149,8 @@ TEST_F(AnimalTest, AttackerStopsWithinItsRangeAndChasesAtIt) {
     // One pass: the alerted walkers start running, then the range decides.
     frame();
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(animals[i]->animalState, cases[i].expected) << cases[i].id << " at " << cases[i].distance;
+        EXPECT_EQ(animals[i]->animalState, cases[i].expected)
+            << cases[i].id << " at " << cases[i].distance;
         EXPECT_EQ(animals[i]->isfollowingPlayer, cases[i].expected == State::running);
     }
 }
@@ -177,9 +182,9 @@ TEST_F(AnimalTest, BitesEveryThreeAndAHalfSecondsAndLaterAfterARetry) {
 
 TEST_F(AnimalTest, PredatorHuntsTheNearestQualifyingPreyAndKillsIt) {
     AnimalController* hunter = makeHunter(2);
-    makeAnimal("7_2_1", Vec3(12, 0, 0));    // its own species
-    makeAnimal("9_1_1", Vec3(0, 0, 12));    // another predator
-    makeAnimal("4_2_1", Vec3(190, 0, 0));   // too far
+    makeAnimal("7_2_1", Vec3(12, 0, 0));   // its own species
+    makeAnimal("9_1_1", Vec3(0, 0, 12));   // another predator
+    makeAnimal("4_2_1", Vec3(190, 0, 0));  // too far
     AnimalController* prey = makeAnimal("3_2_1", Vec3(-25, 0, 0));
     const engine::Ref<AnimalController> body(prey);
     startPlay();
@@ -231,11 +236,8 @@ struct KillCase {
 
 TEST_F(AnimalTest, KillReportsByModelAndPart) {
     const KillCase cases[] = {
-        {"3_2_1", "body", 3, 0, 0},
-        {"3_2_1", "Head", 3, 1, 1},
-        {"5_2_1", "body", 10, 0, 0},
-        {"5_2_1", "Head", 10, 0, 1},
-        {"8_1_4", "Head", -1, 0, 1},
+        {"3_2_1", "body", 3, 0, 0},  {"3_2_1", "Head", 3, 1, 1},  {"5_2_1", "body", 10, 0, 0},
+        {"5_2_1", "Head", 10, 0, 1}, {"8_1_4", "Head", -1, 0, 1},
     };
     for (const KillCase& c : cases) {
         log->clear();
@@ -249,10 +251,12 @@ TEST_F(AnimalTest, KillReportsByModelAndPart) {
         EXPECT_TRUE(a->isDead()) << c.id;
         a->ApplyDamage(60, c.part);  // a body takes no more hits
         for (int type : {3, 10, 11}) {
-            EXPECT_EQ(reports(type), type == c.type ? 1 : 0) << c.id << " " << c.part << " type " << type;
+            EXPECT_EQ(reports(type), type == c.type ? 1 : 0)
+                << c.id << " " << c.part << " type " << type;
         }
         EXPECT_EQ(stage->totalHeadShots, c.headShots) << c.id << " " << c.part;
-        EXPECT_EQ(recorder->count(recorder->achievements, 9), c.achievement9) << c.id << " " << c.part;
+        EXPECT_EQ(recorder->count(recorder->achievements, 9), c.achievement9)
+            << c.id << " " << c.part;
         EXPECT_FALSE(a->gameObject()->getComponent<engine::BoxCollider>()->enabled());
         EXPECT_EQ(a->gameObject()->tag(), "Untagged");
         engine::destroyImmediate(a->gameObject());
@@ -365,7 +369,8 @@ TEST_F(RoamingTest, HitWhileAHurtSoundPlaysLosesHitpointsSilently) {
     auto* go = GameObject::create("Creeper");
     auto* source = go->addComponent<engine::AudioSource>();
     auto* enemy = go->addComponent<creeper>();
-    enemy->hurtSounds = {engine::AudioClip::create("hurtA", 1), engine::AudioClip::create("hurtB", 1)};
+    enemy->hurtSounds = {engine::AudioClip::create("hurtA", 1),
+                         engine::AudioClip::create("hurtB", 1)};
     frame();
     enemy->Damage(10);
     EXPECT_TRUE(source->isPlaying());

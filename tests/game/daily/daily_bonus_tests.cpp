@@ -46,7 +46,8 @@ protected:
         for (int d = 1; d <= 7; ++d) {
             DailyBonusRewardItem item;
             item.id = d;
-            item.reward = d == 3 ? std::vector<int>{0, 5, 0, 1} : std::vector<int>{d * 100, 0, 0, 0};
+            item.reward =
+                d == 3 ? std::vector<int>{0, 5, 0, 1} : std::vector<int>{d * 100, 0, 0, 0};
             m->rewardItemsList.push_back(item);
         }
         go->setActive(true);
@@ -91,11 +92,10 @@ TEST_F(DailyBonusTest, DueOnlyAfterOneWholeDaySinceTheLastCollection) {
         double hoursAgo;
         bool claimed, ready;
     } cases[] = {
-        {23, false, false},   // collected 10:00, run 09:00 next day
-        {48, false, true},    // two days later at 10:00
-        {24, false, true},
-        {-6, false, false},   // the clock was moved back
-        {48, true, false},    // that day was already collected
+        {23, false, false},                      // collected 10:00, run 09:00 next day
+        {48, false, true},                       // two days later at 10:00
+        {24, false, true},  {-6, false, false},  // the clock was moved back
+        {48, true, false},                       // that day was already collected
     };
     for (auto c : cases) {
         fresh();

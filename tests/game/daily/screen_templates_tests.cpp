@@ -1,12 +1,12 @@
 #include "DailyTestKit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDriver.h"
 #include "game/services/DailyBonusUIController.h"
 #include "game/services/DailyLoginManager.h"
 #include "game/services/DailyLoginUIController.h"
 #include "game/services/DailyTaskManager.h"
 #include "game/services/DailyTaskUIController.h"
 #include "game/services/TaskPanelUI.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiDriver.h"
 
 namespace dailytest {
 namespace {
@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(ScreenTemplatesTest, EveryScreenBuildsCleanly) {
-    for (const char* path : {"Menu/DailyBonusCalendar", "Menu/DailySpinScreen", "Menu/DailyTasksScreen",
-                             "Menu/DailyTaskRow", "Menu/AchievementRow"}) {
+    for (const char* path : {"Menu/DailyBonusCalendar", "Menu/DailySpinScreen",
+                             "Menu/DailyTasksScreen", "Menu/DailyTaskRow", "Menu/AchievementRow"}) {
         log.clear();
         GameObject* go = spawn(path);
         ASSERT_TRUE(go);

@@ -36,18 +36,19 @@ TEST(ProbabilityTest, DrawWalksDownTheSlots) {
         int index;
     } cases[] = {
         {{0.5f, 0.3f, 0.2f}, 0.6f, 1},  // 0.6 - 0.5 = 0.1 <= 0.3
-        {{0.5f, 0.3f, 0.2f}, 0.0f, 0},
-        {{0.5f, 0.3f, 0.2f}, 1.0f, 2},
+        {{0.5f, 0.3f, 0.2f}, 0.0f, 0}, {{0.5f, 0.3f, 0.2f}, 1.0f, 2},
         {{0.5f, 0.3f, 0.1f}, 1.0f, 2},  // scaled to the 0.9: never past the last slot
         {{0.5f, 0.3f, 0.1f}, 0.5f, 0},  // 0.45
     };
-    for (auto& c : cases) EXPECT_EQ(ProbabilityController::GetRandom(c.p, c.draw), c.index) << c.draw;
+    for (auto& c : cases)
+        EXPECT_EQ(ProbabilityController::GetRandom(c.p, c.draw), c.index) << c.draw;
 }
 
 TEST(ProbabilityTest, TablesPastOneHundredPercentAreRefusedButExactlyHundredSpins) {
     EXPECT_THROW(ProbabilityController::GetRandom({0.6f, 0.5f}, 0.5f), std::runtime_error);
-    for (auto table : {slots({15, 15, 15, 15, 10, 10, 10, 10}), slots({20, 20, 20, 10, 10, 10, 5, 5}),
-                       slots({25, 25, 10, 10, 10, 10, 5, 5})}) {
+    for (auto table :
+         {slots({15, 15, 15, 15, 10, 10, 10, 10}), slots({20, 20, 20, 10, 10, 10, 5, 5}),
+          slots({25, 25, 10, 10, 10, 10, 5, 5})}) {
         EXPECT_NO_THROW(ProbabilityController::ChoiceRandom(table));
     }
 }
@@ -220,23 +221,25 @@ TEST_F(SpinTest, FreeSpinDayState) {
         bool available;
         int dayAfter;
     } cases[] = {
-        {2, true, 5, false, 2},    // claimed, less than a day: nothing
-        {2, true, 30, false, 3},   // claimed, a day on: next day, still nothing this run
-        {2, false, 1, false, 2},   // started again right after a claim: not yet
-        {2, false, 25, true, 2},   // a whole day after the claim
-        {1, false, 1, true, 1},    // the first day does not wait
+        {2, true, 5, false, 2},   // claimed, less than a day: nothing
+        {2, true, 30, false, 3},  // claimed, a day on: next day, still nothing this run
+        {2, false, 1, false, 2},  // started again right after a claim: not yet
+        {2, false, 25, true, 2},  // a whole day after the claim
+        {1, false, 1, true, 1},   // the first day does not wait
     };
     for (auto& c : cases) {
         fresh();
         Prefs::setInt("DailyLoginStarted", 1);
         Prefs::setInt("DailyLoginDay", c.day);
         if (c.claimed) Prefs::setInt("DailyLoginDay" + std::to_string(c.day) + "isClaimed", 1);
-        Prefs::setString("DailyLoginTime",
-                         StoredTime::encode(DailyClock::now() - std::int64_t(c.hoursSinceTime * 3600) *
-                                                                    StoredTime::TicksPerSecond));
+        Prefs::setString(
+            "DailyLoginTime",
+            StoredTime::encode(DailyClock::now() -
+                               std::int64_t(c.hoursSinceTime * 3600) * StoredTime::TicksPerSecond));
         auto* m = manager();
         EXPECT_EQ(m->isSpinAvailable, c.available) << c.day << " " << c.hoursSinceTime;
-        EXPECT_EQ(Prefs::getInt("DailyLoginDay", 0), c.dayAfter) << c.day << " " << c.hoursSinceTime;
+        EXPECT_EQ(Prefs::getInt("DailyLoginDay", 0), c.dayAfter)
+            << c.day << " " << c.hoursSinceTime;
     }
 }
 

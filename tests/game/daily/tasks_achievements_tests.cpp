@@ -121,8 +121,10 @@ TEST_F(TasksTest, DayMovesOnOnlyWhenAllClaimedAndADayHasPassed) {
     for (auto& c : cases) {
         fresh();
         auto* m = manager();
-        if (c.allClaimed) claimAll(m->getCurrentDayModel());
-        else m->getCurrentDayModel()->dailyTaskModelsList[0].markComplete();
+        if (c.allClaimed)
+            claimAll(m->getCurrentDayModel());
+        else
+            m->getCurrentDayModel()->dailyTaskModelsList[0].markComplete();
         log.clear();
         later(c.hours);
         EXPECT_EQ(m->checkForDay(), c.day == 2) << c.hours;

@@ -13,9 +13,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "tests/support/EngineTestSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
+#include "tests/support/EngineTestSupport.h"
 
 namespace datatest {
 

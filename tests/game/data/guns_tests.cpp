@@ -126,8 +126,8 @@ TEST_F(GunsTest, DerivedValuesAreWhole16BitNumbersHalvesToEven) {
                    Case{GunModel::ClipSize, 32767, 32767}}) {
         gun.upgradeItems[size_t(c.item)].values = {c.value};
         gun.updateAllValues();
-        const float got[] = {float(gun.clipSize), gun.damage, gun.reloadTime,
-                             gun.zoomValue, gun.fireRate, float(gun.totalBullets)};
+        const float got[] = {float(gun.clipSize), gun.damage,   gun.reloadTime,
+                             gun.zoomValue,       gun.fireRate, float(gun.totalBullets)};
         EXPECT_FLOAT_EQ(got[c.item], c.expected) << kItemNames[c.item] << " " << c.value;
     }
     EXPECT_EQ(log.count("16-bit"), 0);

@@ -141,7 +141,8 @@ TEST(MissionRecords, EmptyArraysAndNullElements) {
     ASSERT_EQ(e.wavesMeta.size(), 2u);
     EXPECT_EQ(e.wavesMeta[1].modelMetaId, "1_1_1");
     EXPECT_EQ(e.initialMeta.size(), 1u);
-    EXPECT_TRUE(log.hasLine("Mission :: Wave :: EnemyModelMeta :: constructor : enemy map is null"));
+    EXPECT_TRUE(
+        log.hasLine("Mission :: Wave :: EnemyModelMeta :: constructor : enemy map is null"));
 }
 
 TEST(MissionRecords, OrganiserThatIsNoObjectIsBuiltFromNothing) {

@@ -8,9 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "tests/support/EngineTestSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/MissionReader.h"
+#include "tests/support/EngineTestSupport.h"
 
 namespace missiontest {
 

@@ -14,8 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "game/data/GameSettings.h"
 #include "game/data/StartUp.h"
 #include "game/data/WebRequest.h"
@@ -139,7 +139,7 @@ TEST_F(UpdaterScreen, NewerVersionReplacesTheInstalledCopy) {
     EXPECT_EQ(s->progress, "1/1 Successfully Updated ... 100%");
     EXPECT_EQ(slurp(dir / "Missions.xml"), updateXml(3, true));
     EXPECT_EQ(engine::Prefs::getInt("Missions_version", 0), 3);
-    EXPECT_EQ(server.hits("/Missions.xml"), 2);  // the check, then the install
+    EXPECT_EQ(server.hits("/Missions.xml"), 2);    // the check, then the install
     ASSERT_EQ(reader()->missionsList.size(), 1u);  // the new copy's missions are the game's
     EXPECT_EQ(reader()->getStageWithMissionandStageId(1, 1)->stageBriefings, "r1");
 }
@@ -385,8 +385,8 @@ TEST_F(UpdaterScreen, UnusableLimitSettingsFallBackToTheDefaults) {
         engine::Prefs::openInMemory();
         fs::remove_all(dir);
         fs::create_directories(dir);
-        spit(assets / "settings.json", std::string(R"({"dataUpdate": {"allowPlainHttp": true, )") +
-                                           row.settings + "}}");
+        spit(assets / "settings.json",
+             std::string(R"({"dataUpdate": {"allowPlainHttp": true, )") + row.settings + "}}");
         engine::Resources::setAssetsRoot(assets);
         GameSettings::reload();
         LogLines log;

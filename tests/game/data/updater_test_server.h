@@ -109,7 +109,8 @@ private:
             int hit = m_hits[path]++;
             if (auto it = m_routes.find(path); it != m_routes.end()) response = it->second;
             if (auto it = m_turns.find(path); it != m_turns.end() && !it->second.empty()) {
-                response = it->second[std::min<std::size_t>(std::size_t(hit), it->second.size() - 1)];
+                response =
+                    it->second[std::min<std::size_t>(std::size_t(hit), it->second.size() - 1)];
             }
         }
         std::size_t length = response.declaredLength.value_or(response.body.size());

@@ -61,43 +61,76 @@ TEST_P(BalanceTable, StoresTheResult) {
     EXPECT_EQ(Prefs::getInt(c.key, -12345), c.expected);
 }
 
-Step cash(int q) { return {"addCash", [q](StoreManager& w) { w.addCash(q); }}; }
-Step payCash(int q) { return {"consumeCash", [q](StoreManager& w) { w.consumeCash(q); }}; }
+Step cash(int q) {
+    return {"addCash", [q](StoreManager& w) { w.addCash(q); }};
+}
+Step payCash(int q) {
+    return {"consumeCash", [q](StoreManager& w) { w.consumeCash(q); }};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Wallet, BalanceTable,
     ::testing::Values(
-        BalanceCase{"EarnTwiceThenSpend", "TotalCash", INT_MIN, {cash(500), cash(500), payCash(800)},
-                    200},
-        BalanceCase{"SpendFromNegativeCountsFromZero", "TotalCoins", -50,
-                    {{"consumeCoins", [](StoreManager& w) { w.consumeCoins(10); }}}, -10},
-        BalanceCase{"CoinsEarned", "TotalCoins", 7,
-                    {{"addCoins", [](StoreManager& w) { w.addCoins(5); }}}, 12},
-        BalanceCase{"SpinNeverBelowZero", "TotalSpins", INT_MIN,
-                    {{"consumeSpin", [](StoreManager& w) { w.consumeSpin(); }}}, 0},
-        BalanceCase{"SpinSpent", "TotalSpins", 3,
+        BalanceCase{
+            "EarnTwiceThenSpend", "TotalCash", INT_MIN, {cash(500), cash(500), payCash(800)}, 200},
+        BalanceCase{"SpendFromNegativeCountsFromZero",
+                    "TotalCoins",
+                    -50,
+                    {{"consumeCoins", [](StoreManager& w) { w.consumeCoins(10); }}},
+                    -10},
+        BalanceCase{"CoinsEarned",
+                    "TotalCoins",
+                    7,
+                    {{"addCoins", [](StoreManager& w) { w.addCoins(5); }}},
+                    12},
+        BalanceCase{"SpinNeverBelowZero",
+                    "TotalSpins",
+                    INT_MIN,
+                    {{"consumeSpin", [](StoreManager& w) { w.consumeSpin(); }}},
+                    0},
+        BalanceCase{"SpinSpent",
+                    "TotalSpins",
+                    3,
                     {{"addSpins", [](StoreManager& w) { w.addSpins(2); }},
                      {"consumeSpin", [](StoreManager& w) { w.consumeSpin(); }}},
                     4},
-        BalanceCase{"GiftGrenadesCountFromOne", "Gernades", INT_MIN,
-                    {{"GiveGernades", [](StoreManager& w) { w.GiveGernades(2); }}}, 3},
-        BalanceCase{"ItemSpentBelowZeroIsNotStopped", "MedicPackCount", 0,
-                    {{"GiveMediPack", [](StoreManager& w) { w.GiveMediPack(-1); }}}, -1},
-        BalanceCase{"MissilesGiven", "MissilesCount", INT_MIN,
-                    {{"GiveMissile", [](StoreManager& w) { w.GiveMissile(3); }}}, 3},
-        BalanceCase{"AirStrikeUsed", "AirStrikeCount", 2,
-                    {{"GiveAirStrike", [](StoreManager& w) { w.GiveAirStrike(-1); }}}, 1},
-        BalanceCase{"XPEarned", "TotalXP", 90,
-                    {{"addXP", [](StoreManager& w) { w.addXP(15); }}}, 105},
+        BalanceCase{"GiftGrenadesCountFromOne",
+                    "Gernades",
+                    INT_MIN,
+                    {{"GiveGernades", [](StoreManager& w) { w.GiveGernades(2); }}},
+                    3},
+        BalanceCase{"ItemSpentBelowZeroIsNotStopped",
+                    "MedicPackCount",
+                    0,
+                    {{"GiveMediPack", [](StoreManager& w) { w.GiveMediPack(-1); }}},
+                    -1},
+        BalanceCase{"MissilesGiven",
+                    "MissilesCount",
+                    INT_MIN,
+                    {{"GiveMissile", [](StoreManager& w) { w.GiveMissile(3); }}},
+                    3},
+        BalanceCase{"AirStrikeUsed",
+                    "AirStrikeCount",
+                    2,
+                    {{"GiveAirStrike", [](StoreManager& w) { w.GiveAirStrike(-1); }}},
+                    1},
+        BalanceCase{
+            "XPEarned", "TotalXP", 90, {{"addXP", [](StoreManager& w) { w.addXP(15); }}}, 105},
         // Sums beyond the int range stop at its ends instead of wrapping.
         BalanceCase{"CashSaturatesHigh", "TotalCash", INT_MAX - 5, {cash(10)}, INT_MAX},
         BalanceCase{"CashAddSaturatesLow", "TotalCash", INT_MIN + 1, {cash(-10)}, INT_MIN},
         BalanceCase{"NegativeSpendSaturatesHigh", "TotalCash", 0, {payCash(INT_MIN)}, INT_MAX},
         BalanceCase{"NegativeSpendAtTopStays", "TotalCash", INT_MAX, {payCash(-1)}, INT_MAX},
-        BalanceCase{"SpinFromLowestStaysZero", "TotalSpins", INT_MIN,
-                    {{"consumeSpin", [](StoreManager& w) { w.consumeSpin(); }}}, 0},
-        BalanceCase{"ItemsSaturate", "Gernades", INT_MAX,
-                    {{"GiveGernades", [](StoreManager& w) { w.GiveGernades(1); }}}, INT_MAX}),
+        BalanceCase{"SpinFromLowestStaysZero",
+                    "TotalSpins",
+                    INT_MIN,
+                    {{"consumeSpin", [](StoreManager& w) { w.consumeSpin(); }}},
+                    0},
+        BalanceCase{"ItemsSaturate",
+                    "Gernades",
+                    INT_MAX,
+                    {{"GiveGernades", [](StoreManager& w) { w.GiveGernades(1); }}},
+                    INT_MAX}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The game's purchase path: the caller compares the balance with the price and refuses, so a

@@ -104,7 +104,8 @@ protected:
         player->transform()->setPosition(at);
         player->addComponent<engine::BoxCollider>()->setSize({1, 2, 1});
         auto* wc = player->addComponent<WeaponController>();
-        auto* registry = engine::GameObject::create("Controllers")->addComponent<AllGameControllers>();
+        auto* registry =
+            engine::GameObject::create("Controllers")->addComponent<AllGameControllers>();
         registry->allControllers.push_back(engine::Ref<WeaponController>(wc));
         registry->allControllersCameras.push_back(engine::GameObject::create("Rig"));
         return player;
@@ -121,7 +122,8 @@ protected:
             {"name": "IdleAnimId", "type": "int"}],
             "states": [{"name": "Idle", "behaviours": ["RandomStateAnimationBehaviour"]}]})";
         std::string error;
-        auto controller = engine::AnimatorController::fromJson(engine::Json::parse(json), "SoldierTest", &error);
+        auto controller =
+            engine::AnimatorController::fromJson(engine::Json::parse(json), "SoldierTest", &error);
         EXPECT_TRUE(controller) << error;
         auto* animator = go->addComponent<engine::Animator>();
         animator->setController(controller);

@@ -319,7 +319,8 @@ TEST_F(EnemyBaseTest, HeadSelectorShowsOneHeadAndOneBodyAndOneTexture) {
     auto* r1 = engine::GameObject::create("Skin1")->addComponent<engine::MeshRenderer>();
     auto* r2 = engine::GameObject::create("Skin2")->addComponent<engine::MeshRenderer>();
     selector->bodyMats = {r1, r2};
-    selector->bodyTextures = {std::make_shared<engine::Texture2D>(1, 1), std::make_shared<engine::Texture2D>(1, 1)};
+    selector->bodyTextures = {std::make_shared<engine::Texture2D>(1, 1),
+                              std::make_shared<engine::Texture2D>(1, 1)};
     selector->isTextureChange = true;
     go->setActive(true);
     auto shown = [](const std::vector<engine::GameObject*>& list) {

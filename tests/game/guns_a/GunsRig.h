@@ -18,11 +18,15 @@ inline engine::AnimationClipRef clip(const std::string& name, float length) {
 }
 
 inline engine::TemplateRef shellTemplate() {
-    auto data = std::make_shared<const engine::Json>(engine::Json{{"name", "Shell"}, {"tag", "Shell"}});
-    return std::make_shared<const engine::Template>(engine::Template{"Shells/shell", "Shell", data});
+    auto data =
+        std::make_shared<const engine::Json>(engine::Json{{"name", "Shell"}, {"tag", "Shell"}});
+    return std::make_shared<const engine::Template>(
+        engine::Template{"Shells/shell", "Shell", data});
 }
 
-inline int shellCount() { return int(engine::GameObject::findGameObjectsWithTag("Shell").size()); }
+inline int shellCount() {
+    return int(engine::GameObject::findGameObjectsWithTag("Shell").size());
+}
 
 // Puts a new, hidden gun of type G in slot `id` with the rig's common parts; the caller sets
 // the gun's own extras before arming it.

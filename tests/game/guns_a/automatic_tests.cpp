@@ -20,9 +20,14 @@ struct BeltRig {
         gun->reload2Anim = guns::clip("reload2", 0.6f);
         engine::GameObject* go = r.guns[1];
         for (int i = 1; i <= 8; ++i) belt.push_back(guns::part(go, "b" + std::to_string(i)));
-        gun->bullet1 = belt[0]; gun->bullet2 = belt[1]; gun->bullet3 = belt[2];
-        gun->bullet4 = belt[3]; gun->bullet5 = belt[4]; gun->bullet6 = belt[5];
-        gun->bullet7 = belt[6]; gun->bullet8 = belt[7];
+        gun->bullet1 = belt[0];
+        gun->bullet2 = belt[1];
+        gun->bullet3 = belt[2];
+        gun->bullet4 = belt[3];
+        gun->bullet5 = belt[4];
+        gun->bullet6 = belt[5];
+        gun->bullet7 = belt[6];
+        gun->bullet8 = belt[7];
     }
     std::string shown() const {
         std::string s;
@@ -40,10 +45,14 @@ struct BeltRig {
 }  // namespace
 
 TEST(MachineGunBelt, CartridgesFollowTheClipCount) {
-    struct Row { int clip; const char* shown; int next; };
+    struct Row {
+        int clip;
+        const char* shown;
+        int next;
+    };
     // 7 leaves the belt as it was (everything shown from the full belt before it).
     const Row rows[] = {{20, "11111111", 0}, {8, "11111111", 0}, {7, "11111111", 0},
-                        {5, "11111100", 6}, {4, "11111000", 5}, {1, "11000000", 2}};
+                        {5, "11111100", 6},  {4, "11111000", 5}, {1, "11000000", 2}};
     BeltRig b;
     b.r.arm(1, 20, 0);
     for (const Row& row : rows) {
@@ -76,7 +85,10 @@ TEST(MachineGunBelt, AShotHidesTheNextCartridge) {
 }
 
 TEST(MachineGunReload, ShortClipForANearlyEmptyBeltOrASmallReserve) {
-    struct Row { int clip, reserve; const char* clip2; };
+    struct Row {
+        int clip, reserve;
+        const char* clip2;
+    };
     // 10 with 4 in reserve would shrink the clip: the press is refused; an empty belt with a
     // reserve of 4 reloads by itself with the short clip.
     const Row rows[] = {{3, 200, "reload2"}, {10, 200, "reload"}, {10, 4, ""}, {0, 4, "reload2"}};
@@ -88,8 +100,9 @@ TEST(MachineGunReload, ShortClipForANearlyEmptyBeltOrASmallReserve) {
         rig::frames(1);
         rig::release("Reload");
         auto* anim = b.r.guns[1]->getComponent<engine::Animation>();
-        std::string playing = anim->isPlaying("reload2") ? "reload2"
-                              : anim->isPlaying("reload") ? "reload" : "";
+        std::string playing = anim->isPlaying("reload2")  ? "reload2"
+                              : anim->isPlaying("reload") ? "reload"
+                                                          : "";
         EXPECT_EQ(playing, row.clip2) << row.clip << "/" << row.reserve;
     }
 }

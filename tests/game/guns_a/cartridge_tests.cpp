@@ -28,8 +28,12 @@ struct CylinderRig {
         gun->reloadB5Anim = guns::clip("B5", kInsert);
         gun->reloadB6Anim = guns::clip("B6", kInsert);
         for (int i = 1; i <= 6; ++i) chambers.push_back(guns::part(go, "c" + std::to_string(i)));
-        gun->bullet1 = chambers[0]; gun->bullet2 = chambers[1]; gun->bullet3 = chambers[2];
-        gun->bullet4 = chambers[3]; gun->bullet5 = chambers[4]; gun->bullet6 = chambers[5];
+        gun->bullet1 = chambers[0];
+        gun->bullet2 = chambers[1];
+        gun->bullet3 = chambers[2];
+        gun->bullet4 = chambers[3];
+        gun->bullet5 = chambers[4];
+        gun->bullet6 = chambers[5];
         gun->shell = guns::shellTemplate();
         gun->shellPos = guns::part(go, "ShellPos");
         gun->shellejectdelay = 0.05f;
@@ -48,8 +52,7 @@ struct CylinderRig {
 }  // namespace
 
 TEST(RevolverCylinder, ChambersFillInTheirOwnOrder) {
-    const char* rows[] = {"000000", "000010", "000011", "001011",
-                          "001111", "011111", "111111"};
+    const char* rows[] = {"000000", "000010", "000011", "001011", "001111", "011111", "111111"};
     CylinderRig c;
     c.r.arm(1, 6, 0);
     for (int k = 0; k <= 6; ++k) {

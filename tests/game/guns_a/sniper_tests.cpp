@@ -30,9 +30,7 @@ struct BoltRig {
         gun->playercontrol = r.player->getComponent<playercontroller>();
     }
     engine::Animation* anim() const { return r.guns[2]->getComponent<engine::Animation>(); }
-    guns::ClipTrace trace() const {
-        return guns::ClipTrace(anim(), {"fire", "bolt", "reload"});
-    }
+    guns::ClipTrace trace() const { return guns::ClipTrace(anim(), {"fire", "bolt", "reload"}); }
 };
 
 }  // namespace

@@ -31,9 +31,15 @@ constexpr float kHideClip = 0.3f;
 inline void frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::get().frame(kDt);
 }
-inline void seconds(float s) { frames(int(s / kDt + 0.5f)); }
-inline void hold(const char* button) { engine::Input::setButtonDown(button); }
-inline void release(const char* button) { engine::Input::setButtonUp(button); }
+inline void seconds(float s) {
+    frames(int(s / kDt + 0.5f));
+}
+inline void hold(const char* button) {
+    engine::Input::setButtonDown(button);
+}
+inline void release(const char* button) {
+    engine::Input::setButtonUp(button);
+}
 
 // A template whose copies carry `tag`, so the test can count them.
 inline engine::TemplateRef tagged(const std::string& name, const std::string& tag) {

@@ -4,8 +4,8 @@
 #include "game/weapons/RPG.h"
 #include "game/weapons/pulser.h"
 
-using gunsb::Rig;
 using gunsb::kFireClip;
+using gunsb::Rig;
 
 namespace {
 

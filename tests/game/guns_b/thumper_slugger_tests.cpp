@@ -7,8 +7,8 @@
 #include "game/weapons/Thumper.h"
 #include "game/weapons/slugger.h"
 
-using gunsb::Rig;
 using gunsb::kFireClip;
+using gunsb::Rig;
 
 namespace {
 
@@ -122,11 +122,10 @@ TEST_P(ThumperLoads, HalfAClipPerLoadAsFarAsTheReserveGoes) {
     EXPECT_EQ(r.gun->ammo, c.reserveAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ThumperLoads,
-    ::testing::Values(LoadCase{2, 0, 1, 1, 0},    // the second load adds nothing
-                      LoadCase{4, 3, 5, 5, 4},    // one barrel: above capacity
-                      LoadCase{4, 0, 5, 4, 3}));  // both barrels
+INSTANTIATE_TEST_SUITE_P(Cases, ThumperLoads,
+                         ::testing::Values(LoadCase{2, 0, 1, 1, 0},  // the second load adds nothing
+                                           LoadCase{4, 3, 5, 5, 4},  // one barrel: above capacity
+                                           LoadCase{4, 0, 5, 4, 3}));  // both barrels
 
 TEST(ThumperReload, EmptyWithoutReserveClicksButRaisesNoHudAlertAndTakesNoSlider) {
     ThumperRig r;

@@ -46,9 +46,15 @@ public:
 inline void frames(int n, float dt = kDt) {
     for (int i = 0; i < n; ++i) engine::Engine::get().frame(dt);
 }
-inline void seconds(float s, float dt = kDt) { frames(int(s / dt + 0.5f), dt); }
-inline void hold(const char* button) { engine::Input::setButtonDown(button); }
-inline void release(const char* button) { engine::Input::setButtonUp(button); }
+inline void seconds(float s, float dt = kDt) {
+    frames(int(s / dt + 0.5f), dt);
+}
+inline void hold(const char* button) {
+    engine::Input::setButtonDown(button);
+}
+inline void release(const char* button) {
+    engine::Input::setButtonUp(button);
+}
 inline engine::AnimationClipRef clip(const std::string& name, float length,
                                      engine::WrapMode wrap = engine::WrapMode::Once) {
     return engine::AnimationClip::create(name, length, wrap);

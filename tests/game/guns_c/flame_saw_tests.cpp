@@ -85,8 +85,8 @@ TEST(Flamethrower, GrenadeAndMeleeWaitForTheFlameToGoOut) {
         FlameRig r;
         r.show(1);
         bool melee = std::string(button) == "Melee";
-        rig::MessageCounter* c = r.counter(melee ? r.flame->meleeweapon.get()
-                                                 : r.flame->grenadethrower.get());
+        rig::MessageCounter* c =
+            r.counter(melee ? r.flame->meleeweapon.get() : r.flame->grenadethrower.get());
         rig::hold("Fire1");
         rig::frames(2);
         rig::hold(button);

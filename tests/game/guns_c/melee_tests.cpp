@@ -20,7 +20,8 @@ struct MeleeRig : Rig {
 
     MeleeRig() {
         knifeW = weapon<knife>(0);
-        knifeW->fireAnimsA = {rig::clip("stabA1", rig::kSwingClip), rig::clip("stabA2", rig::kSwingClip)};
+        knifeW->fireAnimsA = {rig::clip("stabA1", rig::kSwingClip),
+                              rig::clip("stabA2", rig::kSwingClip)};
         knifeW->fireAnimsB = {rig::clip("stabB", rig::kSwingClip)};
         knifeW->hideA = rig::clip("hideA", rig::kHideClip);
         knifeW->hideB = rig::clip("hideB", rig::kHideClip);

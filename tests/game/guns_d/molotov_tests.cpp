@@ -68,9 +68,9 @@ TEST(Molotov, LightsThrowsAtTwoThirdsAndTakesTheNextBottle) {
     // Times from the throw; lighter to 0.3 T, wick to 1.0 T, release at 0.64 T, the next
     // bottle half-way through its clip, unlocked at its end.
     const Step steps[] = {
-        {0.15f, true, false, true, 1, 2, false},  {0.5f, false, true, true, 1, 2, false},
-        {0.8f, false, true, false, 0, 2, false},  {1.15f, false, false, true, 0, 2, true},
-        {1.45f, false, false, true, 1, 1, true},  {1.75f, false, false, true, 1, 1, false},
+        {0.15f, true, false, true, 1, 2, false}, {0.5f, false, true, true, 1, 2, false},
+        {0.8f, false, true, false, 0, 2, false}, {1.15f, false, false, true, 0, 2, true},
+        {1.45f, false, false, true, 1, 1, true}, {1.75f, false, false, true, 1, 1, false},
     };
     float now = 0;
     for (const Step& s : steps) {

@@ -18,7 +18,9 @@ class DamageProbe : public engine::Behaviour {
 public:
     float total = 0;
     int calls = 0;
-    static void bind(engine::ClassInfo<DamageProbe>& c) { c.method("Damage", &DamageProbe::Damage); }
+    static void bind(engine::ClassInfo<DamageProbe>& c) {
+        c.method("Damage", &DamageProbe::Damage);
+    }
     void Damage(float d) {
         total += d;
         ++calls;
@@ -118,8 +120,8 @@ TEST(DamageZone, ASparingZoneLeavesThePlayersControllersAlone) {
     struct Case {
         const char* what;
         bool spares;
-        bool tagged;      // the struck object's root is tagged "Player"
-        bool hitBox;      // the collider hangs under that root rather than on it
+        bool tagged;  // the struck object's root is tagged "Player"
+        bool hitBox;  // the collider hangs under that root rather than on it
         bool hurt;
     };
     const Case cases[] = {

@@ -36,12 +36,12 @@
 #include "game/frontend/StoreUIController.h"
 #include "game/hud/HudPlayerRegistry.h"
 #include "game/hud/HudTypes.h"
+#include "game/hud/ScreenAds.h"
 #include "game/player/PlayerBloodEffect.h"
 #include "game/player/PlayerDamageEffect.h"
-#include "game/weapons/AutoFireUIHandler.h"
-#include "game/hud/ScreenAds.h"
 #include "game/stage/StagePlayerRegistry.h"
 #include "game/stage/StageTypes.h"
+#include "game/weapons/AutoFireUIHandler.h"
 
 namespace hudtest {
 

@@ -7,10 +7,10 @@
 #include "HudTestKit.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/checks/StageContentValidator.h"
 #include "game/data/SingleLocationTask.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/KillTally.h"
-#include "game/checks/StageContentValidator.h"
 
 using namespace hudtest;
 using engine::Time;

@@ -7,11 +7,11 @@
 #include "HudTestKit.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/checks/StageContentValidator.h"
 #include "game/frontend/StoreUIController.h"
 #include "game/hud/UIController.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/LoadingGamePlay.h"
-#include "game/checks/StageContentValidator.h"
 
 using namespace hudtest;
 using engine::Time;

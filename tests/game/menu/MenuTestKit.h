@@ -94,7 +94,7 @@ protected:
         registerStageSceneTypes();
         registerHudTypes();
         registerFrontendTypes();  // the menu and its extras (slides, console, widgets)
-        registerServiceTypes();  // the menu scene carries the dialogs, daily screens and managers
+        registerServiceTypes();   // the menu scene carries the dialogs, daily screens and managers
         engine::registerClass<FakeAds>();
         engine::Random::seed(7);
         useStubGameplay();

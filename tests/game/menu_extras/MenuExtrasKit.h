@@ -63,8 +63,8 @@ protected:
         t->data = std::make_shared<const engine::Json>(engine::Json{
             {"name", "Item"},
             {"components",
-             engine::Json::array({{{"type", "RectTransform"},
-                                   {"fields", {{"sizeDelta", {size.x, size.y}}}}}})}});
+             engine::Json::array(
+                 {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {size.x, size.y}}}}}})}});
         return t;
     }
 };

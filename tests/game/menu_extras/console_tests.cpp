@@ -18,8 +18,12 @@ TEST(MenuExtrasFps, ThresholdsAndNotANumber) {
         float fps;
         const char* colour;
     };
-    const Case cases[] = {{0.f, "red"},       {29.9f, "red"},     {30.f, "yellow"},
-                          {59.9f, "yellow"},  {60.f, "lime"},     {144.f, "lime"},
+    const Case cases[] = {{0.f, "red"},
+                          {29.9f, "red"},
+                          {30.f, "yellow"},
+                          {59.9f, "yellow"},
+                          {60.f, "lime"},
+                          {144.f, "lime"},
                           {std::numeric_limits<float>::quiet_NaN(), "wight"}};
     for (const Case& c : cases) {
         FPS_Calculator calc;
@@ -156,7 +160,8 @@ TEST_F(MenuExtrasConsole, OnlyLinesInTheViewAreMadeAndScrollingMovesThem) {
     c->showUI_Console = true;
     frames(1);
     c->messages.clear();
-    for (int i = 0; i < 100; ++i) c->HandleLog("line " + std::to_string(i), "", engine::LogType::Log);
+    for (int i = 0; i < 100; ++i)
+        c->HandleLog("line " + std::to_string(i), "", engine::LogType::Log);
     frames(1);
     // A 530-unit view holds 44 whole lines of 12.
     auto rows = c->shownRows();
@@ -181,7 +186,8 @@ TEST_F(MenuExtrasConsole, OnlyLinesInTheViewAreMadeAndScrollingMovesThem) {
 TEST_F(MenuExtrasConsole, DraggingTheListScrollsIt) {
     Console* c = console();
     c->showUI_Console = true;
-    for (int i = 0; i < 200; ++i) c->HandleLog("line " + std::to_string(i), "", engine::LogType::Log);
+    for (int i = 0; i < 200; ++i)
+        c->HandleLog("line " + std::to_string(i), "", engine::LogType::Log);
     frames(2);
     engine::UiDriver::dragAt({640, 500}, {640, 600}, 5);
     engine::UiDriver::runUntilIdle(kFrame);

@@ -13,8 +13,8 @@ namespace {
 class MenuExtrasSlide : public ExtrasTest {
 protected:
     // A button at `home` that slides in from `from` every time it is shown.
-    Kpw_ButtonSlideAnimation* button(SlideFrom from, bool whenEnabled = true, const char* name = "Button",
-                                     engine::Vec2 home = {40, -200}) {
+    Kpw_ButtonSlideAnimation* button(SlideFrom from, bool whenEnabled = true,
+                                     const char* name = "Button", engine::Vec2 home = {40, -200}) {
         if (!canvas_) canvas_ = canvas();
         engine::GameObject* go = uiChild(canvas_, name);
         go->setActive(false);

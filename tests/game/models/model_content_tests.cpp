@@ -7,8 +7,8 @@
 
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 const fs::path kAssets = GAME_ASSETS_DIR;
-const std::set<std::string> kBuiltInMeshes = {"Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"};
+const std::set<std::string> kBuiltInMeshes = {"Cube",     "Sphere", "Capsule",
+                                              "Cylinder", "Plane",  "Quad"};
 
 Json read(const fs::path& p) {
     std::ifstream in(p);
@@ -109,7 +110,8 @@ struct Checker {
         const std::string where = parent + "/" + o.value("name", "?");
         if (o.contains("template") && o["template"].is_string() &&
             !resourceExists(o["template"].get<std::string>())) {
-            problems.push_back(where + ": places missing template " + o["template"].get<std::string>());
+            problems.push_back(where + ": places missing template " +
+                               o["template"].get<std::string>());
         }
         for (const Json& comp : o.value("components", Json::array())) {
             const std::string type = comp.value("type", "");
@@ -206,7 +208,8 @@ TEST(ModelContent, EnvironmentsWearTheirSurfacesAndSkies) {
                 if (f.value("mesh", "Cube") != "Cube" || name == "Ground") continue;
                 if (tag == "concrete" || tag == "metal" || tag == "wood") {
                     ++tagged;
-                    textured += tex == "Textures/" + std::string(1, char(std::toupper(tag[0]))) + tag.substr(1) ||
+                    textured += tex == "Textures/" + std::string(1, char(std::toupper(tag[0]))) +
+                                           tag.substr(1) ||
                                 tex == "Textures/Crate";
                 }
             }

@@ -55,11 +55,19 @@ protected:
     }
 };
 
-const std::vector<std::string> kJoints = {
-    "Model",           "Model/Hips",     "Model/Hips/Torso",           "Model/Hips/Torso/ArmL",
-    "Model/Hips/Torso/ArmL/ForeL",       "Model/Hips/Torso/ArmR",      "Model/Hips/Torso/ArmR/ForeR",
-    "Model/Hips/LegL", "Model/Hips/LegL/ShinL", "Model/Hips/LegR", "Model/Hips/LegR/ShinR",
-    "Head",            "Rifle"};
+const std::vector<std::string> kJoints = {"Model",
+                                          "Model/Hips",
+                                          "Model/Hips/Torso",
+                                          "Model/Hips/Torso/ArmL",
+                                          "Model/Hips/Torso/ArmL/ForeL",
+                                          "Model/Hips/Torso/ArmR",
+                                          "Model/Hips/Torso/ArmR/ForeR",
+                                          "Model/Hips/LegL",
+                                          "Model/Hips/LegL/ShinL",
+                                          "Model/Hips/LegR",
+                                          "Model/Hips/LegR/ShinR",
+                                          "Head",
+                                          "Rifle"};
 
 struct Pose {
     std::map<std::string, engine::Quat> turn;
@@ -99,16 +107,18 @@ struct StateCase {
     float seconds;
 };
 const std::vector<StateCase> kStates = {
-    {"Idle", "", false, 0.5f},         {"Walk", "Walk", true, 0.25f},
-    {"Run", "canRun", true, 0.15f},    {"Hide", "canHide", true, 0.4f},
-    {"Fire", "Fire", false, 0.1f},     {"Hit", "Hit", false, 0.15f},
-    {"Reload", "Reload", false, 0.5f}, {"Roll", "forwardRole", false, 0.2f},
+    {"Idle", "", false, 0.5f},          {"Walk", "Walk", true, 0.25f},
+    {"Run", "canRun", true, 0.15f},     {"Hide", "canHide", true, 0.4f},
+    {"Fire", "Fire", false, 0.1f},      {"Hit", "Hit", false, 0.15f},
+    {"Reload", "Reload", false, 0.5f},  {"Roll", "forwardRole", false, 0.2f},
     {"Attack", "AttackP", false, 0.2f}, {"Dead", "Die2", false, 1.5f}};
 
 void drive(engine::Animator* animator, const StateCase& c) {
     if (!*c.parameter) return;
-    if (c.held) animator->setBool(c.parameter, true);
-    else animator->setTrigger(c.parameter);
+    if (c.held)
+        animator->setBool(c.parameter, true);
+    else
+        animator->setTrigger(c.parameter);
 }
 
 TEST_F(ModelRig, EverySoldierStateHoldsItsOwnPose) {
@@ -233,9 +243,9 @@ TEST_F(ModelRig, ImpactsFlyOffTheSurfaceAndSolidOnesLeaveAMark) {
         bool mark;
     };
     const engine::Vec3 normal = glm::normalize(engine::Vec3(1, 0.3f, -0.2f));
-    for (const Case& c : {Case{"Normal", true}, Case{"Concrete", true}, Case{"Wood", true},
-                          Case{"Metal", true}, Case{"Glass", true}, Case{"Water", false},
-                          Case{"Blood", false}}) {
+    for (const Case& c :
+         {Case{"Normal", true}, Case{"Concrete", true}, Case{"Wood", true}, Case{"Metal", true},
+          Case{"Glass", true}, Case{"Water", false}, Case{"Blood", false}}) {
         auto t = engine::Resources::loadTemplate(std::string("Weapons/Impacts/") + c.kind);
         ASSERT_TRUE(t) << c.kind;
         engine::GameObject* hit = engine::instantiate(
@@ -254,17 +264,19 @@ TEST_F(ModelRig, ImpactsFlyOffTheSurfaceAndSolidOnesLeaveAMark) {
 // The explosion flashes, burns, smokes and throws debris; the rounds leave tracers and the
 // rocket its exhaust.
 TEST_F(ModelRig, ExplosionsRoundsAndRocketsShowWhatTheyAre) {
-    engine::GameObject* blast = engine::instantiate(engine::Resources::loadTemplate("Weapons/Explosion"));
+    engine::GameObject* blast =
+        engine::instantiate(engine::Resources::loadTemplate("Weapons/Explosion"));
     ASSERT_NE(blast, nullptr);
     for (const char* part : {"Flash", "Fire", "Smoke", "Debris"}) {
         EXPECT_NE(blast->transform()->find(part), nullptr) << part;
     }
     advance(0.3f);
     int live = 0;
-    for (auto* p : blast->getComponentsInChildren<engine::ParticleSystem>()) live += p->particleCount();
+    for (auto* p : blast->getComponentsInChildren<engine::ParticleSystem>())
+        live += p->particleCount();
     EXPECT_GT(live, 60);
-    for (const char* round : {"Pools/Enemy_bullet_Pool", "Pools/PlayerBullet_Pool", "Pools/PlayerRocket_Pool",
-                              "Weapons/Rocket"}) {
+    for (const char* round : {"Pools/Enemy_bullet_Pool", "Pools/PlayerBullet_Pool",
+                              "Pools/PlayerRocket_Pool", "Weapons/Rocket"}) {
         engine::GameObject* r = engine::instantiate(engine::Resources::loadTemplate(round));
         ASSERT_NE(r, nullptr) << round;
         EXPECT_NE(r->getComponent<engine::TrailRenderer>(), nullptr) << round;

@@ -112,7 +112,9 @@ std::vector<Use> namedPictures() {
     return uses;
 }
 
-fs::path pictureFile(const std::string& name) { return kAssets / "resources" / (name + ".png"); }
+fs::path pictureFile(const std::string& name) {
+    return kAssets / "resources" / (name + ".png");
+}
 
 TEST(PictureContent, EveryNamedPictureHasAnImage) {
     std::vector<Use> uses = namedPictures();
@@ -129,14 +131,16 @@ TEST(PictureContent, ThePicturesTheMenuAndHudMustShowAreNamed) {
     std::set<std::string> named;
     for (const Use& u : namedPictures()) named.insert(u.name);
     std::vector<std::string> must = {
-        "ui/stageLocked", "ui/stageCleared", "ui/stageSelected", "ui/starEmpty", "ui/starFull",
-        "ui/lock", "ui/toggleOn", "ui/toggleOff", "Spin/Wheel", "Spin/Pointer", "ui/crosshair",
-        "ui/enemyBadge", "ui/timer", "ui/iconAirStrike", "ui/iconMediPack", "ui/iconMissile",
-        "ui/iconGrenade", "ui/iconArmour", "ui/panel", "ui/dialog", "ui/menuBackdrop",
-        "Rewards/Cash", "Rewards/Gold", "Rewards/XP", "Rewards/MediPack", "Rewards/Spin",
-        "ui/medi0", "ui/medi1", "ui/medi2", "ui/armour0", "ui/armour1",
-        "ui/armour2", "ui/missilePack0", "ui/missilePack1", "ui/missilePack2",
-        "ui/airStrikePack0", "ui/airStrikePack1", "ui/airStrikePack2"};
+        "ui/stageLocked",    "ui/stageCleared",  "ui/stageSelected", "ui/starEmpty",
+        "ui/starFull",       "ui/lock",          "ui/toggleOn",      "ui/toggleOff",
+        "Spin/Wheel",        "Spin/Pointer",     "ui/crosshair",     "ui/enemyBadge",
+        "ui/timer",          "ui/iconAirStrike", "ui/iconMediPack",  "ui/iconMissile",
+        "ui/iconGrenade",    "ui/iconArmour",    "ui/panel",         "ui/dialog",
+        "ui/menuBackdrop",   "Rewards/Cash",     "Rewards/Gold",     "Rewards/XP",
+        "Rewards/MediPack",  "Rewards/Spin",     "ui/medi0",         "ui/medi1",
+        "ui/medi2",          "ui/armour0",       "ui/armour1",       "ui/armour2",
+        "ui/missilePack0",   "ui/missilePack1",  "ui/missilePack2",  "ui/airStrikePack0",
+        "ui/airStrikePack1", "ui/airStrikePack2"};
     for (int gun = 0; gun < 22; ++gun) must.push_back("guns/" + std::to_string(gun));
     for (const std::string& n : must) EXPECT_TRUE(named.count(n)) << n << " is shown nowhere";
 }

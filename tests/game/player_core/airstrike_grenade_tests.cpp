@@ -106,7 +106,8 @@ TEST_F(GrenadeTest, ThrownFromTheOriginAlongTheBody) {
 
     GameObject* grenade = GameObject::find("Gernade(Clone)");
     ASSERT_NE(grenade, nullptr);
-    EXPECT_NEAR(glm::distance(grenade->transform()->position(), hand->transform()->position()), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(grenade->transform()->position(), hand->transform()->position()), 0,
+                1e-4);
     EXPECT_NEAR(glm::dot(grenade->transform()->forward(), body->transform()->forward()), 1, 1e-4);
     auto* capsule = grenade->getComponent<engine::CapsuleCollider>();
     EXPECT_TRUE(engine::Physics::getIgnoreCollision(bodyCapsule, capsule));

@@ -43,10 +43,8 @@ TEST_F(HealthTest, TankHitsGrazeTheSoldierOnly) {
         float handed;
     };
     const Case cases[] = {
-        {PlayerType::character, 20, true, 3},
-        {PlayerType::tank, 20, true, 20},
-        {PlayerType::character, 20, false, 20},
-        {PlayerType::tank, 20, false, 20},
+        {PlayerType::character, 20, true, 3},   {PlayerType::tank, 20, true, 20},
+        {PlayerType::character, 20, false, 20}, {PlayerType::tank, 20, false, 20},
         {PlayerType(7), 20, true, 0},
     };
     for (const Case& c : cases) {
@@ -154,10 +152,12 @@ TEST_F(EffectsTest, ShakesAddUpAndEndAtRest) {
     EXPECT_FLOAT_EQ(shake->startAmount, 2);
     EXPECT_FLOAT_EQ(shake->startDuration, 1);
     frames(2);
-    EXPECT_GT(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0.f);
+    EXPECT_GT(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)),
+              0.f);
     runFor(10);
     EXPECT_FALSE(shake->isRunning);
-    EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0, 1e-3);
+    EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0,
+                1e-3);
 }
 
 TEST_F(EffectsTest, TinyShakeEndsAtOnceAndLeavesTheRigsPose) {
@@ -202,7 +202,8 @@ TEST_F(EffectsTest, AShakeAddsToALookThatTurnsTheRigEveryFrame) {
         float widest = 0;
         for (int i = 0; i < 120; ++i) {
             frames(1);
-            widest = std::max(widest, engine::math::angle(rig->transform()->localRotation(), aimed));
+            widest =
+                std::max(widest, engine::math::angle(rig->transform()->localRotation(), aimed));
         }
         EXPECT_LT(widest, 2.f) << "the shake took the view away from the look";
         EXPECT_GT(widest, 0.f) << "no shake was seen";
@@ -220,12 +221,14 @@ TEST_F(EffectsTest, RigHiddenMidShakeShakesAgainWhenShown) {
     frames(3);
     rig->setActive(false);  // a controller switch
     EXPECT_FALSE(shake->isRunning);
-    EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0, 1e-3);
+    EXPECT_NEAR(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0,
+                1e-3);
     rig->setActive(true);
     shake->ShakeCamera(1, 0.5f);
     EXPECT_TRUE(shake->isRunning);
     frames(2);
-    EXPECT_GT(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)), 0.f);
+    EXPECT_GT(engine::math::angle(rig->transform()->localRotation(), engine::Quat(1, 0, 0, 0)),
+              0.f);
 }
 
 }  // namespace

@@ -70,12 +70,10 @@ TEST_F(RegistryTest, SwitchingShowsOneControllerAndTheBodyOnlyForZero) {
         bool bodyShown;
     };
     const Case cases[] = {
-        {0, 3, 0, true},   // past the end wraps to 0
-        {1, 7, 0, true},
-        {1, 0, 0, true},
-        {0, 2, 2, false},  // leaving 0 leaves the body as it was
-        {2, 1, 1, false},
-        {1, -1, 0, true},  // a negative id cannot index the lists
+        {0, 3, 0, true},  // past the end wraps to 0
+        {1, 7, 0, true},  {1, 0, 0, true},
+        {0, 2, 2, false},                    // leaving 0 leaves the body as it was
+        {2, 1, 1, false}, {1, -1, 0, true},  // a negative id cannot index the lists
     };
     for (const Case& c : cases) {
         registry->setCurrentControllerId(c.from);
@@ -85,7 +83,8 @@ TEST_F(RegistryTest, SwitchingShowsOneControllerAndTheBodyOnlyForZero) {
         EXPECT_EQ(activeController(), c.expected) << c.from << " -> " << c.id;
         EXPECT_EQ(body->activeSelf(), c.bodyShown) << c.from << " -> " << c.id;
         EXPECT_EQ(registry->getCurrentController(), controllers[size_t(c.expected)]);
-        EXPECT_EQ(registry->currentControllerObject(), controllers[size_t(c.expected)]->gameObject());
+        EXPECT_EQ(registry->currentControllerObject(),
+                  controllers[size_t(c.expected)]->gameObject());
     }
 }
 
@@ -161,7 +160,8 @@ TEST_F(RegistryTest, FreeMissilesPerController) {
     for (const Case& c : cases) {
         for (auto* w : controllers) w->initialMissileCount = 1;
         registry->setInitialMissiles(c.counts);
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(controllers[i]->initialMissileCount, c.expected[i]);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(controllers[i]->initialMissileCount, c.expected[i]);
     }
     registry->setCurrentControllerId(2);
     registry->setInitialMissileCount(4);

@@ -333,8 +333,10 @@ TEST_F(ProjectileTest, AMarkWhoseHolderGoesAwayGoesBackToItsPool) {
         shown->transform()->setParent(holder->transform(), true);
         shown->setActive(true);
         runFor(0.5f);
-        if (c.destroyed) engine::destroy(holder);
-        else holder->setActive(false);
+        if (c.destroyed)
+            engine::destroy(holder);
+        else
+            holder->setActive(false);
         frame();
         ASSERT_TRUE(copy) << "the mark died with what it sat on";
         EXPECT_FALSE(copy->activeSelf());

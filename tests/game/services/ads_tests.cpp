@@ -65,9 +65,10 @@ TEST_F(AdsTest, PlacementTable) {
     struct Case {
         const char* name;
         int choice;
-    } cases[] = {{"Restart", 1}, {"Pause", 1}, {"Home", 1}, {"LevelClear", 1}, {"Next", 0},
+    } cases[] = {{"Restart", 1}, {"Pause", 1},  {"Home", 1},      {"LevelClear", 1}, {"Next", 0},
                  {"Replay", 0},  {"Store", -1}, {"Anything", -1}, {"", -1}};
-    for (const auto& c : cases) EXPECT_EQ(VxAdsManager::placementChoice(c.name), c.choice) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(VxAdsManager::placementChoice(c.name), c.choice) << c.name;
     for (int i = 0; i < 20; ++i) {
         int exit = VxAdsManager::placementChoice("Exit");
         EXPECT_TRUE(exit == 0 || exit == 1);
@@ -166,7 +167,8 @@ TEST_F(AdsTest, HandlerUsesTestIdsAndShowsTheBannerOnlyOnceRequested) {
     ads = go->addComponent<VxAdsManager>();
     run(1.1f);
     EXPECT_EQ(handler->admobId, AdMobHandler::kTestAppId);
-    EXPECT_FALSE(AdKits::network(2).bannerVisible()) << "the banner asked for at 1 s is not made yet";
+    EXPECT_FALSE(AdKits::network(2).bannerVisible())
+        << "the banner asked for at 1 s is not made yet";
     run(2.1f);
     EXPECT_EQ(AdKits::network(2).appId(), AdMobHandler::kTestAppId);
     EXPECT_EQ(AdKits::network(2).unit(AdKind::Interstitial), AdMobHandler::kTestInterstitialId);

@@ -44,7 +44,8 @@ protected:
         GameObject* go = engine::instantiate(tpl, canvas->transform());
         go->setActive(true);
         run(0.05f);
-        EXPECT_EQ(log.count(engine::LogType::Warning) + log.count(engine::LogType::Error), 0) << name;
+        EXPECT_EQ(log.count(engine::LogType::Warning) + log.count(engine::LogType::Error), 0)
+            << name;
         return go;
     }
     void click(const std::string& path) {

@@ -44,9 +44,11 @@ protected:
     PromotionalSplashScreenController* holder(int featured, int hot) {
         auto* h = make<PromotionalSplashScreenController>("Holder");
         for (int i = 0; i < featured; ++i)
-            h->featuredGamesList.push_back({"F" + std::to_string(i), "link://f" + std::to_string(i), "icon/f" + std::to_string(i)});
+            h->featuredGamesList.push_back({"F" + std::to_string(i), "link://f" + std::to_string(i),
+                                            "icon/f" + std::to_string(i)});
         for (int i = 0; i < hot; ++i)
-            h->hotGamesList.push_back({"H" + std::to_string(i), "link://h" + std::to_string(i), "icon/h" + std::to_string(i)});
+            h->hotGamesList.push_back({"H" + std::to_string(i), "link://h" + std::to_string(i),
+                                       "icon/h" + std::to_string(i)});
         return h;
     }
 };
@@ -67,7 +69,8 @@ TEST_F(ServicesMiscTest, EveryStartSchedulesTheThreeHourReminderTheFirstAlsoTheR
     EXPECT_EQ(always->title, Constants::GAME_NAME());
     EXPECT_EQ(always->text, "Get ready for exciting surprise");
     EXPECT_EQ(engine::Prefs::getInt("Notification1", 0), 1);
-    EXPECT_EQ(GameController::Instance()->customNotificationManager.get()->gameObject()->name(), "Notifications");
+    EXPECT_EQ(GameController::Instance()->customNotificationManager.get()->gameObject()->name(),
+              "Notifications");
 
     engine::Engine::reset();  // the next run, same preferences
     make<CustomNotificationManager>("Notifications");
@@ -78,7 +81,8 @@ TEST_F(ServicesMiscTest, EveryStartSchedulesTheThreeHourReminderTheFirstAlsoTheR
 
 TEST_F(ServicesMiscTest, DailyNoticesGoThroughTheManagerWithTheirColourAndSound) {
     auto* n = make<CustomNotificationManager>("Notifications");
-    n->setNotificationWithId(Constants::DAILY_BONUS_NOTIFICATION_ID, 86400, "Daily Bonus", "Daily Bonus is Ready", false);
+    n->setNotificationWithId(Constants::DAILY_BONUS_NOTIFICATION_ID, 86400, "Daily Bonus",
+                             "Daily Bonus is Ready", false);
     auto* d = LocalNotifications::find(2);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->delaySeconds, 86400);

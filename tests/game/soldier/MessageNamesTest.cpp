@@ -28,17 +28,17 @@ TEST(SoldierMessageNames, EveryNameOthersSendIsTaken) {
     go->setActive(true);
     const engine::Ref<engine::GameObject> none;
     const std::pair<const char*, engine::Value> messages[] = {
-        {"setPath", none},          {"MovePlayer", none},       {"SetHeliPos", none},
-        {"leftPressed", {}},        {"RightPressed", {}},       {"crouchPressed", {}},
-        {"enableGun", 1},           {"PlayGernadeAnimation", {}}, {"setSettingsSensitivity", {}},
-        {"Damage", 10.f},           {"reachedAtPoint", 3},
+        {"setPath", none},   {"MovePlayer", none},         {"SetHeliPos", none},
+        {"leftPressed", {}}, {"RightPressed", {}},         {"crouchPressed", {}},
+        {"enableGun", 1},    {"PlayGernadeAnimation", {}}, {"setSettingsSensitivity", {}},
+        {"Damage", 10.f},    {"reachedAtPoint", 3},
     };
     for (const auto& [name, arg] : messages) EXPECT_TRUE(go->sendMessage(name, arg)) << name;
-    for (const char* type : {"playercontroller", "playerrotate", "camerarotate", "MouseLooking",
-                             "MouseLookingMachine", "MouseLookingTPS", "AimControllerCanvas",
-                             "PlayerEventListener", "PlayerMovementAnimationController",
-                             "PlayerMovementController", "PlayerAnimationHandler",
-                             "AnimationPrepare", "AnimationEventReceiver", "SetUpRenderers"}) {
+    for (const char* type :
+         {"playercontroller", "playerrotate", "camerarotate", "MouseLooking", "MouseLookingMachine",
+          "MouseLookingTPS", "AimControllerCanvas", "PlayerEventListener",
+          "PlayerMovementAnimationController", "PlayerMovementController", "PlayerAnimationHandler",
+          "AnimationPrepare", "AnimationEventReceiver", "SetUpRenderers"}) {
         EXPECT_NE(engine::ClassRegistry::find(type), nullptr) << type;
     }
 }

@@ -90,13 +90,10 @@ TEST_F(StepperTest, StepsAreSpacedAndStopAtTheEnds) {
         bool right;
         int index;
     } presses[] = {
-        {0.0f, true, 2},   // allowed at once
-        {0.5f, false, 2},  // within 4 s
-        {3.9f, false, 2},
-        {4.2f, true, 2},   // already at the last position
-        {4.4f, false, 1},
-        {8.6f, false, 0},
-        {12.8f, false, 0},  // already at the first
+        {0.0f, true, 2},                                        // allowed at once
+        {0.5f, false, 2},                                       // within 4 s
+        {3.9f, false, 2}, {4.2f, true, 2},                      // already at the last position
+        {4.4f, false, 1}, {8.6f, false, 0}, {12.8f, false, 0},  // already at the first
     };
     const float t0 = engine::Time::time();
     for (const auto& p : presses) {

@@ -18,8 +18,8 @@ TEST(TouchLookClamp, AnglesWrapOnceThenClamp) {
     const struct {
         float angle, min, max, expected;
     } cases[] = {
-        {-400, -90, 90, -40}, {400, -90, 90, 40}, {-800, -90, 90, -90}, {30, -90, 90, 30},
-        {100, -60, 60, 60},   {-360, -360, 360, -360},
+        {-400, -90, 90, -40}, {400, -90, 90, 40}, {-800, -90, 90, -90},
+        {30, -90, 90, 30},    {100, -60, 60, 60}, {-360, -360, 360, -360},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(TouchLook::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
@@ -186,7 +186,8 @@ TEST_F(TouchLookTest, ThirdPersonAppliesItsOwnFactorOnceAndTurnsOnlyWhenOperated
     move(0, 700, 360);
     frames(2);
     EXPECT_NE(tps->rotationX, 0);  // tracked
-    EXPECT_NEAR(engine::math::angle(engine::Quat(1, 0, 0, 0), tps->transform()->localRotation()), 0, 1e-3);
+    EXPECT_NEAR(engine::math::angle(engine::Quat(1, 0, 0, 0), tps->transform()->localRotation()), 0,
+                1e-3);
     end(0, 700, 360);
     frame();
     EXPECT_FALSE(tps->canTouch);

@@ -18,8 +18,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/setup/GameSetup.h"
 #include "game/checks/StageContentValidator.h"
+#include "game/setup/GameSetup.h"
 #include "tests/support/EngineTestSupport.h"
 
 namespace scenetest {

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "tests/support/EngineTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
@@ -23,6 +22,7 @@
 #include "game/stage/GameSceneController.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/StageTypes.h"
+#include "tests/support/EngineTestSupport.h"
 
 namespace stagetest {
 

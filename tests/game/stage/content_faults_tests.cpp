@@ -4,21 +4,23 @@
 #include <functional>
 
 #include "SceneTestSupport.h"
+#include "engine/anim/Animation.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavPath.h"
+#include "game/checks/EnvironmentCheck.h"
+#include "game/checks/GameplayCheck.h"
+#include "game/checks/OrganiserCheck.h"
+#include "game/checks/ReachCheck.h"
+#include "game/checks/WeaponSlotCheck.h"
 #include "game/data/EnemyMeta.h"
 #include "game/data/GameController.h"
 #include "game/data/MissionReader.h"
 #include "game/data/VxGameDataLoaderInspector.h"
-#include "game/checks/EnvironmentCheck.h"
-#include "game/checks/GameplayCheck.h"
+#include "game/enemies/VxFixedGunnerWeaponController.h"
+#include "game/player/playercontroller.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
-#include "game/checks/OrganiserCheck.h"
-#include "game/enemies/VxFixedGunnerWeaponController.h"
-#include "game/checks/ReachCheck.h"
 #include "game/stage/SoundController.h"
-#include "game/checks/WeaponSlotCheck.h"
 #include "game/weapons/bow.h"
 #include "game/weapons/crossbow.h"
 #include "game/weapons/genericShooter.h"
@@ -27,8 +29,6 @@
 #include "game/weapons/slugger.h"
 #include "game/weapons/throwgrenade.h"
 #include "game/weapons/weaponselector.h"
-#include "game/player/playercontroller.h"
-#include "engine/anim/Animation.h"
 
 namespace scenetest {
 namespace {
@@ -49,7 +49,8 @@ protected:
     // The soldier's weapon selector on the loaded gameplay scene.
     static weaponselector* soldiersSelector() {
         engine::GameObject* players = engine::GameObject::find("Players");
-        engine::Transform* body = players ? players->transform()->find("playerController") : nullptr;
+        engine::Transform* body =
+            players ? players->transform()->find("playerController") : nullptr;
         return body ? body->gameObject()->getComponent<weaponselector>() : nullptr;
     }
     // No expected text: the report is clean; otherwise it names the fault.
@@ -150,7 +151,8 @@ TEST_F(ContentFaultTest, EnemiesOutOfReachAndWaysOnThatMissTheNextStartAreNamed)
          "location 1: no way on to the next location"},
         {"emplacement dug in far off",
          [](LevelOrganiser* o) {
-             auto guns = o->gameObject()->getComponentsInChildren<VxFixedGunnerWeaponController>(true);
+             auto guns =
+                 o->gameObject()->getComponentsInChildren<VxFixedGunnerWeaponController>(true);
              ASSERT_FALSE(guns.empty());
              engine::Transform* t = guns[0]->transform();
              t->setPosition(t->position() + engine::Vec3(0, 0, 130));
@@ -243,7 +245,8 @@ TEST_F(ContentFaultTest, StageListAgreesWithTheMissionFile) {
             EXPECT_FLOAT_EQ(o->levelTime, stage->stageTime);
             // The organiser's total also counts the prize animals a hunt asks for.
             int hunted = 0;
-            for (const auto& loc : o->locationWavesMeta.locationsMeta) hunted += loc.animalTaskCount;
+            for (const auto& loc : o->locationWavesMeta.locationsMeta)
+                hunted += loc.animalTaskCount;
             EXPECT_EQ(o->locationWavesMeta.totalLevelEnemies, stage->totalEnemies + hunted);
         }
     }
@@ -311,14 +314,17 @@ namespace {
 TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
     using Spoil = std::function<void(weaponselector&)>;
     auto throwHand = [](weaponselector& s, int gun) {
-        return s.Weapons[size_t(gun)]->getComponentInChildren<throwgrenade>(true)->gameObject()
+        return s.Weapons[size_t(gun)]
+            ->getComponentInChildren<throwgrenade>(true)
+            ->gameObject()
             ->getComponent<engine::Animation>();
     };
     // A round that hurts through `component` with `fields`.
     auto round = [](const char* component, engine::Json fields) {
-        engine::Json json{{"name", "Round"},
-                          {"components", engine::Json::array({engine::Json{
-                                             {"type", component}, {"fields", fields}}})}};
+        engine::Json json{
+            {"name", "Round"},
+            {"components",
+             engine::Json::array({engine::Json{{"type", component}, {"fields", fields}}})}};
         return std::make_shared<const engine::Template>(engine::Template{
             "Weapons/TestRound", "Round", std::make_shared<const engine::Json>(json)});
     };
@@ -337,11 +343,14 @@ TEST_F(ContentFaultTest, WeaponClipsThatCutAThrowOrSlowAGunAreNamed) {
          },
          "slower than 10"},
         {"minigun fire slowed", 4,
-         [](weaponselector& s) { s.Weapons[4]->getComponent<genericShooter>()->fireAnimSpeed = 0.5f; },
+         [](weaponselector& s) {
+             s.Weapons[4]->getComponent<genericShooter>()->fireAnimSpeed = 0.5f;
+         },
          "slower than 15"},
         {"pump clip too long", 2,
          [](weaponselector& s) {
-             s.Weapons[2]->getComponent<shotgun>()->pumpAnim = engine::AnimationClip::create("pump", 1);
+             s.Weapons[2]->getComponent<shotgun>()->pumpAnim =
+                 engine::AnimationClip::create("pump", 1);
          },
          "slower than 1.2"},
         {"hand's throw clip shorter than the release", 0,
@@ -414,9 +423,12 @@ TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
     };
     const Case cases[] = {
         {"none", [] {}, ""},
-        {"rifle shot still 8-bit", [&] { gun(1)->fireSound = old; }, "OldShot is 8-bit at 11025 Hz"},
-        {"reload at 11,025 Hz", [&] { gun(0)->reloadSound = low; }, "the reload sound LowShot is 16-bit at 11025"},
-        {"empty click silent", [&] { gun(3)->emptySound = engine::AudioClip::create("click", 0.1f); },
+        {"rifle shot still 8-bit", [&] { gun(1)->fireSound = old; },
+         "OldShot is 8-bit at 11025 Hz"},
+        {"reload at 11,025 Hz", [&] { gun(0)->reloadSound = low; },
+         "the reload sound LowShot is 16-bit at 11025"},
+        {"empty click silent",
+         [&] { gun(3)->emptySound = engine::AudioClip::create("click", 0.1f); },
          "the empty click is missing or has no sound"},
         {"shotgun sounds the rifle's shot", [&] { gun(2)->fireSound = gun(1)->fireSound; },
          "fires the same sound"},
@@ -428,9 +440,7 @@ TEST_F(ContentFaultTest, MostHeardClipsThatAreSilentOldOrSharedAreNamed) {
          "a clip that is missing or has no sound: x"},
         {"blast still 8-bit", [&] { sounds()->blastClip = old; }, "the blast OldShot is 8-bit"},
         {"steps still 8-bit",
-         [&] {
-             soldiersSelector()->getComponent<playercontroller>()->walkloop = old;
-         },
+         [&] { soldiersSelector()->getComponent<playercontroller>()->walkloop = old; },
          "the walking steps OldShot is 8-bit"},
     };
     for (const Case& c : cases) {

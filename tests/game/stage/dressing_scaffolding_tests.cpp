@@ -285,8 +285,10 @@ TEST_F(SwitcherTest, ArrowsWalkThePanelCycle) {
                           {true, "Machine", "Machine"},
                           {false, "Rockets", "Rockets"}};
     for (const Step& s : steps) {
-        if (s.right) sw->rightClick();
-        else sw->leftClick();
+        if (s.right)
+            sw->rightClick();
+        else
+            sw->leftClick();
         EXPECT_EQ(shownPanel(), s.panel);
         EXPECT_EQ(sw->label->text(), s.label);
     }

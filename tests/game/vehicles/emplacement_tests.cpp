@@ -64,7 +64,8 @@ TEST_F(EmplacementTest, FiresOnItsTimersFromThreeSecondsPlusTheDelay) {
     const float t0 = now();
     runWatching(14.0f);
     std::set<int> expected;
-    for (float t : {5.f, 6.5f, 8.f, 9.5f, 11.f, 12.5f, 14.f}) expected.insert(std::lround((t0 + t) * 100));
+    for (float t : {5.f, 6.5f, 8.f, 9.5f, 11.f, 12.5f, 14.f})
+        expected.insert(std::lround((t0 + t) * 100));
     std::set<int> got = shotTimes();
     // Besides the machine-gun beat, only the heavy gun's own beat: at 8 s, then 7 or 8 s on.
     std::set<int> extra;
@@ -75,7 +76,8 @@ TEST_F(EmplacementTest, FiresOnItsTimersFromThreeSecondsPlusTheDelay) {
     EXPECT_TRUE(extra.empty()) << *extra.begin();
     EXPECT_EQ(shotsBetween(1, t0 + 7.99f, t0 + 8.02f) >= 1, true);
     runWatching(3.0f);
-    const int late = shotsBetween(1, t0 + 14.98f, t0 + 15.02f) + shotsBetween(1, t0 + 15.98f, t0 + 16.02f);
+    const int late =
+        shotsBetween(1, t0 + 14.98f, t0 + 15.02f) + shotsBetween(1, t0 + 15.98f, t0 + 16.02f);
     EXPECT_GE(late, 1);
     EXPECT_FLOAT_EQ(lastShotDamage(), gun->damage);
 }
@@ -220,8 +222,12 @@ class AlertListener : public engine::Behaviour {
 public:
     int heard = 0;
     static void bind(engine::ClassInfo<AlertListener>&) {}
-    void onEnable() override { EventManager::bulletFiredAlert.subscribe(this, &AlertListener::onAlert); }
-    void onDisable() override { EventManager::bulletFiredAlert.unsubscribe(this, &AlertListener::onAlert); }
+    void onEnable() override {
+        EventManager::bulletFiredAlert.subscribe(this, &AlertListener::onAlert);
+    }
+    void onDisable() override {
+        EventManager::bulletFiredAlert.unsubscribe(this, &AlertListener::onAlert);
+    }
     void onAlert() { ++heard; }
 };
 
@@ -300,7 +306,8 @@ TEST(EnemiesControllerTest, SwitchesOnItsGroup) {
         int listed;
         int expectedOn;
     };
-    const Case cases[] = {{0, 6, 5}, {1, 6, 2}, {2, 6, 0}, {-1, 6, 0}, {0, 3, 3}, {1, 1, 1}, {0, 0, 0}};
+    const Case cases[] = {{0, 6, 5}, {1, 6, 2}, {2, 6, 0}, {-1, 6, 0},
+                          {0, 3, 3}, {1, 1, 1}, {0, 0, 0}};
     for (const Case& c : cases) {
         engine::Engine::reset();
         auto* go = engine::GameObject::create("Group");

@@ -144,12 +144,12 @@ TEST_F(DestructionVehicleTest, SmokeByHealth) {
         bool centre, sides;
     };
     const Case cases[] = {
-        {Type::tank, {60}, true, false},         // 310 -> 250
-        {Type::tank, {60, 50}, true, true},      // 250 -> 200 adds the sides
-        {Type::tank, {110}, false, true},        // 310 -> 200 in one hit
+        {Type::tank, {60}, true, false},     // 310 -> 250
+        {Type::tank, {60, 50}, true, true},  // 250 -> 200 adds the sides
+        {Type::tank, {110}, false, true},    // 310 -> 200 in one hit
         {Type::heli, {60}, true, false},
-        {Type::tank, {5}, false, false},         // 305
-        {Type::tank, {91}, false, false},        // 219
+        {Type::tank, {5}, false, false},   // 305
+        {Type::tank, {91}, false, false},  // 219
         {Type::humvee, {60, 50, 100}, false, false},
     };
     makeStage();
@@ -217,8 +217,8 @@ TEST_F(DestructionVehicleTest, BehaviourIdsAndFirstMoves) {
     struct Case {
         const char* modelId;
         Kind kind;
-        bool looks;   // turns to the player from the start
-        bool moves;   // rides at play start
+        bool looks;  // turns to the player from the start
+        bool moves;  // rides at play start
     };
     const Case cases[] = {
         {"1_1_1", Kind::idle, true, false},
@@ -306,7 +306,8 @@ TEST_F(DestructionVehicleTest, SpawnedFromItsTemplate) {
     record.modelId = "1_1_4";
     record.health = 500;
     record.stopPoint = {3};
-    engine::GameObject* go = EnemySpawn::create(std::string("EnemyModels/1/Helicopter1"), record, 2, true);
+    engine::GameObject* go =
+        EnemySpawn::create(std::string("EnemyModels/1/Helicopter1"), record, 2, true);
     ASSERT_TRUE(go);
     auto* v = go->getComponent<DestructionVehicle>();
     ASSERT_TRUE(v);

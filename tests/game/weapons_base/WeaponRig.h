@@ -44,7 +44,9 @@ public:
 inline void frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::get().frame(kDt);
 }
-inline void seconds(float s) { frames(int(s / kDt + 0.5f)); }
+inline void seconds(float s) {
+    frames(int(s / kDt + 0.5f));
+}
 
 struct Rig {
     engine::GameObject* player = nullptr;
@@ -121,7 +123,11 @@ struct Rig {
     }
 };
 
-inline void hold(const char* button) { engine::Input::setButtonDown(button); }
-inline void release(const char* button) { engine::Input::setButtonUp(button); }
+inline void hold(const char* button) {
+    engine::Input::setButtonDown(button);
+}
+inline void release(const char* button) {
+    engine::Input::setButtonUp(button);
+}
 
 }  // namespace rig

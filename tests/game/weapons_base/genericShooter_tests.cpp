@@ -87,11 +87,11 @@ TEST_P(RifleReload, MovesBulletsFromTheReserve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RifleReload,
-    ::testing::Values(ReloadCase{0, 20, 7, false, 7, 0},      // empty clip, small reserve
-                      ReloadCase{5, 20, 100, true, 20, 80},   // clip bullets are dropped
-                      ReloadCase{20, 20, 100, true, 20, 100}, // full clip: no reload
-                      ReloadCase{18, 20, 3, true, 18, 3},     // would shrink the clip: refused
-                      ReloadCase{5, 20, 0, true, 5, 0}));     // no reserve: nothing
+    ::testing::Values(ReloadCase{0, 20, 7, false, 7, 0},       // empty clip, small reserve
+                      ReloadCase{5, 20, 100, true, 20, 80},    // clip bullets are dropped
+                      ReloadCase{20, 20, 100, true, 20, 100},  // full clip: no reload
+                      ReloadCase{18, 20, 3, true, 18, 3},      // would shrink the clip: refused
+                      ReloadCase{5, 20, 0, true, 5, 0}));      // no reserve: nothing
 
 TEST(RifleEmpty, ClicksOnlyWhileSilentAndPickAmmoReloads) {
     Rig r;

@@ -13,7 +13,8 @@ namespace {
 
 engine::TemplateRef impact(const std::string& name) {
     auto data = std::make_shared<const engine::Json>(engine::Json{{"name", name}});
-    return std::make_shared<const engine::Template>(engine::Template{"Impacts/" + name, name, data});
+    return std::make_shared<const engine::Template>(
+        engine::Template{"Impacts/" + name, name, data});
 }
 
 // Takes "hitvector" on a struck body's root.
@@ -44,7 +45,8 @@ struct FirerRig : Rig {
         firer->inaccuracy = 0;
     }
     // A wall straight ahead of the eye.
-    engine::GameObject* wall(const std::string& tag, float distance, engine::GameObject* parent = nullptr) {
+    engine::GameObject* wall(const std::string& tag, float distance,
+                             engine::GameObject* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::create("Wall");
         if (parent) go->transform()->setParent(parent->transform(), false);
         go->transform()->setPosition({0, 0, distance + 0.5f});
@@ -63,7 +65,7 @@ struct ImpactCase {
     std::string tag;
     std::string bullet;  // impact of a bullet ray, "" for none
     bool parented;
-    std::string melee;   // impact of a melee ray
+    std::string melee;  // impact of a melee ray
 };
 
 class FirerImpacts : public ::testing::TestWithParam<ImpactCase> {};
@@ -94,19 +96,18 @@ TEST_P(FirerImpacts, BulletAndMeleeImpactsFollowTheSurfaceTag) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FirerImpacts,
-    ::testing::Values(ImpactCase{"Untagged", "normal", true, "melee"},
-                      ImpactCase{"concrete", "concrete", true, "melee"},
-                      ImpactCase{"nodecal", "nodecal", true, "melee"},
-                      ImpactCase{"metal", "metal", true, "melee"},
-                      ImpactCase{"wood", "wood", true, "melee"},
-                      ImpactCase{"water", "water", true, "melee"},
-                      ImpactCase{"glass", "glass", true, "melee"},
-                      ImpactCase{"flesh", "blood", false, "blood"},
-                      ImpactCase{"Enemy", "", false, "melee"},
-                      ImpactCase{"ExplosiveObstacles", "metal", true, "melee"},
-                      ImpactCase{"Player", "", false, "melee"}));
+INSTANTIATE_TEST_SUITE_P(Table, FirerImpacts,
+                         ::testing::Values(ImpactCase{"Untagged", "normal", true, "melee"},
+                                           ImpactCase{"concrete", "concrete", true, "melee"},
+                                           ImpactCase{"nodecal", "nodecal", true, "melee"},
+                                           ImpactCase{"metal", "metal", true, "melee"},
+                                           ImpactCase{"wood", "wood", true, "melee"},
+                                           ImpactCase{"water", "water", true, "melee"},
+                                           ImpactCase{"glass", "glass", true, "melee"},
+                                           ImpactCase{"flesh", "blood", false, "blood"},
+                                           ImpactCase{"Enemy", "", false, "melee"},
+                                           ImpactCase{"ExplosiveObstacles", "metal", true, "melee"},
+                                           ImpactCase{"Player", "", false, "melee"}));
 
 TEST(FirerImpacts, FleshSendsTheHitPointUpToTheRootAndMeleeDoesNot) {
     FirerRig r;

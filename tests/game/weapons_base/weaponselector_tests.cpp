@@ -175,9 +175,9 @@ TEST(SelectorPickup, NewGunReserveIsCountedOnceOnTheHud) {
 TEST(SelectorPickup, RoundsForASlotLandOnceInItsWeaponAndItsCount) {
     struct Case {
         const char* what;
-        bool shownBefore;      // slot 1's weapon showed once before the rounds come
-        bool duringSwitch;     // the rounds come in the 0.5 s of a switch to slot 1
-        bool byPickup;         // a gun pickup (switches to it) rather than the HUD's refill
+        bool shownBefore;   // slot 1's weapon showed once before the rounds come
+        bool duringSwitch;  // the rounds come in the 0.5 s of a switch to slot 1
+        bool byPickup;      // a gun pickup (switches to it) rather than the HUD's refill
     };
     const Case cases[] = {
         {"pickup of an owned gun never shown", false, false, true},
