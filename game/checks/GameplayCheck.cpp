@@ -12,7 +12,7 @@
 #include "game/checks/SoundCheck.h"
 #include "game/checks/WeaponSlotCheck.h"
 #include "game/data/GameController.h"
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/GameDataLoader.h"
 #include "game/stage/EventManager.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/MissionManager.h"

@@ -20,7 +20,7 @@
 #include "game/checks/TemplateCheck.h"
 #include "game/data/DataClasses.h"
 #include "game/data/DataTypes.h"
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/GameDataLoader.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
 #include "game/stage/MissionOrganiser.h"

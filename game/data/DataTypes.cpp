@@ -3,9 +3,9 @@
 #include "engine/core/ClassInfo.h"
 #include "game/data/EnemyMeta.h"
 #include "game/data/GameController.h"
+#include "game/data/GameDataLoader.h"
 #include "game/data/StoreManager.h"
 #include "game/data/UserLevelStatusManager.h"
-#include "game/data/VxGameDataLoaderInspector.h"
 #include "game/data/WeaponManagerStore.h"
 
 void registerDataTypes() {

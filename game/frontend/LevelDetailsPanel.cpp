@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefField.h"
 #include "engine/tween/Tweens.h"
-#include "game/data/LevelFromInspector.h"
+#include "game/data/StageRecord.h"
 #include "game/hud/DataText.h"
 #include "game/hud/UiTween.h"
 

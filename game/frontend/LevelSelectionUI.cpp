@@ -7,7 +7,7 @@
 #include "engine/core/RefField.h"
 #include "engine/core/Time.h"
 #include "game/data/GameController.h"
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/GameDataLoader.h"
 #include "game/frontend/LevelDetailsPanel.h"
 #include "game/frontend/MapSelectionItem.h"
 #include "game/frontend/UIScreensHandler.h"

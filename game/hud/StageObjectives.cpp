@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/data/GameController.h"
+#include "game/data/GameDataLoader.h"
 #include "game/data/LevelCompleteTask.h"
-#include "game/data/MissionsFromInspector.h"
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/MissionRecord.h"
 #include "game/stage/GameSceneController.h"
 
 namespace {

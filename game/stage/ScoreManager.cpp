@@ -4,8 +4,8 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameController.h"
+#include "game/data/GameDataLoader.h"
 #include "game/data/ManagerLifetime.h"
-#include "game/data/VxGameDataLoaderInspector.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/data/DataTypes.h"
 #include "game/data/GameController.h"
+#include "game/data/GameDataLoader.h"
 #include "game/data/LocationWavesMeta.h"
 #include "game/data/MissionLocationTask.h"
-#include "game/data/VxGameDataLoaderInspector.h"
 
 using engine::GameObject;
 using engine::Ref;

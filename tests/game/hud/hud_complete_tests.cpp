@@ -3,8 +3,8 @@
 // the stars, the double reward and the way on.
 #include "HudWorld.h"
 #include "engine/core/Time.h"
+#include "game/data/GameDataLoader.h"
 #include "game/data/LevelCompleteTask.h"
-#include "game/data/VxGameDataLoaderInspector.h"
 #include "game/hud/CompleteAnimationController.h"
 #include "game/hud/CongratsUIController.h"
 #include "game/hud/LevelCompleteUIController.h"

@@ -7,7 +7,7 @@
 #include "MenuTestKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/GameDataLoader.h"
 #include "game/data/WeaponManagerStore.h"
 #include "game/frontend/LevelSelectionUI.h"
 #include "game/frontend/StoreUIController.h"

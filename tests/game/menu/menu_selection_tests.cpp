@@ -2,7 +2,7 @@
 // the stored objectives, locked presses, the details panel.
 #include "MenuTestKit.h"
 #include "engine/ui/Image.h"
-#include "game/data/LevelFromInspector.h"
+#include "game/data/StageRecord.h"
 #include "game/frontend/LevelDetailsPanel.h"
 #include "game/frontend/LevelSelectionItem.h"
 #include "game/frontend/LevelSelectionUI.h"

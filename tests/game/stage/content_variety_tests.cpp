@@ -7,7 +7,7 @@
 
 #include "SceneTestSupport.h"
 #include "game/data/EnemyMeta.h"
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/GameDataLoader.h"
 #include "game/stage/LevelOrganiser.h"
 #include "game/stage/MissionManager.h"
 #include "game/stage/StageEnvironment.h"

@@ -1,4 +1,4 @@
-#include "game/data/MissionsFromInspector.h"
+#include "game/data/MissionRecord.h"
 
 LevelFromInspector* MissionsFromInspector::GetLevelFromInspector(int lvlId) {
     if (lvlId < 1 || lvlId > int(levels.size())) return nullptr;

@@ -1,4 +1,4 @@
-#include "game/enemies/AnimalMetaInspector.h"
+#include "game/enemies/AnimalPlacementRecord.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RefField.h"

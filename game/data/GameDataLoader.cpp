@@ -1,4 +1,4 @@
-#include "game/data/VxGameDataLoaderInspector.h"
+#include "game/data/GameDataLoader.h"
 
 #include "game/data/GameController.h"
 #include "game/data/ManagerLifetime.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassInfo.h"
-#include "game/data/MissionsFromInspector.h"
+#include "game/data/MissionRecord.h"
 
 // The stage list set by the level designers (titles, briefings, rewards, objectives), on a
 // long-lived object.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/FieldIO.h"
-#include "game/data/LevelFromInspector.h"
+#include "game/data/StageRecord.h"
 
 // One mission of the stage list: its stages, stage 1 first.
 struct MissionsFromInspector {
