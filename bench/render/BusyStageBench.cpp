@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/render/BenchScene.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -20,10 +21,6 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/setup/GameSetup.h"
 
 using namespace engine;
@@ -102,51 +99,15 @@ Busy stage() {
     return b;
 }
 
-RectTransform* hudRect(GameObject* canvas, const char* name, Vec2 pos, Vec2 size) {
-    GameObject* go = GameObject::create(name);
-    go->transform()->setParent(canvas->transform(), false);
-    auto* rt = go->addComponent<RectTransform>();
-    rt->setAnchors({0, 0}, {0, 0});
-    rt->setPivot({0, 0});
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return rt;
-}
-
-void hud() {
-    GameObject* canvas = GameObject::create("HUD");
-    canvas->addComponent<Canvas>();
-    for (int i = 0; i < 30; ++i) {
-        hudRect(canvas, "Icon", {float(i % 10) * 60 + 20, float(i / 10) * 60 + 20}, {50, 50});
-        canvas->transform()->child(i)->gameObject()->addComponent<Image>()->setColor(
-            {1, 1, 1, 0.6f});
-    }
-    for (int i = 0; i < 10; ++i) {
-        hudRect(canvas, "Label", {700, float(i) * 40 + 300}, {500, 36});
-        auto* t = canvas->transform()->child(30 + i)->gameObject()->addComponent<Text>();
-        t->setText("Ammo 30 / 120   Score " + std::to_string(1000 * i));
-        t->setFontSize(28);
-    }
-}
-
 void BM_BusyStageFrame(benchmark::State& state) {
-    if (!Window::displayAvailable()) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    WindowOptions options;
-    options.paced = false;
-    Window window(options);
-    if (!window.open()) {
-        state.SkipWithError("the window did not open");
-        return;
-    }
+    auto window = benchscene::openWindow(state);
+    if (!window) return;
     Prefs::openInMemory();
     Resources::setAssetsRoot(GAME_ASSETS_DIR);
     setupGame();
     Busy busy = stage();
-    hud();
-    for (int i = 0; i < 5; ++i) window.frame();  // warm caches, build meshes and fonts
+    benchscene::hud();
+    for (int i = 0; i < 5; ++i) window->frame();  // warm caches, build meshes and fonts
     int n = 0;
     for (auto _ : state) {
         // The rounds fly toward the soldier, drawing their tracers.
@@ -157,7 +118,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
             p.z = 4 + float((int(i) * 7 + n) % 60) * 0.5f;
             t->setPosition(p);
         }
-        if (!window.frame()) break;
+        if (!window->frame()) break;
     }
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

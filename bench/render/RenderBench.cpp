@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/render/BenchScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
@@ -13,10 +14,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/render/Window.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
 using namespace engine;
@@ -25,8 +22,6 @@ namespace {
 
 constexpr int kCrates = 300;
 constexpr int kSoldiers = 20;
-constexpr int kHudImages = 30;
-constexpr int kHudTexts = 10;
 
 void shape(PrimitiveType type, Vec3 pos, Vec3 scale, Color c, int layer = 0) {
     GameObject* go = createPrimitive(type);
@@ -79,52 +74,16 @@ void world() {
     }
 }
 
-RectTransform* hudRect(GameObject* canvas, const char* name, Vec2 pos, Vec2 size) {
-    GameObject* go = GameObject::create(name);
-    go->transform()->setParent(canvas->transform(), false);
-    auto* rt = go->addComponent<RectTransform>();
-    rt->setAnchors({0, 0}, {0, 0});
-    rt->setPivot({0, 0});
-    rt->setAnchoredPosition(pos);
-    rt->setSizeDelta(size);
-    return rt;
-}
-
-void hud() {
-    GameObject* canvas = GameObject::create("HUD");
-    canvas->addComponent<Canvas>();
-    for (int i = 0; i < kHudImages; ++i) {
-        hudRect(canvas, "Icon", {float(i % 10) * 60 + 20, float(i / 10) * 60 + 20}, {50, 50});
-        auto* img = canvas->transform()->child(i)->gameObject()->addComponent<Image>();
-        img->setColor({1, 1, 1, 0.6f});
-    }
-    for (int i = 0; i < kHudTexts; ++i) {
-        hudRect(canvas, "Label", {700, float(i) * 40 + 300}, {500, 36});
-        auto* t = canvas->transform()->child(kHudImages + i)->gameObject()->addComponent<Text>();
-        t->setText("Ammo 30 / 120   Score " + std::to_string(1000 * i));
-        t->setFontSize(28);
-    }
-}
-
 void BM_StageFrame(benchmark::State& state) {
-    if (!Window::displayAvailable()) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    WindowOptions options;
-    options.paced = false;
-    Window window(options);
-    if (!window.open()) {
-        state.SkipWithError("the window did not open");
-        return;
-    }
+    auto window = benchscene::openWindow(state);
+    if (!window) return;
     Graphics::install();
     UiModule::install();
     world();
-    hud();
-    for (int i = 0; i < 5; ++i) window.frame();  // warm caches, build meshes and fonts
+    benchscene::hud();
+    for (int i = 0; i < 5; ++i) window->frame();  // warm caches, build meshes and fonts
     for (auto _ : state) {
-        if (!window.frame()) break;
+        if (!window->frame()) break;
     }
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
