@@ -41,7 +41,9 @@ void ObstacleExplosion::ShowEffect() {
 }
 
 engine::Routine ObstacleExplosion::explosion() {
-    if (auto* mesh = gameObject()->getComponent<engine::MeshRenderer>()) mesh->setEnabled(false);
+    // The drum and every part drawn on it go at once, not the drum alone.
+    for (auto* mesh : gameObject()->getComponentsInChildren<engine::MeshRenderer>())
+        mesh->setEnabled(false);
     const engine::Vec3 centre = gameObject()->transform()->position();
     for (auto& ref : ProjectileHits::collidersAround(centre, ExplosionRadius)) {
         engine::Collider* c = ref.get();

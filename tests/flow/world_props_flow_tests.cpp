@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Ref.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/data/WeaponManagerStore.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/weapons/FPSCommonWeaponSpecs.h"
+#include "game/weapons/ObstacleExplosion.h"
 #include "tests/flow/StageFlowKit.h"
 
 namespace {
@@ -67,7 +69,7 @@ protected:
     static inline bool burning_ = false;
 };
 
-// A shot barrel blows up and the blast hurts the enemy walking past it.
+// A shot barrel blows up, all of it at once, and the blast hurts the enemy walking past it.
 TEST_F(WorldProps, ABarrelShotThroughTheFireButtonBlowsUpAndHurtsTheEnemyBesideIt) {
     playOn(1, 2);
     CommonEnemyBehaviour* victim = nullptr;
@@ -108,6 +110,11 @@ TEST_F(WorldProps, ABarrelShotThroughTheFireButtonBlowsUpAndHurtsTheEnemyBesideI
         aimAtProp();
         frame();
         keepAlive();
+        // Blowing up, no rim or band of it hangs in the air.
+        auto* blast = prop ? prop->getComponent<ObstacleExplosion>() : nullptr;
+        if (!blast || !blast->destroyed) continue;
+        for (auto* part : prop->getComponentsInChildren<engine::MeshRenderer>())
+            EXPECT_FALSE(part->enabled()) << part->gameObject()->name() << " outlived the blast";
     }
     engine::UiDriver::release();
     EXPECT_FALSE(prop) << "the barrel outlived the shots";

@@ -1,5 +1,7 @@
 #include "Dressing.h"
 
+#include "Models.h"
+
 namespace gen {
 
 Object sun(const V3& angles, const Object& color, float intensity) {
@@ -32,6 +34,7 @@ Object lampPost(const std::string& name, const V3& foot, const Object& light, fl
                Object{{"mesh", "Cylinder"}, {"material", material(0.2f, 0.2f, 0.22f)}});
     shaft.comp("BoxCollider", Object{{"size", vec({1, 2, 1})}});
     pole.child(shaft).child(bulb).child(lamp);
+    for (const Obj& part : models::lampFitting(6.1f)) pole.child(part);
     return pole.json();
 }
 

@@ -68,6 +68,23 @@ Object airStrikeBlast();
 // the run), their heads (grazing, butting, flinching) and both as they die.
 void dressAnimalAnimator(Object& controller);
 
+// The props' looks (PropModels.cpp), drawn over their own shapes and never colliding:
+// `barrelParts` in the barrel's drum frame (rims, ribs, a hazard band, the bung), `crateParts`
+// in the crate's unit cube (edge boards and braces), `lampFitting` on a lamp post round its
+// glass head at `headHeight` (base, collar, cage, hood: dark when the glass is gone),
+// `ladderRails` beside a ladder's rungs, `doorPanelParts` on a sliding door's panel (rails,
+// braces, handles, rollers) and `doorFrame` round its doorway, `firePitParts` (stones, ash,
+// logs, embers) and `fuelTankParts` in a fuel tank's drum frame (dome, hatch, rings, pipe,
+// valve, a warning sign).
+std::vector<Obj> barrelParts();
+std::vector<Obj> crateParts();
+std::vector<Obj> lampFitting(float headHeight);
+std::vector<Obj> ladderRails(float length);
+std::vector<Obj> doorPanelParts();
+std::vector<Obj> doorFrame();
+std::vector<Obj> firePitParts();
+std::vector<Obj> fuelTankParts();
+
 // The environment scene's solids textured by their surface (Surfaces.cpp): concrete, metal and
 // wood by their tags, crates as crates, the ground with `groundTexture`, each tiled to its size.
 void dressSurfaces(Object& scene, const std::string& groundTexture);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "GameplayScene.h"
+#include "Models.h"
 #include "StageObjects.h"
 #include "Templates.h"
 
@@ -155,6 +156,7 @@ LocationOut location(const StagePlan& plan, const LocationPlan& loc, int index, 
                        .scale({1.02f, 0.1f, 1.02f})
                        .comp("MeshRenderer", Object{{"mesh", "Cylinder"},
                                                     {"material", material(0.95f, 0.95f, 0.9f)}}));
+        for (const Obj& part : models::fuelTankParts()) tank.child(part);
         out.object.child(tank);
     }
     if (loc.specialTargets > 0) {

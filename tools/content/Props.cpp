@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Models.h"
 #include "Sounds.h"
 
 namespace gen {
@@ -64,10 +65,7 @@ Object explosiveBarrel(const std::string& name, const V3& at) {
                                {"explosion", "Weapons/Explosion"},
                                {"radius", 6},
                                {"power", 300}});
-    b.child(Obj(name + "_Band")
-                .pos({0, 0.4f, 0})
-                .scale({1.02f, 0.08f, 1.02f})
-                .comp("MeshRenderer", renderer("Cylinder", material(0.9f, 0.8f, 0.1f))));
+    for (const Obj& part : models::barrelParts()) b.child(part);
     return b.json();
 }
 
@@ -80,6 +78,7 @@ Object woodenCrate(const std::string& name, const V3& at) {
                            {"spawnobject", "Props/CrateDebris"},
                            {"radius", 3},
                            {"power", 150}});
+    for (const Obj& part : models::crateParts()) c.child(part);
     return c.json();
 }
 
@@ -106,6 +105,7 @@ Object breakableLamp(const std::string& name, const V3& foot) {
                                          {"intensity", 1.4f},
                                          {"range", 12}}));
     lamp.child(head);
+    for (const Obj& part : models::lampFitting(5.2f)) lamp.child(part);
     return lamp.json();
 }
 
@@ -142,11 +142,7 @@ Object grenadePickup(const std::string& name, const V3& at) {
 Object firePit(const std::string& name, const V3& at) {
     Obj pit(name);
     pit.pos(at);
-    pit.child(Obj(name + "_Rim")
-                  .pos({0, 0.1f, 0})
-                  .scale({3, 0.2f, 3})
-                  .tag("concrete")
-                  .comp("MeshRenderer", renderer("Cube", material(0.15f, 0.13f, 0.12f))));
+    for (const Obj& part : models::firePitParts()) pit.child(part);
     Obj flames(name + "_Flames");
     flames.pos({0, 0.3f, 0}).tag("Particle");
     flames.comp("ParticleSystem", Object{{"duration", 1},
@@ -198,6 +194,7 @@ void watchTower(Environment& env, const std::string& name, const V3& foot) {
                          .scale({1, 0.06f, 0.06f})
                          .comp("MeshRenderer", renderer("Cube", wood)));
     }
+    for (const Obj& rail : models::ladderRails(5.6f)) ladder.child(rail);
     env.extras.push_back(ladder.json());
 }
 
@@ -240,7 +237,9 @@ void supplyShed(Environment& env, const std::string& name, const V3& at) {
                     .scale({0.1f, 2.4f, 1.4f})
                     .comp("MeshRenderer",
                           Object{{"mesh", "Cube"}, {"material", material(0.55f, 0.32f, 0.15f)}}));
+    for (const Obj& part : models::doorPanelParts()) panel.child(part);
     d.child(panel);
+    for (const Obj& part : models::doorFrame()) d.child(part);
     env.extras.push_back(d.json());
     env.extras.push_back(grenadePickup(name + "_Grenades", at + V3{-0.5f, 0, -0.8f}));
     // A knife on the shelf: walking over it puts the knife among his weapons for the stage.

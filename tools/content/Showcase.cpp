@@ -130,7 +130,8 @@ Object soldierRow(const Templates& templates, const std::vector<Held>& row) {
 }  // namespace
 
 std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates,
-                                                           const std::vector<Object>& viewModels) {
+                                                           const std::vector<Object>& viewModels,
+                                                           const std::vector<Object>& props) {
     std::vector<std::pair<std::string, Object>> out;
     // Left to right: idle, walk, run, crouch, fire (the kick), hit.
     out.emplace_back("ShowcaseSoldiersA", soldierRow(templates, {{"1", "1", "idle", 0},
@@ -194,6 +195,17 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
                           .comp("MeshRenderer", Object{{"material", material(0.55f, 0.53f, 0.5f)}})
                           .json());
     out.emplace_back("ShowcaseEffects", stage({0, 1.6f, -3.5f}, {6, 0, 0}, effects));
+    // The props as a player meets them, each on its own foot and turned as given, the lamps lit.
+    Object row = Object::array();
+    const float gap = 3, left = -gap * float(props.size() - 1) / 2;
+    for (size_t i = 0; i < props.size(); ++i) {
+        Object p = stripped(props[i]);
+        const Object at = p.value("position", vec({0, 0, 0}));
+        p["position"] = vec({left + gap * float(i), at[1].get<float>(), 4});
+        p.erase("active");
+        row.push_back(p);
+    }
+    out.emplace_back("ShowcaseProps", stage({0, 3.2f, -11}, {8, 0, 0}, row));
     return out;
 }
 

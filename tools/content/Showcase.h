@@ -12,9 +12,11 @@ namespace gen {
 
 using Templates = std::vector<std::pair<std::string, Object>>;
 
-// Scene name and scene, from the templates the generator wrote (by resource path) and the
-// player's view models (one per catalogue gun, in catalogue order).
+// Scene name and scene, from the templates the generator wrote (by resource path), the
+// player's view models (one per catalogue gun, in catalogue order) and props copied out of the
+// shipped scenes (shown in the order given, in a row).
 std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates,
-                                                           const std::vector<Object>& viewModels);
+                                                           const std::vector<Object>& viewModels,
+                                                           const std::vector<Object>& props);
 
 }  // namespace gen

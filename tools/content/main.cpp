@@ -33,6 +33,23 @@ void write(const fs::path& file, gen::Object json) {
     std::printf("wrote %s\n", file.string().c_str());
 }
 
+// The first object of that name anywhere in a scene's tree.
+const gen::Object* findIn(const gen::Object& o, const std::string& name) {
+    if (o.is_object() && o.value("name", "") == name) return &o;
+    for (const char* key : {"objects", "children"}) {
+        if (!o.is_object() || !o.contains(key)) continue;
+        for (const auto& c : o[key]) {
+            if (const gen::Object* f = findIn(c, name)) return f;
+        }
+    }
+    return nullptr;
+}
+gen::Object findNamed(const gen::Object& scene, const std::string& name) {
+    const gen::Object* f = findIn(scene, name);
+    if (!f) throw std::runtime_error("no " + name + " in a scene");
+    return *f;
+}
+
 std::vector<gen::Environment> environments() {
     std::vector<gen::Environment> envs{gen::airport(), gen::industrial(), gen::mini(),
                                        gen::arena("GamePlay", 40, 0.05f),
@@ -58,14 +75,17 @@ int run(const fs::path& root) {
         {"Simple_Airport_Customized", "Textures/Asphalt"},
         {"industrial_fps", "Textures/Concrete"},
         {"FPS_Mini_Environement_1", "Textures/Grass"}};
+    std::map<std::string, gen::Object> envScenes;
     for (const auto& env : envs) {
         gen::Object scene = gen::environmentScene(env);
         auto g = grounds.find(env.sceneName);
         gen::models::dressSurfaces(scene, g != grounds.end() ? g->second : "Textures/Ground");
         write(assets / "scenes" / (env.sceneName + ".json"), scene);
+        envScenes[env.sceneName] = scene;
     }
     auto guns = gen::readCatalogue(assets / "resources/Managers/WeaponManagerStore.json");
-    write(assets / "scenes/GamePlayNewFPS.json", gen::gameplayScene(envs, missions, guns));
+    gen::Object gameplay = gen::gameplayScene(envs, missions, guns);
+    write(assets / "scenes/GamePlayNewFPS.json", gameplay);
     write(assets / "resources/Managers/GameDataLoader.json", gen::stageListTemplate(missions));
     // Every template, its effect's looks laid over it; the showcase scenes copy some.
     auto templates = gen::enemyTemplates(missions);
@@ -79,7 +99,15 @@ int run(const fs::path& root) {
     }
     std::vector<gen::Object> viewModels;
     for (const auto& g : guns) viewModels.push_back(gen::viewModel(g));
-    for (const auto& [name, scene] : gen::showcaseScenes(templates, viewModels))
+    // The props, as the refinery and the airfield hold them, and a stage's fuel tank.
+    std::vector<gen::Object> props;
+    for (const char* name : {"ExplosiveBarrel1", "Crate1", "BreakableLamp1", "SupplyShed_Door",
+                             "FirePit", "YardLamp1"})
+        props.push_back(findNamed(envScenes.at("industrial_fps"), name));
+    props.push_back(findNamed(envScenes.at("Simple_Airport_Customized"), "WatchTower_Ladder"));
+    props.push_back(findNamed(gameplay, "SpecialTarget1"));
+    props[3]["rotation"] = gen::vec({0, 90, 0});  // the door's face toward the camera
+    for (const auto& [name, scene] : gen::showcaseScenes(templates, viewModels, props))
         write(assets / "scenes" / (name + ".json"), scene);
     write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator(false));
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
