@@ -23,9 +23,11 @@ std::vector<Obj> barrelParts() {
                  black = material(0.08f, 0.08f, 0.08f), steel = material(0.55f, 0.55f, 0.57f);
     std::vector<Obj> out;
     for (float y : {-0.97f, 0.97f})
-        out.push_back(shape(y < 0 ? "RimLow" : "RimTop", "Cylinder", {0, y, 0}, {1.06f, 0.04f, 1.06f}, rim));
+        out.push_back(
+            shape(y < 0 ? "RimLow" : "RimTop", "Cylinder", {0, y, 0}, {1.06f, 0.04f, 1.06f}, rim));
     for (float y : {-0.35f, 0.35f})
-        out.push_back(shape(y < 0 ? "RibLow" : "RibTop", "Cylinder", {0, y, 0}, {1.04f, 0.03f, 1.04f}, rim));
+        out.push_back(
+            shape(y < 0 ? "RibLow" : "RibTop", "Cylinder", {0, y, 0}, {1.04f, 0.03f, 1.04f}, rim));
     // The hazard band: yellow with black blocks round it, seen from any side.
     out.push_back(shape("Hazard", "Cylinder", {0, 0, 0}, {1.03f, 0.2f, 1.03f}, yellow));
     for (int i = 0; i < 8; ++i) {
@@ -66,14 +68,15 @@ std::vector<Obj> lampFitting(float headHeight) {
     const Object dark = material(0.16f, 0.16f, 0.18f);
     std::vector<Obj> out;
     out.push_back(shape("Base", "Cylinder", {0, 0.15f, 0}, {0.45f, 0.15f, 0.45f}, dark));
-    out.push_back(shape("Collar", "Cylinder", {0, headHeight - 0.3f, 0}, {0.3f, 0.08f, 0.3f}, dark));
+    out.push_back(
+        shape("Collar", "Cylinder", {0, headHeight - 0.3f, 0}, {0.3f, 0.08f, 0.3f}, dark));
     out.push_back(shape("Hood", "Cylinder", {0, headHeight + 0.27f, 0}, {0.8f, 0.06f, 0.8f}, dark));
     out.push_back(shape("Cap", "Sphere", {0, headHeight + 0.33f, 0}, {0.35f, 0.16f, 0.35f}, dark));
     for (int i = 0; i < 4; ++i) {
         const float a = float(i) * kPi / 2 + kPi / 4;
         out.push_back(shape("Cage" + num(i), "Cube",
-                            {0.3f * std::sin(a), headHeight, 0.3f * std::cos(a)}, {0.03f, 0.55f, 0.03f},
-                            dark));
+                            {0.3f * std::sin(a), headHeight, 0.3f * std::cos(a)},
+                            {0.03f, 0.55f, 0.03f}, dark));
     }
     return out;
 }
@@ -98,12 +101,12 @@ std::vector<Obj> doorPanelParts() {
             out.push_back(shape("Rail" + side + std::to_string(int(std::round(y * 10))), "Cube",
                                 {x, y, 0}, {0.04f, 0.14f, 1.36f}, rail));
         }
-        out.push_back(shape("Brace" + side, "Cube", {x, -0.47f, 0}, {0.03f, 1.1f, 0.12f}, rail,
-                            {52, 0, 0}));
+        out.push_back(
+            shape("Brace" + side, "Cube", {x, -0.47f, 0}, {0.03f, 1.1f, 0.12f}, rail, {52, 0, 0}));
         out.push_back(shape("BraceHigh" + side, "Cube", {x, 0.47f, 0}, {0.03f, 1.1f, 0.12f}, rail,
                             {-52, 0, 0}));
-        out.push_back(shape("Handle" + side, "Cube", {x * 1.6f, 0, -0.55f}, {0.06f, 0.4f, 0.05f},
-                            steel));
+        out.push_back(
+            shape("Handle" + side, "Cube", {x * 1.6f, 0, -0.55f}, {0.06f, 0.4f, 0.05f}, steel));
     }
     for (float z : {-0.5f, 0.5f}) {
         out.push_back(shape(z < 0 ? "RollerS" : "RollerN", "Cylinder", {0, 1.25f, z},
@@ -120,8 +123,8 @@ std::vector<Obj> doorFrame() {
     // The track the panel hangs from reaches past the north jamb, where it slides.
     out.push_back(shape("Track", "Cube", {0.0f, 2.48f, 0.65f}, {0.08f, 0.08f, 2.9f}, steel));
     for (float z : {-0.75f, 0.75f}) {
-        out.push_back(
-            shape(z < 0 ? "PostS" : "PostN", "Cube", {-0.12f, 1.2f, z}, {0.12f, 2.4f, 0.1f}, yellow));
+        out.push_back(shape(z < 0 ? "PostS" : "PostN", "Cube", {-0.12f, 1.2f, z},
+                            {0.12f, 2.4f, 0.1f}, yellow));
     }
     out.push_back(shape("Sill", "Cube", {-0.15f, 0.02f, 0}, {0.3f, 0.04f, 1.4f}, steel));
     return out;
@@ -130,15 +133,17 @@ std::vector<Obj> doorFrame() {
 std::vector<Obj> firePitParts() {
     // A ring of stones round an ash bed, logs crossed in the middle, embers glowing among them.
     const Object stone = material(0.42f, 0.4f, 0.37f), ash = material(0.12f, 0.11f, 0.1f),
-                 log = material(0.3f, 0.19f, 0.1f), ember = Object{{"color", color(1, 0.4f, 0.1f)},
-                                                                   {"emission", color(0.9f, 0.3f, 0.05f)}};
+                 log = material(0.3f, 0.19f, 0.1f),
+                 ember = Object{{"color", color(1, 0.4f, 0.1f)},
+                                {"emission", color(0.9f, 0.3f, 0.05f)}};
     std::vector<Obj> out;
     out.push_back(shape("Ash", "Cylinder", {0, 0.03f, 0}, {2.5f, 0.03f, 2.5f}, ash));
     for (int i = 0; i < 12; ++i) {
         const float a = float(i) * kPi / 6;
         const float s = 0.42f + 0.08f * float(i % 3);
-        out.push_back(shape("Stone" + num(i), "Sphere", {1.35f * std::sin(a), 0.12f, 1.35f * std::cos(a)},
-                            {s, 0.3f, s * 0.8f}, stone, {0, float(i) * 30, 0}));
+        out.push_back(shape("Stone" + num(i), "Sphere",
+                            {1.35f * std::sin(a), 0.12f, 1.35f * std::cos(a)}, {s, 0.3f, s * 0.8f},
+                            stone, {0, float(i) * 30, 0}));
     }
     for (int i = 0; i < 4; ++i) {
         out.push_back(shape("Log" + num(i), "Cylinder", {0, 0.15f + 0.12f * float(i % 2), 0},
@@ -146,8 +151,9 @@ std::vector<Obj> firePitParts() {
     }
     for (int i = 0; i < 5; ++i) {
         const float a = float(i) * 2 * kPi / 5 + 0.3f;
-        out.push_back(shape("Ember" + num(i), "Sphere", {0.5f * std::sin(a), 0.08f, 0.5f * std::cos(a)},
-                            {0.18f, 0.1f, 0.18f}, ember));
+        out.push_back(shape("Ember" + num(i), "Sphere",
+                            {0.5f * std::sin(a), 0.08f, 0.5f * std::cos(a)}, {0.18f, 0.1f, 0.18f},
+                            ember));
     }
     return out;
 }
@@ -165,8 +171,8 @@ std::vector<Obj> fuelTankParts() {
                             {0, y, 0}, {1.03f, 0.03f, 1.03f}, dark));
     }
     out.push_back(shape("Pipe", "Cylinder", {0, 0.1f, 0.56f}, {0.08f, 0.9f, 0.08f}, steel));
-    out.push_back(shape("Valve", "Cylinder", {0, -0.7f, 0.62f}, {0.25f, 0.03f, 0.25f}, yellow,
-                        {90, 0, 0}));
+    out.push_back(
+        shape("Valve", "Cylinder", {0, -0.7f, 0.62f}, {0.25f, 0.03f, 0.25f}, yellow, {90, 0, 0}));
     // The warning: a black flame sign on a yellow plate, toward the player (-z).
     out.push_back(shape("Sign", "Cube", {0, -0.1f, -0.51f}, {0.3f, 0.45f, 0.02f}, yellow));
     out.push_back(shape("Flame", "Sphere", {0, -0.14f, -0.52f}, {0.12f, 0.22f, 0.02f}, dark));

@@ -2,7 +2,10 @@
 // engine draws, every template a scene or template names (an effect, a round, a wreck) is
 // there, and every transform curve of every clip an object plays (its animator's controller,
 // its own clips, the clips its behaviours hand to its player) moves a part the object has, so
-// a renamed part fails here rather than leaving a limb standing still.
+// a renamed part fails here rather than leaving a limb standing still. Then every shipped file
+// is built as the game builds it (asleep): whatever a field names in any form it takes (a
+// template, clip, controller or sound), every mesh a renderer draws and every picture a
+// material wears must be there.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -222,6 +225,131 @@ TEST(ModelContent, EnvironmentsWearTheirSurfacesAndSkies) {
         EXPECT_EQ(textured, tagged) << c.scene;
     }
     EXPECT_EQ(skies.size(), 3u) << "two environments share a sky";
+}
+
+}  // namespace
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Resources.h"
+#include "game/setup/GameSetup.h"
+
+namespace {
+
+// Builds a scene file's objects or a template's tree as the game loads them, asleep, and lists
+// what it names but is not there: a template, clip, controller or sound (in any form a field
+// takes it), a mesh no renderer can draw, a picture a material wears that has no file.
+std::vector<std::string> buildProblems(const std::string& unit, const Json& doc) {
+    std::vector<std::string> out;
+    const int listener = engine::Log::addListener([&](const engine::LogEntry& e) {
+        if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception)
+            out.push_back(e.message);
+    });
+    engine::Scene* scene = engine::Engine::get().createScene(unit);
+    {
+        engine::ObjectBuilder b(unit, scene);
+        auto cdoc = std::make_shared<const Json>(doc);
+        if (cdoc->contains("objects")) {
+            for (const Json& node : (*cdoc)["objects"]) b.build(cdoc, node, nullptr);
+        } else {
+            b.build(cdoc, *cdoc, nullptr);
+        }
+        b.resolve();
+        for (engine::GameObject* root : b.roots()) {
+            for (auto* r : root->getComponentsInChildren<engine::MeshRenderer>(true)) {
+                if (!r->meshData())
+                    out.push_back(unit + ": " + r->gameObject()->name() + " draws no mesh " +
+                                  r->mesh());
+            }
+            for (auto* r : root->getComponentsInChildren<engine::Renderer>(true)) {
+                const auto& tex = r->material().mainTexture();
+                if (tex && !engine::Resources::locate(tex->path(), {".png"}))
+                    out.push_back(unit + ": " + r->gameObject()->name() + " wears no picture " +
+                                  tex->path());
+            }
+        }
+    }
+    engine::Log::removeListener(listener);
+    engine::Engine::get().unloadScene(scene);
+    return out;
+}
+
+class BuiltContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::reset();
+        engine::Prefs::openInMemory();
+        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+        setupGame();
+    }
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::Prefs::close();
+    }
+};
+
+TEST_F(BuiltContent, EveryShippedSceneAndTemplateHasAllItNames) {
+    int files = 0;
+    for (const fs::path& p : shippedFiles()) {
+        Json j = read(p);
+        if (j.is_discarded() || !j.is_object()) continue;
+        if (!j.contains("objects") &&
+            !(j.contains("name") && (j.contains("components") || j.contains("children"))))
+            continue;
+        ++files;
+        for (const auto& problem : buildProblems(fs::relative(p, kAssets).string(), j))
+            ADD_FAILURE() << problem;
+    }
+    EXPECT_GT(files, 70);
+}
+
+// The check itself: each kind of missing thing, named in each form a field takes it (a bare
+// path, an object with its path), is reported; what is there is not.
+TEST_F(BuiltContent, TheBuildCheckFindsEachKindOfMissingThing) {
+    struct Case {
+        const char* what;
+        const char* object;
+        const char* expect;  // in the report; "" when nothing is missing
+    };
+    const std::vector<Case> cases = {
+        {"an effect by bare path",
+         R"({"type": "ObstacleExplosion", "fields": {"particleEffect": "Weapons/NoSuchBlast"}})",
+         "Weapons/NoSuchBlast"},
+        {"an effect by object",
+         R"({"type": "ObstacleExplosion", "fields": {"particleEffect": {"template": "Weapons/NoSuchBlast"}}})",
+         "Weapons/NoSuchBlast"},
+        {"a sound", R"({"type": "AudioSource", "fields": {"clip": {"clip": "Sounds/NoSuchShot"}}})",
+         "Sounds/NoSuchShot"},
+        {"an animator", R"({"type": "Animator", "fields": {"controller": "Animators/NoSuchRig"}})",
+         "Animators/NoSuchRig"},
+        {"a mesh", R"({"type": "MeshRenderer", "fields": {"mesh": "Leg"}})", "no mesh Leg"},
+        {"a picture",
+         R"({"type": "MeshRenderer", "fields": {"material": {"texture": "Textures/NoSuchPlanks"}}})",
+         "Textures/NoSuchPlanks"},
+        {"nothing", R"({"type": "MeshRenderer", "fields": {"mesh": "Cylinder",
+            "material": {"texture": "Textures/Wood"}}})",
+         ""},
+        {"nothing, by path",
+         R"({"type": "ObstacleExplosion", "fields": {"particleEffect": "Weapons/Explosion"}})", ""},
+    };
+    for (const Case& c : cases) {
+        // Two deep, so a part's look is checked as the root's is.
+        Json doc = Json::parse(std::string(R"({"name": "Prop", "children": [{"name": "Part",
+            "components": [)") +
+                               c.object + "]}]}");
+        auto problems = buildProblems("test", doc);
+        if (!*c.expect) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << problems.front();
+            continue;
+        }
+        ASSERT_FALSE(problems.empty()) << c.what << " went unreported";
+        EXPECT_NE(problems.front().find(c.expect), std::string::npos)
+            << c.what << ": " << problems.front();
+    }
 }
 
 }  // namespace
