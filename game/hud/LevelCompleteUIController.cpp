@@ -11,12 +11,15 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameController.h"
+#include "game/data/LevelCompleteTask.h"
 #include "game/data/StoreManager.h"
 #include "game/hud/CongratsUIController.h"
+#include "game/hud/DataText.h"
 #include "game/hud/HudSounds.h"
 #include "game/hud/NamedCalls.h"
 #include "game/hud/RewardedVideo.h"
 #include "game/hud/StageObjectives.h"
+#include "game/hud/TextCounterAnimator.h"
 #include "game/hud/UIPopUpManager.h"
 #include "game/hud/UiTween.h"
 #include "game/stage/EventManager.h"
@@ -58,6 +61,9 @@ void LevelCompleteUIController::bind(engine::ClassInfo<LevelCompleteUIController
         .field("bottomBtns", &LevelCompleteUIController::bottomBtns)
         .field("successFullText", &LevelCompleteUIController::successFullText)
         .field("completeRoot", &LevelCompleteUIController::completeRoot)
+        .field("objectiveLines", &LevelCompleteUIController::objectiveLines)
+        .field("objectiveMarks", &LevelCompleteUIController::objectiveMarks)
+        .field("markSprites", &LevelCompleteUIController::markSprites)
         .method("DoubleReward", &LevelCompleteUIController::DoubleReward)
         .method("WatchVideo", &LevelCompleteUIController::WatchVideo)
         .method("OnFinished", &LevelCompleteUIController::OnFinished)
@@ -98,6 +104,13 @@ void LevelCompleteUIController::calculateScores() {
     say(healthlbl, health);
     totalBonus = headShot + cash + health;
     say(totalPoints, totalBonus);
+    // A counting total rises to what was paid, from its own start.
+    if (auto* counter = totalPoints ? totalPoints->getComponent<TextCounterAnimator>() : nullptr) {
+        counter->ending = totalBonus;
+        counter->t = 0;
+        counter->restartCount();
+        say(totalPoints, counter->starting);
+    }
     if (StoreManager* w = gc->storeManager.get()) {
         w->addCash(totalBonus);
         w->addCoins(gold);
@@ -110,6 +123,32 @@ void LevelCompleteUIController::calculateScores() {
 void LevelCompleteUIController::saveProgress() {
     completeStatus = StageObjectives::rateSelected();
     GameController::Instance()->UnlockNextStage(completeStatus);
+    showObjectives();
+}
+
+// The status holds one entry per objective of a known type, in the list's order.
+void LevelCompleteUIController::showObjectives() {
+    const std::vector<LevelCompleteTask>* tasks = StageObjectives::tasks();
+    std::vector<const LevelCompleteTask*> rated;
+    if (tasks) {
+        for (const LevelCompleteTask& t : *tasks)
+            if (StageObjectives::rates(t.taskId)) rated.push_back(&t);
+    }
+    for (size_t k = 0; k < objectiveLines.size(); ++k) {
+        engine::Text* line = objectiveLines[k].get();
+        if (!line) continue;
+        const bool has = k < rated.size() && k < completeStatus.size();
+        line->gameObject()->setActive(has);
+        if (!has) continue;
+        DataText::show(line, rated[k]->taskDescription);
+        const std::string& entry = completeStatus[k];
+        const size_t colon = entry.find(':');
+        const bool reached =
+            colon != std::string::npos && entry.compare(colon + 1, std::string::npos, "1") == 0;
+        const size_t sprite = reached ? 1 : 0;
+        if (k < objectiveMarks.size() && objectiveMarks[k] && sprite < markSprites.size())
+            objectiveMarks[k]->setSprite(markSprites[sprite]);
+    }
 }
 
 void LevelCompleteUIController::start() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/BaseUI.h"
@@ -15,6 +16,10 @@ public:
     engine::Ref<engine::Text> enemiesPointLbl, headShotLbl, healthlbl, totalPoints;
     engine::Ref<engine::RectTransform> bottomBtns, successFullText;
     engine::Ref<engine::GameObject> completeRoot;
+    // The objectives panel: line k shows objective k and its mark whether it was reached.
+    std::vector<engine::Ref<engine::Text>> objectiveLines;
+    std::vector<engine::Ref<engine::Image>> objectiveMarks;
+    std::vector<std::string> markSprites;  // 0 not reached, 1 reached
     int totalBonus = 0;
     std::vector<std::string> completeStatus;  // what was saved for the stage
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     void saveProgress();
+    void showObjectives();
     void countTasks();
     bool rewarded_ = false;
 };

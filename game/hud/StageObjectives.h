@@ -12,6 +12,9 @@ public:
     // The selected stage's objectives; empty (with a log line) when the stage list or the
     // stage's record is missing.
     static const std::vector<LevelCompleteTask>* tasks();
+    // The objective types a star is earned for (finish, health, head shots, time left); the
+    // others get no entry.
+    static bool rates(int taskId) { return taskId >= 0 && taskId <= 3; }
     static std::vector<std::string> rate(const std::vector<LevelCompleteTask>& tasks,
                                          const GameSceneController& stage);
     // The selected stage rated against the running stage; empty without either.

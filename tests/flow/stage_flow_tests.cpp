@@ -1,8 +1,11 @@
 // Stages of the shipped gameplay scene played for real, on the manual clock: the briefing is
 // tapped, the soldier aims (his look set as the look pad would leave it) and fires through the
 // HUD's fire button, his rays kill the wave's soldiers, who pay cash and report their kills, and
-// their rounds cost the stage health; the alert zone at his start alerts the stage once.
+// their rounds cost the stage health; the alert zone at his start alerts the stage once. A won
+// stage's screen counts its total up and its objectives panel closes by its cross.
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/LevelCompleteUIController.h"
 #include "game/stage/EventManager.h"
 #include "tests/flow/StageFlowKit.h"
 
@@ -80,9 +83,20 @@ TEST_F(StageFlow, AStageIsWonByShooting) {
     for (int i = 0; i < int(5.5f / kDt) && !shown("GameplayHUD/LevelComplete"); ++i) frame();
     ASSERT_TRUE(shown("GameplayHUD/LevelComplete"));
 
+    // The total counts up from nothing to what the stage paid.
+    auto* screen = engine::GameObject::find("GameplayHUD/LevelComplete")
+                       ->getComponent<LevelCompleteUIController>();
+    auto* total = engine::GameObject::find("GameplayHUD/LevelComplete/Rewards/Total/Value")
+                      ->getComponent<engine::Text>();
+    ASSERT_GT(screen->totalBonus, 0);
+    EXPECT_LT(std::stoi(total->text()), screen->totalBonus / 4);
+
     // The screen's two sparkles come a moment after it, one after the other.
     EXPECT_FALSE(shown("GameplayHUD/LevelComplete/Sparkle0"));
-    run(1.5f);
+    run(1);
+    EXPECT_GT(std::stoi(total->text()), screen->totalBonus / 4);
+    EXPECT_LT(std::stoi(total->text()), screen->totalBonus);
+    run(0.5f);
     EXPECT_FALSE(shown("GameplayHUD/LevelComplete/Sparkle0"));
     run(0.25f);
     EXPECT_TRUE(shown("GameplayHUD/LevelComplete/Sparkle0"));
@@ -105,6 +119,23 @@ TEST_F(StageFlow, AStageIsWonByShooting) {
     run(2);
     EXPECT_EQ(label->text(), full);
     EXPECT_EQ(label->localizationKey(), "MissionComplete");  // it still follows the language
+    EXPECT_EQ(total->text(), std::to_string(screen->totalBonus));
+
+    // The objectives panel lists the stage's first objective as reached; its cross closes it
+    // and leaves the rest of the screen.
+    const char* objectives = "GameplayHUD/LevelComplete/Objectives";
+    ASSERT_TRUE(shown(objectives));
+    auto* line = engine::GameObject::find("GameplayHUD/LevelComplete/Objectives/Line0");
+    EXPECT_EQ(line->getComponent<engine::Text>()->text(), "Complete the stage");
+    EXPECT_EQ(
+        line->transform()->find("Mark")->gameObject()->getComponent<engine::Image>()->sprite(),
+        "ui/starFull");
+    const std::string cross = std::string(objectives) + "/Close";
+    ASSERT_TRUE(engine::UiDriver::isClickable(cross)) << engine::UiDriver::reach(cross).why;
+    ASSERT_TRUE(engine::UiDriver::click(cross));
+    engine::UiDriver::runUntilIdle(kDt);
+    EXPECT_FALSE(shown(objectives));
+    EXPECT_TRUE(shown("GameplayHUD/LevelComplete/CompleteRoot/Buttons/Next"));
 }
 
 // The zone round his start alerts the stage when he comes into play, without a shot; walking

@@ -343,6 +343,7 @@ TEXTS = {
     "StageBonus": ("Stage bonus", "Bonus d'étape", "Etappenbonus"),
     "HeadShots": ("Head shots", "Tirs à la tête", "Kopfschüsse"),
     "Total": ("Total", "Total", "Gesamt"),
+    "ObjectivesCaps": ("OBJECTIVES", "OBJECTIFS", "ZIELE"),
     "DoubleReward": ("x2 REWARD", "RÉCOMPENSE x2", "BELOHNUNG x2"),
     "NextCaps": ("NEXT", "SUIVANT", "WEITER"),
     "Paused": ("PAUSED", "PAUSE", "PAUSE"),

@@ -318,3 +318,36 @@ TEST_F(MenuFlow, TheDailyBonusCalendarPaysTheDayOnceThroughThePopupAndCloses) {
     EXPECT_FALSE(shown(calendar));
     EXPECT_EQ(problems(), "");
 }
+
+// Play, mission 1, its first stage and the store's Continue take the finger into the stage,
+// whose loading bar fills while the stage makes itself ready and is full before it goes.
+TEST_F(MenuFlow, AFingerPlaysIntoAStageWhoseLoadingBarFillsUntilTheStageIsReady) {
+    loadMenuAndTakeTheWelcomeCash();
+    const std::string s = std::string(kCanvas) + "Screens/";
+    tap(s + "MainMenu/Play");
+    tap(s + "MissionSelection/Missions/Mission1");
+    tap(s + "LevelSelection/Maps/Map1/Stage1");
+    tap(s + "Store/Continue");
+    const char* loading = "GameplayHUD/Loading";
+    ASSERT_TRUE(waitFor(loading, 0.5f)) << problems();
+    auto* bar = at("GameplayHUD/Loading/Bar/Fill")->getComponent<engine::Image>();
+    ASSERT_NE(bar, nullptr);
+    float fill = bar->fillAmount(), halfway = -1;
+    EXPECT_LT(fill, 0.2f);
+    bool rising = true;
+    float t = 0;
+    for (; t < 5 && shown(loading); t += kFrame) {
+        frame();
+        if (!shown(loading)) break;
+        rising = rising && bar->fillAmount() >= fill;
+        fill = bar->fillAmount();
+        if (halfway < 0 && t >= 1.25f) halfway = fill;
+    }
+    EXPECT_FALSE(shown(loading));
+    EXPECT_GT(t, 2.f);  // the stage's own start-up, not a flash
+    EXPECT_TRUE(rising);
+    EXPECT_GT(halfway, 0.35f);
+    EXPECT_LT(halfway, 0.75f);
+    EXPECT_FLOAT_EQ(fill, 1.f);
+    EXPECT_EQ(problems(), "");
+}

@@ -39,6 +39,7 @@
 #include "game/hud/ScreenAds.h"
 #include "game/player/PlayerBloodEffect.h"
 #include "game/player/PlayerDamageEffect.h"
+#include "game/stage/LoadingGameUI.h"
 #include "game/stage/StagePlayerRegistry.h"
 #include "game/stage/StageTypes.h"
 #include "game/weapons/AutoFireUIHandler.h"
@@ -239,6 +240,7 @@ protected:
         engine::registerClass<PlayerDamageEffect>();
         engine::registerClass<PlayerBloodEffect>();
         engine::registerClass<AutoFireUIHandler>();
+        engine::registerClass<LoadingGameUI>();  // the loading panel's bar
         engine::Random::seed(7);
         heard().clear();
         logId_ = engine::Log::addListener([this](const engine::LogEntry& e) {

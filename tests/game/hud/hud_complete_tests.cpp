@@ -92,6 +92,12 @@ TEST_F(HudComplete, OpeningPaysTheBonusSavesTheStatusAndUnlocksOnce) {
     EXPECT_LE(heads, 190);
     EXPECT_EQ(heads % 10, 0);
     EXPECT_EQ(screen()->totalBonus, 300 + 90 + heads);
+    // The total counts up to what was paid.
+    EXPECT_LT(std::stoi(value("Total")), screen()->totalBonus / 4);
+    run(1);
+    EXPECT_GT(std::stoi(value("Total")), screen()->totalBonus / 4);
+    EXPECT_LT(std::stoi(value("Total")), screen()->totalBonus);
+    run(1.1f);
     EXPECT_EQ(value("Total"), std::to_string(screen()->totalBonus));
     EXPECT_EQ(wallet->GetTotalCashCount(), screen()->totalBonus);
     EXPECT_EQ(wallet->GetTotalCoinsCount(), 5);
@@ -168,6 +174,49 @@ TEST_F(HudComplete, StarsShowTheSavedStatusAndTheScreenGetsItsButtons) {
     find("LevelComplete")->setActive(true);
     run(9);
     EXPECT_EQ(anim->completeStatusString.size(), 3u);
+}
+
+// The objectives panel lists the stage's objectives of known types, each with a full star when
+// it was reached; lines without an objective hide; its cross closes it and leaves the screen.
+TEST_F(HudComplete, TheObjectivesPanelMarksEachObjectiveAndClosesByItsCross) {
+    struct Case {
+        std::vector<LevelCompleteTask> tasks;
+        std::vector<std::string> lines, marks;
+    };
+    const std::string full = "ui/starFull", empty = "ui/starEmpty";
+    const std::vector<Case> table = {
+        {{{0, "Complete the stage", 0},
+          {1, "Finish with at least 60 health", 0},
+          {2, "Get 3 head shots", 3}},
+         {"Complete the stage", "Finish with at least 60 health", "Get 3 head shots"},
+         {full, empty, full}},
+        // An objective of no known type earns no star, so it is not listed either.
+        {{{7, "Unknown", 0}, {2, "Get 5 head shots", 5}}, {"Get 5 head shots"}, {empty}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.lines.front());
+        TearDown();
+        SetUp();
+        stage->PlayerHealth = 59;
+        stage->totalHeadShots = 3;
+        gc()->vxGameDataLoader->mission[0].levels[2] = stageRecord({100, 0, 0}, c.tasks);
+        win();
+        run(3.2f);
+        ASSERT_TRUE(shown("LevelComplete/Objectives"));
+        for (size_t k = 0; k < 3; ++k) {
+            const std::string line = "LevelComplete/Objectives/Line" + std::to_string(k);
+            ASSERT_EQ(shown(line), k < c.lines.size()) << line;
+            if (k >= c.lines.size()) continue;
+            EXPECT_EQ(find(line)->getComponent<engine::Text>()->text(), c.lines[k]);
+            EXPECT_EQ(find(line + "/Mark")->getComponent<engine::Image>()->sprite(), c.marks[k]);
+        }
+        const char* cross = "GameplayHUD/LevelComplete/Objectives/Close";
+        ASSERT_TRUE(engine::UiDriver::isClickable(cross));
+        engine::UiDriver::click(cross);
+        engine::UiDriver::runUntilIdle();
+        EXPECT_FALSE(shown("LevelComplete/Objectives"));
+        EXPECT_TRUE(shown("LevelComplete"));
+    }
 }
 
 TEST_F(HudComplete, FewerObjectivesThanStarsLeaveTheRestHidden) {
