@@ -14,26 +14,12 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
-#include "tests/support/EngineTestSupport.h"
+#include "tests/support/DataFolderSupport.h"
 
 namespace {
 
-class GameRun : public ::testing::Test {
+class GameRun : public engine::test::GameRunTest {
 protected:
-    void SetUp() override {
-        engine::Engine::reset();
-        engine::Screen::setSize(1280, 720);
-        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-        echo = engine::Log::echo();
-        engine::Log::setEcho(false);  // what the game itself prints, not the log's echo
-    }
-    void TearDown() override {
-        engine::Engine::reset();
-        engine::Prefs::close();
-        engine::DataFolder::set({});
-        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-        engine::Log::setEcho(echo);
-    }
     struct Printed {
         int code;
         std::string out, err;
@@ -48,8 +34,6 @@ protected:
         std::string out = testing::internal::GetCapturedStdout();
         return {code, out, err};
     }
-    engine::test::ScratchDir scratch;
-    bool echo = false;
 };
 
 TEST_F(GameRun, AHeadlessRunSaysWhatItPlayedAndHowItEnded) {

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,18 +30,12 @@
 #include "game/data/MissionReader.h"
 #include "game/setup/GameSetup.h"
 #include "tests/game/data/updater_test_server.h"
-#include "tests/support/EngineTestSupport.h"
+#include "tests/support/DataFolderSupport.h"
 
 namespace fs = std::filesystem;
+using engine::test::slurp;
 
 namespace {
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Each scene the run loaded, with the unscaled game time it came at.
 struct Loads {
@@ -62,23 +55,8 @@ struct Loads {
     }
 };
 
-class StartUpFlow : public ::testing::Test {
+class StartUpFlow : public engine::test::GameRunTest {
 protected:
-    void SetUp() override {
-        engine::Engine::reset();
-        engine::Screen::setSize(1280, 720);
-        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-        echo = engine::Log::echo();
-        engine::Log::setEcho(false);
-    }
-    void TearDown() override {
-        engine::Engine::reset();
-        engine::Prefs::close();
-        engine::DataFolder::set({});
-        engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
-        engine::Log::setEcho(echo);
-    }
-
     // The shipped assets with a settings file of the test's own: every other entry is a link
     // to the shipped one, so the scenes are the shipped scenes.
     fs::path assetsWithSettings(const std::string& settings) {
@@ -103,9 +81,7 @@ protected:
         return code;
     }
 
-    engine::test::ScratchDir scratch;
     fs::path data = scratch.path() / "data";
-    bool echo = false;
 };
 
 TEST_F(StartUpFlow, WithoutANetworkTheUpdaterGoesOnAtOnceAndTheMenuOpens) {

@@ -2,42 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/prefs/DataFolder.h"
 #include "game/data/DataFiles.h"
 #include "game/data/UpdateFile.h"
+#include "tests/support/DataFolderSupport.h"
 
 namespace fs = std::filesystem;
+using engine::test::slurp;
 
 namespace {
 
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class DataFolderFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("datafiles-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::DataFolder::set(dir);
-    }
-    void TearDown() override {
-        engine::DataFolder::set({});
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    engine::test::ScratchDataFolder data;
+    fs::path dir = data.path();
 };
 
 }  // namespace
