@@ -1,5 +1,7 @@
 #include "engine/physics/DynamicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/physics/ObjectLookup.h"
 #include "engine/physics/PairRules.h"
 
@@ -25,6 +27,126 @@ void DynamicsWorld::pruneContacts() {
             if (!pa || !pb || !rules_.allowed(*pa, *pb)) m->removeContactPoint(j);
         }
     }
+}
+
+namespace {
+
+// Bullet's own clamping rule: the nearest solid surface the swept sphere meets, ignoring the
+// body itself, what it may not touch and surfaces it is leaving.
+struct ClampingSweep : btCollisionWorld::ClosestConvexResultCallback {
+    ClampingSweep(btCollisionObject* me, const btVector3& from, const btVector3& to,
+                  btOverlappingPairCache* pairs, btDispatcher* dispatcher, btScalar allowed)
+        : ClosestConvexResultCallback(from, to),
+          me(me),
+          pairs(pairs),
+          dispatcher(dispatcher),
+          allowedPenetration(allowed) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (proxy->m_clientObject == me) return false;
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        if (!pairs->needsBroadphaseCollision(proxy, me->getBroadphaseHandle())) return false;
+        return dispatcher->needsResponse(me,
+                                         static_cast<btCollisionObject*>(proxy->m_clientObject));
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+        if (r.m_hitCollisionObject == me || !r.m_hitCollisionObject->hasContactResponse()) return 1;
+        btVector3 motion = m_convexToWorld - m_convexFromWorld;
+        if (r.m_hitNormalLocal.dot(motion) >= -allowedPenetration) return 1;  // moving away
+        return ClosestConvexResultCallback::addSingleResult(r, inWorld);
+    }
+
+    btCollisionObject* me;
+    btOverlappingPairCache* pairs;
+    btDispatcher* dispatcher;
+    btScalar allowedPenetration;
+};
+
+bool inside(const btVector3& lo, const btVector3& hi, const btVector3& boxLo,
+            const btVector3& boxHi) {
+    return lo.x() >= boxLo.x() && lo.y() >= boxLo.y() && lo.z() >= boxLo.z() &&
+           hi.x() <= boxHi.x() && hi.y() <= boxHi.y() && hi.z() <= boxHi.z();
+}
+
+}  // namespace
+
+void DynamicsWorld::gatherPartners() {
+    partnersGathered_ = true;
+    partners_.clear();
+    btBroadphasePairArray& pairs =
+        getBroadphase()->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphaseProxy* a = pairs[i].m_pProxy0;
+        btBroadphaseProxy* b = pairs[i].m_pProxy1;
+        partners_.emplace_back(static_cast<const btCollisionObject*>(a->m_clientObject), b);
+        partners_.emplace_back(static_cast<const btCollisionObject*>(b->m_clientObject), a);
+    }
+    std::stable_sort(partners_.begin(), partners_.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+}
+
+btScalar DynamicsWorld::clampingSweep(btRigidBody& body, const btTransform& to) {
+    const btTransform& from = body.getWorldTransform();
+    btSphereShape sphere(body.getCcdSweptSphereRadius());
+    ClampingSweep sweep(&body, from.getOrigin(), to.getOrigin(),
+                        getBroadphase()->getOverlappingPairCache(), getDispatcher(),
+                        getDispatchInfo().m_allowedCcdPenetration);
+    btBroadphaseProxy* own = body.getBroadphaseHandle();
+    sweep.m_collisionFilterGroup = own->m_collisionFilterGroup;
+    sweep.m_collisionFilterMask = own->m_collisionFilterMask;
+    // Whatever the sphere can reach on its way lies in the box the broadphase paired this body
+    // by, when the solver left the motion inside it: then those pairs hold every candidate.
+    btVector3 reach(sphere.getMargin(), sphere.getMargin(), sphere.getMargin());
+    btVector3 lo = from.getOrigin(), hi = from.getOrigin();
+    lo.setMin(to.getOrigin());
+    hi.setMax(to.getOrigin());
+    if (inside(lo - reach, hi + reach, own->m_aabbMin, own->m_aabbMax)) {
+        ++pairSweeps;
+        if (!partnersGathered_) gatherPartners();
+        auto first = std::lower_bound(
+            partners_.begin(), partners_.end(), static_cast<const btCollisionObject*>(&body),
+            [](const auto& p, const btCollisionObject* o) { return p.first < o; });
+        for (auto it = first; it != partners_.end() && it->first == &body; ++it) {
+            if (sweep.m_closestHitFraction == 0) break;
+            btBroadphaseProxy* other = it->second;
+            if (!sweep.needsCollision(other)) continue;
+            auto* o = static_cast<btCollisionObject*>(other->m_clientObject);
+            objectQuerySingle(&sphere, from, to, o, o->getCollisionShape(), o->getWorldTransform(),
+                              sweep, 0);
+        }
+    } else {
+        ++worldSweeps;
+        convexSweepTest(&sphere, from, to, sweep);
+    }
+    return sweep.hasHit() ? sweep.m_closestHitFraction : btScalar(1);
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    partnersGathered_ = false;
+    btTransform predicted;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        body.setHitFraction(1);
+        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+        body.predictIntegratedTransform(timeStep, predicted);
+        btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
+        btScalar threshold2 = body.getCcdSquareMotionThreshold();
+        if (getDispatchInfo().m_useContinuous && threshold2 != 0 && threshold2 < motion2 &&
+            body.getCollisionShape()->isConvex()) {
+            btTransform to = predicted;
+            to.setBasis(body.getWorldTransform().getBasis());
+            btScalar hit = clampingSweep(body, to);
+            if (hit < 1) {
+                body.setHitFraction(hit);
+                body.predictIntegratedTransform(timeStep * hit, predicted);
+                body.setHitFraction(0);
+            }
+        }
+        body.proceedToTransform(predicted);
+    }
+    // Bullet's speculative restitution pass has nothing to do: this world keeps no predictive
+    // contacts.
 }
 
 }  // namespace engine::detail

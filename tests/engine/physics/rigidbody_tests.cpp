@@ -291,4 +291,67 @@ TEST_F(PhysicsRigidbodyTest, AFastSmallBodyChasingAMovingTargetTouchesIt) {
     }
 }
 
+// What a fast round meets within one step stops it, however it came there: built before the
+// shot or while the round flies, moved into its way, on its own or under a body; what it may
+// not touch lets it through.
+TEST_F(PhysicsRigidbodyTest, AFastRoundStopsAtWhatLiesInItsStepAndPassesWhatItMayNotTouch) {
+    enum class When { Before, WhileFlying, MovedIn };
+    struct Case {
+        const char* what;
+        When when;
+        bool stops;
+        bool gravity = false;
+    };
+    const Case cases[] = {
+        {"a wall built before the shot", When::Before, true},
+        {"a wall built while the round flies", When::WhileFlying, true},
+        {"a wall moved into its way", When::MovedIn, true},
+        {"a falling round and a wall", When::Before, true, true},
+        {"a mesh wall", When::Before, true},
+        {"a kinematic body's wall moved into its way", When::MovedIn, true},
+        {"a wall on a layer the round ignores", When::Before, false},
+        {"a wall whose pair with the round is ignored", When::Before, false},
+        {"a trigger wall", When::Before, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::string what = c.what;
+        Rigidbody* slug = ball("Slug", {0, 0, 0}, 0.05f, 1);
+        slug->setUseGravity(c.gravity);
+        slug->setVelocity({0, 0, 200});  // four units a step: it would cross the wall unseen
+        auto build = [&](const Vec3& at) -> Collider* {
+            if (what == "a mesh wall") {
+                auto* m = make("Wall", at)->addComponent<MeshCollider>();
+                m->setMesh({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}}, {0, 1, 2, 0, 2, 3});
+                return m;
+            }
+            BoxCollider* wall = box("Wall", at, {10, 10, 0.1f});
+            if (what.find("layer") != std::string::npos) wall->gameObject()->setLayer(2);
+            if (what.find("kinematic") != std::string::npos)
+                wall->gameObject()->addComponent<Rigidbody>()->setIsKinematic(true);
+            if (what.find("trigger") != std::string::npos) wall->setIsTrigger(true);
+            if (what.find("pair") != std::string::npos)
+                Physics::ignoreCollision(wall, slug->gameObject()->getComponent<Collider>());
+            return wall;
+        };
+        Physics::ignoreLayerCollision(1, 2);
+        Collider* wall = c.when == When::WhileFlying
+                             ? nullptr
+                             : build(c.when == When::MovedIn ? Vec3(50, 0, 10) : Vec3(0, 0, 10));
+        steps(1);
+        if (c.when == When::WhileFlying) wall = build({0, 0, 10});
+        if (c.when == When::MovedIn) wall->transform()->setPosition({0, 0, 10});
+        steps(4);
+        if (c.stops) {
+            EXPECT_LT(slug->position().z, 10);
+            EXPECT_GT(slug->position().z, 9);
+            EXPECT_EQ(countOf("Slug:collisionEnter:Wall"), 1);
+        } else {
+            EXPECT_GT(slug->position().z, 19);
+            EXPECT_EQ(countOf("Slug:collisionEnter:Wall"), 0);
+        }
+    }
+}
+
 }  // namespace
