@@ -17,8 +17,10 @@
 #include "game/enemies/PartDetector.h"
 #include "game/enemies/TankWeaponController.h"
 #include "game/enemies/VxFixedGunnerWeaponController.h"
+#include "game/player/MoverMissile.h"
 #include "game/player/WeaponLauncher.h"
 #include "game/stage/DummypooledObject.h"
+#include "game/weapons/Damage.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/HitEffectPooling.h"
 
@@ -116,7 +118,11 @@ void checkPooled(const engine::GameObject* copy, const std::string& path, const 
     const bool returns =
         copy->getComponent<HitEffectPooling>() != nullptr || (round && round->isPooling);
     const bool once = copy->getComponent<DummypooledObject>() != nullptr;
-    r.expect(returns || once, where, "never goes back to its pool");
+    // A missile is spent: it removes itself when its run is over, and the pool makes another.
+    const auto* missile = copy->getComponent<MoverMissile>();
+    const bool spent = missile && !missile->IsPooled && missile->LifeTime > 0 &&
+                       copy->getComponent<Damage>() != nullptr;
+    r.expect(returns || once || spent, where, "never goes back to its pool");
     r.expect(returns || !once, where, "goes back to its pool after its first use only");
     if (round) {
         r.expect(round->TargetTag.size() >= 3, where, "a round needs its three target tags");

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectBuilder.h"
 
 void GernadeThrow::bind(engine::ClassInfo<GernadeThrow>& c) {
@@ -27,4 +28,9 @@ void GernadeThrow::ThroughIt() {
     auto* own = gameObject()->getComponent<engine::CapsuleCollider>();
     auto* thrown = grenade->getComponentInChildren<engine::CapsuleCollider>(true);
     if (own && thrown) engine::Physics::ignoreCollision(own, thrown, true);
+    // The grenade's own components only time and burst it: the throw is the hand's, forward and
+    // up, so it lands among the enemies rather than at the thrower's feet.
+    if (auto* body = grenade->getComponent<engine::Rigidbody>()) {
+        body->setVelocity(transform()->forward() * kThrowSpeed + engine::Vec3(0, kThrowLift, 0));
+    }
 }

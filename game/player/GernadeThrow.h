@@ -13,4 +13,7 @@ public:
     static void bind(engine::ClassInfo<GernadeThrow>& c);
 
     void ThroughIt();
+
+    static constexpr float kThrowSpeed = 15;  // m/s along the body's forward
+    static constexpr float kThrowLift = 6;    // m/s upward
 };

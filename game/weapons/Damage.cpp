@@ -158,6 +158,7 @@ void Damage::onCollisionEnter(const engine::Collision& collision) {
         } else {
             hitEnemyZone(other);
         }
+        NormalDamage(collision);
     } else if (other->compareTag("Player") && ProjectileHits::isCurrentPlayer(other)) {
         hitPlayer(other);
         playerHandled = true;

@@ -66,10 +66,9 @@ engine::Routine DamageGernade::explosion() {
         auto* enemy = root->getComponent<CommonEnemyBehaviour>();
         if (!enemy || enemy->isDead) continue;
         enemy->ApplyDamage(200, "normal", 0.4f, false);
-        engine::GameObject* part = c->gameObject();
-        auto* body = part->getComponent<engine::Rigidbody>();
-        if (!body) body = part->addComponent<engine::Rigidbody>();
-        if (body) body->addExplosionForce(ExplosionForce, centre, 10, 2);
+        // Only a body it already has: one added to a hit zone would tear the zone off its enemy.
+        if (auto* body = c->attachedRigidbody())
+            body->addExplosionForce(ExplosionForce, centre, 10, 2);
         co_await engine::seconds(0.035f);
     }
     engine::destroy(gameObject(), 0.1f);

@@ -122,6 +122,7 @@ void Damage_Tps::onCollisionEnter(const engine::Collision& collision) {
     }
     if (!isEnemyBullet) {
         playerBulletHit(other);
+        NormalDamage(collision);
         Active();
     } else {
         enemyBulletHit(other);

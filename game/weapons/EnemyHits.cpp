@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/enemies/PartDetector.h"
+#include "game/weapons/DamageManager.h"
 #include "game/weapons/ObstacleExplosion.h"
 
 bool EnemyHits::isHitZone(engine::GameObject* go) {
@@ -41,6 +42,13 @@ bool EnemyHits::enemyDamage(engine::GameObject* root, float damage, const std::s
 bool EnemyHits::specialTargetDamage(engine::GameObject* go, float damage) {
     if (!go || !go->getComponent("SpecialTaskObject")) return false;
     return go->sendMessage("ApplyDamage", damage);
+}
+
+bool EnemyHits::plainTargetDamage(engine::GameObject* go, float damage) {
+    DamageManager* target = go ? go->getComponent<DamageManager>() : nullptr;
+    if (!target) return false;
+    target->ApplyDamage(damage);
+    return true;
 }
 
 bool EnemyHits::obstacleDamage(engine::GameObject* go, float damage) {

@@ -17,6 +17,9 @@ public:
                             float delayDestroyRef, bool useForce);
     // A special target on the object takes the damage. False when there is none.
     static bool specialTargetDamage(engine::GameObject* go, float damage);
+    // A plain target (hit points, hit sounds) on the object takes the damage. False when there
+    // is none.
+    static bool plainTargetDamage(engine::GameObject* go, float damage);
     // Explosive scenery on the object takes the damage. False when there is none.
     static bool obstacleDamage(engine::GameObject* go, float damage);
     static bool isHitZone(engine::GameObject* go);

@@ -105,7 +105,8 @@ void raycastfire::dealDamage(const engine::RaycastHit& hit) const {
     if (EnemyHits::hitZoneDamage(hit.gameObject, damage)) return;
     if (EnemyHits::enemyDamage(rootOf(hit.gameObject), damage, "normal", kHitZoneDelay, true))
         return;
-    EnemyHits::specialTargetDamage(hit.gameObject, damage);
+    if (EnemyHits::specialTargetDamage(hit.gameObject, damage)) return;
+    EnemyHits::plainTargetDamage(hit.gameObject, damage);
 }
 
 void raycastfire::bulletImpact(const engine::RaycastHit& hit) {

@@ -183,7 +183,7 @@ Object airStrikeBlast() {
 }
 
 void dressEffect(const std::string& path, Object& t) {
-    if (path == "Weapons/Explosion") {
+    if (path == "Weapons/Explosion" || path == "Weapons/MissileBlast") {
         explosion(t);
     } else if (path.rfind("Weapons/Impacts/", 0) == 0) {
         for (const Surface& s : surfaces()) {

@@ -208,14 +208,15 @@ Object thirdPersonBody(const std::string& path) {
     b.comp("CapsuleCollider",
            Object{{"center", vec({0, 0.9f, 0})}, {"radius", 0.35f}, {"height", 1.8f}});
     b.comp("PlayerAnimationHandler");
-    b.comp("GernadeThrow", Object{{"Gernade", Object{{"template", "Weapons/Grenade"}}},
+    b.comp("GernadeThrow", Object{{"Gernade", Object{{"template", "Weapons/ThrownGrenade"}}},
                                   {"origin", refTo(path + "/Hand")}});
     b.child(Obj("Body")
                 .pos({0, 0.9f, 0})
                 .layer(9)
                 .comp("MeshRenderer",
                       Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.35f, 0.3f)}}));
-    b.child(Obj("Hand").pos({0.35f, 1.3f, 0.3f}));
+    // Ahead of the controller's box, so the grenade leaves clear of it.
+    b.child(Obj("Hand").pos({0.35f, 1.5f, 0.6f}));
     return b.json();
 }
 

@@ -82,6 +82,53 @@ Object woodenCrate(const std::string& name, const V3& at) {
     return c.json();
 }
 
+// The enemy's field radio: a plain target that clatters under each hit and, its hit points gone,
+// bursts into parts thrown about.
+Object fieldRadio(const std::string& name, const V3& at) {
+    Obj r(name);
+    r.pos(at + V3{0, 0.25f, 0}).tag("metal");
+    r.comp("BoxCollider", Object{{"size", vec({0.6f, 0.5f, 0.35f})}});
+    r.comp("DamageManager",
+           Object{{"HP", 60},
+                  {"HitSound", Object::array({soundRef("Splinter1"), soundRef("Splinter2")})},
+                  {"Effect", Object{{"template", "Props/RadioWreck"}}}});
+    r.child(Obj(name + "_Case")
+                .scale({0.6f, 0.5f, 0.35f})
+                .comp("MeshRenderer", renderer("Cube", material(0.28f, 0.32f, 0.2f))));
+    r.child(Obj(name + "_Dial")
+                .pos({-0.12f, 0.08f, 0.18f})
+                .scale({0.18f, 0.12f, 0.02f})
+                .comp("MeshRenderer", renderer("Cube", material(0.1f, 0.1f, 0.1f))));
+    r.child(Obj(name + "_Aerial")
+                .pos({0.22f, 0.75f, 0})
+                .scale({0.02f, 0.5f, 0.02f})
+                .comp("MeshRenderer", renderer("Cylinder", material(0.15f, 0.15f, 0.15f))));
+    return r.json();
+}
+
+// What is left of the radio: its bang and its parts flung out, gone after 3 s.
+Object radioWreck() {
+    Obj w("RadioWreck");
+    w.comp("ExplosionObject", Object{{"Force", vec({120, 260, 120})},
+                                     {"Prefab", "Props/RadioPart"},
+                                     {"Num", 6},
+                                     {"Scale", 1},
+                                     {"LifeTimeObject", 3},
+                                     {"Sounds", Object::array({soundRef("Splinter2")})}});
+    return w.json();
+}
+
+Object radioPart() {
+    Obj p("RadioPart");
+    p.tag("Particle");
+    p.comp("BoxCollider", Object{{"size", vec({0.18f, 0.08f, 0.14f})}});
+    p.comp("Rigidbody", Object{{"mass", 0.3f}});
+    p.child(Obj("Piece")
+                .scale({0.18f, 0.08f, 0.14f})
+                .comp("MeshRenderer", renderer("Cube", material(0.28f, 0.32f, 0.2f))));
+    return p.json();
+}
+
 // A lamp post whose lamp breaks under flames.
 Object breakableLamp(const std::string& name, const V3& foot) {
     Obj lamp(name);
@@ -281,6 +328,7 @@ void addZoneProps(Environment& env, const Zone& zone, const PropSet& props) {
     env.extras.push_back(woodenCrate("Crate1", o + V3{-8.5f, 0, 13.5f}));
     env.extras.push_back(woodenCrate("Crate2", o + V3{16, 0, 12}));
     env.extras.push_back(breakableLamp("BreakableLamp1", o + V3{-7, 0, 3}));
+    env.extras.push_back(fieldRadio("FieldRadio", o + V3{10, 0, 6}));
     env.extras.push_back(weaponPickup("WeaponPickup", o + V3{-3, 0, 4}, props.unlockGun,
                                       props.unlockName, true, 0, 0));
     env.extras.push_back(weaponPickup("AmmoPickup", o + V3{3, 0, 4}, 0, "Pistol", false, 24, 12));
@@ -299,7 +347,9 @@ std::vector<std::pair<std::string, Object>> propTemplates() {
          debris("CrateDebris", material(0.6f, 0.43f, 0.22f), 0.5f, 6, false, true).json()},
         {"Props/BarrelWreck",
          debris("BarrelWreck", material(0.3f, 0.08f, 0.05f), 0.45f, 4, true).json()},
-        {"Props/BrokenLamp", debris("BrokenLamp", material(0.85f, 0.85f, 0.8f), 0.15f, 5).json()}};
+        {"Props/BrokenLamp", debris("BrokenLamp", material(0.85f, 0.85f, 0.8f), 0.15f, 5).json()},
+        {"Props/RadioWreck", radioWreck()},
+        {"Props/RadioPart", radioPart()}};
 }
 
 }  // namespace gen

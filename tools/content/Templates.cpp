@@ -438,23 +438,109 @@ Object round(const std::string& name, const std::string& tag, float speed, Objec
     return o.json();
 }
 
+// The controllers' missile: it flies on its own mover at about 25 m/s (its speed is per physics
+// step), turns onto the nearest enemy ahead once clear of the launcher, and at its first contact,
+// or half a second before its 5 s run out, blows up: 200 to every enemy collider within 6 m, its
+// blast seen, heard and pushing what lies loose.
+Object missile() {
+    const Object c = color(0.9f, 0.4f, 0.1f);
+    Obj o("PlayerRocket_Pool");
+    o.tag("PlayerBullet").scale({0.3f, 0.3f, 0.3f});
+    o.comp("MeshRenderer",
+           Object{{"mesh", "Sphere"}, {"material", Object{{"color", c}, {"emission", c}}}});
+    o.comp("SphereCollider");
+    o.comp("Rigidbody", Object{{"mass", 0.05f}, {"useGravity", false}});
+    o.comp("MoverMissile", Object{{"Speed", 1250},
+                                  {"SpeedMax", 1250},
+                                  {"Noise", vec({0.5f, 0.5f, 0.5f})},
+                                  {"Damping", 4},
+                                  {"Seeker", true},
+                                  {"DurationLock", 10},
+                                  {"TargetLockDirection", 0.9f},
+                                  {"DistanceLock", 90},
+                                  {"LifeTime", 5}});
+    o.comp("Damage", Object{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
+                            // Not the shoulder rocket's kind: that one sends a message
+                            // nothing takes, and goes off on any speck it brushes.
+                            {"bulletType", 4},
+                            {"Damage", 200},
+                            {"isRocket", true},
+                            {"Explosive", true},
+                            {"ExplosionRadius", 6},
+                            {"Effect", Object{{"template", "Weapons/MissileBlast"}}}});
+    return o.json();
+}
+
+// Where a missile bursts: the blast's sound and a push for every loose body within its reach.
+Object missileBlast() {
+    Obj o("MissileBlast");
+    o.tag("Particle");
+    o.comp("Explosion",
+           Object{{"Force", 400}, {"Radius", 6}, {"Sounds", Object::array({soundRef("Blast")})}});
+    return o.json();
+}
+
+// The grenade the third-person body throws: it bursts a second after it lands (or 7 s after the
+// throw), 200 to every live enemy collider within 6 m.
+Object thrownGrenade() {
+    Obj g("ThrownGrenade");
+    g.tag("PlayerBullet");
+    g.comp("Rigidbody", Object{{"mass", 0.4f}});
+    g.comp("CapsuleCollider", Object{{"radius", 0.08f}, {"height", 0.22f}});
+    g.comp("DamageGernade",
+           Object{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
+                  {"Explosive", true},
+                  {"ExplosionRadius", 6},
+                  {"ExplosionForce", 300},
+                  {"Effect", Object{{"template", "Weapons/Explosion"}}}});
+    // Its look on a child: the burst takes it away and the sweep goes on.
+    g.child(Obj("Body")
+                .scale({0.15f, 0.2f, 0.15f})
+                .comp("MeshRenderer",
+                      Object{{"mesh", "Sphere"}, {"material", material(0.25f, 0.3f, 0.2f)}}));
+    return g.json();
+}
+
+// Where a controller's round strikes scenery: a spray of sparks, gone in half a second.
+Object roundSparks() {
+    Obj o("RoundSparks");
+    o.tag("Particle");
+    o.comp("HitParticlePooling",
+           Object{{"particles", Object::array({refTo("RoundSparks/Sparks")})}});
+    Obj sparks("Sparks");
+    sparks.rot({-90, 0, 0});
+    sparks.comp("ParticleSystem", Object{{"playOnAwake", false},
+                                         {"duration", 0.08f},
+                                         {"loop", false},
+                                         {"startLifetime", 0.3f},
+                                         {"startSize", 0.04f},
+                                         {"startSpeed", 6},
+                                         {"emissionRate", 250},
+                                         {"coneAngle", 60},
+                                         {"gravityModifier", 1},
+                                         {"startColor", color(1, 0.85f, 0.4f)}});
+    return o.child(sparks).json();
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, Object>> projectileTemplates() {
+    return {{"Weapons/MissileBlast", missileBlast()},
+            {"Weapons/ThrownGrenade", thrownGrenade()},
+            {"Weapons/RoundSparks", roundSparks()}};
+}
 
 std::vector<std::pair<std::string, Object>> poolTemplates() {
     // Slow enough that a round never steps through the soldier's body in one physics step.
     Object enemyRound = round("Enemy_bullet_Pool", "EnemyBullet", 25,
                               Object{{"isEnemyBullet", true}, {"bulletType", 1}, {"Damage", 5}},
                               0.12f, color(1, 0.85f, 0.3f));
-    Object playerRound =
-        round("PlayerBullet_Pool", "PlayerBullet", 30, Object{{"bulletType", 1}, {"Damage", 25}},
-              0.1f, color(1, 0.95f, 0.6f));
-    Object rocket = round("PlayerRocket_Pool", "PlayerBullet", 25,
-                          Object{{"bulletType", 3},
-                                 {"Damage", 200},
-                                 {"Explosive", true},
-                                 {"ExplosionRadius", 6},
-                                 {"ExplosionForce", 300}},
-                          0.3f, color(0.9f, 0.4f, 0.1f));
+    Object playerRound = round("PlayerBullet_Pool", "PlayerBullet", 30,
+                               Object{{"bulletType", 1},
+                                      {"Damage", 25},
+                                      {"Effect", Object{{"template", "Weapons/RoundSparks"}}}},
+                               0.1f, color(1, 0.95f, 0.6f));
+    Object rocket = missile();
     Obj hit("EnemyHitEffect_Pool");
     hit.tag("Particle");
     hit.comp("ParticleSystem", Object{{"duration", 0.3f},

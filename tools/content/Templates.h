@@ -14,6 +14,8 @@ namespace gen {
 std::vector<std::pair<std::string, Object>> enemyTemplates(
     const std::vector<MissionRecord>& missions);
 std::vector<std::pair<std::string, Object>> poolTemplates();
+// The missile's blast and the thrown grenade, under "Weapons/".
+std::vector<std::pair<std::string, Object>> projectileTemplates();
 // The scene helicopter of a location, at scene path `path`: it flies in along the waypoint path
 // `approach` and then hovers among the `hover` points, facing the player, until shot down.
 Object sceneHelicopter(const std::string& path, const std::string& approach,

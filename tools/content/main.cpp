@@ -90,6 +90,7 @@ int run(const fs::path& root) {
     // Every template, its effect's looks laid over it; the showcase scenes copy some.
     auto templates = gen::enemyTemplates(missions);
     for (auto& t : gen::poolTemplates()) templates.push_back(t);
+    for (auto& t : gen::projectileTemplates()) templates.push_back(t);
     for (auto& t : gen::propTemplates()) templates.push_back(t);
     for (auto& t : gen::weaponTemplates(guns)) templates.push_back(t);
     templates.push_back({"Weapons/AirStrikeBlast", gen::models::airStrikeBlast()});
