@@ -1,6 +1,10 @@
 #include "game/enemies/VxRagdollController.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/PartDetector.h"
 
@@ -18,9 +22,24 @@ void VxRagdollController::awake() {
 }
 
 void VxRagdollController::EnableRagdoll() {
-    engine::Transform* root = transform()->root();
-    for (auto* body : root->gameObject()->getComponentsInChildren<engine::Rigidbody>(true)) {
+    engine::GameObject* root = transform()->root()->gameObject();
+    std::vector<engine::Collider*> parts;
+    for (auto* body : root->getComponentsInChildren<engine::Rigidbody>(true)) {
         body->setIsKinematic(false);
         body->setUseGravity(true);
+        // A part's collider may be off while it is animated, so it stops no rounds.
+        for (auto* c : body->gameObject()->getComponents<engine::Collider>()) {
+            c->setEnabled(true);
+            parts.push_back(c);
+        }
+    }
+    // The parts lie inside the root's hit box and against each other: they would be thrown
+    // apart instead of falling.
+    std::vector<engine::Collider*> solids = parts;
+    for (auto* c : root->getComponents<engine::Collider>()) solids.push_back(c);
+    for (auto* part : parts) {
+        for (auto* solid : solids) {
+            if (part != solid) engine::Physics::ignoreCollision(part, solid);
+        }
     }
 }

@@ -194,7 +194,8 @@ TEST_F(StageBotRun, TheBotBurstsTheSpecialTargetAndTheStageIsWon) {
 }
 
 // The hunt's stags run and only the slug gun's slow round hurts them: the bot takes it up and
-// brings the three prize stags down.
+// brings the three prize stags down. How long it takes swings with the stage's draws (from a
+// quarter of a minute to over a minute and a half over ten seeds), so it has three minutes.
 TEST_F(StageBotRun, OnTheHuntTheBotBringsThePrizeStagsDown) {
     play(1, 3);
     ASSERT_TRUE(runUntil(30, inPlay));
@@ -202,7 +203,7 @@ TEST_F(StageBotRun, OnTheHuntTheBotBringsThePrizeStagsDown) {
     const auto stagsDown = [] {
         return stage()->missionLocationProgress->listOfLocations.front().huntedAnimals;
     };
-    EXPECT_TRUE(runUntil(engine::Time::time() + 60, [&] {
+    EXPECT_TRUE(runUntil(engine::Time::time() + 180, [&] {
         stage()->PlayerHealth = 100;  // the soldiers' rounds are not what this is about
         return stagsDown() >= 3;
     })) << AutoPlay::doing();
@@ -228,6 +229,10 @@ TEST_F(StageBotRun, LowOnHealthTheBotTapsTheMedipackAndIsHealed) {
     play(1, 3);
     ASSERT_TRUE(runUntil(10, [] { return bool(GameController::Instance()->storeManager); }));
     GameController::Instance()->storeManager->GiveMediPack(1);
+    // Hurt badly at once: whether the stage's rounds would bring him that low before it is won
+    // depends on its draws.
+    ASSERT_TRUE(runUntil(30, inPlay));
+    stage()->PlayerHealth = 20;
     ASSERT_TRUE(runUntil(120, [] {
         return GameController::Instance()->storeManager->GetMediPackCount() == 0 ||
                (stage() && stage()->isGameOver);

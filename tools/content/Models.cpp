@@ -110,8 +110,29 @@ Obj soldierBody(const std::string& model, const std::string& type) {
     Obj torso("Torso");
     torso.pos(kTorsoOnHips);
     torso.child(shape("Chest", "Cube", {0, 0.26f, 0}, {0.4f, 0.5f, 0.24f}, u.cloth));
-    torso.child(shape("Vest", "Cube", {0, 0.3f, 0.01f}, {0.44f, 0.32f, 0.28f}, u.dark));
+    // The kits one of which each soldier wears: a plain vest, a vest with magazine pouches,
+    // crossed webbing over the shirt.
+    Obj vest("Vest");
+    vest.child(shape("Plate", "Cube", {0, 0.3f, 0.01f}, {0.44f, 0.32f, 0.28f}, u.dark));
+    Obj pouches("VestPouches");
+    pouches.child(shape("Plate", "Cube", {0, 0.3f, 0.01f}, {0.44f, 0.32f, 0.28f}, u.dark));
+    for (int i = 0; i < 2; ++i) {
+        pouches.child(shape("Pouch" + std::to_string(i), "Cube",
+                            {-0.09f + 0.18f * float(i), 0.24f, 0.16f}, {0.12f, 0.14f, 0.06f},
+                            u.boots));
+    }
+    Obj webbing("Webbing");
+    webbing.child(
+        shape("StrapL", "Cube", {0, 0.28f, 0.125f}, {0.06f, 0.52f, 0.02f}, u.boots, {0, 0, 32}));
+    webbing.child(
+        shape("StrapR", "Cube", {0, 0.28f, 0.125f}, {0.06f, 0.52f, 0.02f}, u.boots, {0, 0, -32}));
+    // The first of each is what a soldier wears until his selector picks.
+    torso.child(vest).child(pouches.active(false)).child(webbing.active(false));
     torso.child(shape("Neck", "Cylinder", {0, 0.55f, 0}, {0.12f, 0.05f, 0.12f}, skin()));
+    Obj head("HeadModel");
+    head.pos(kHeadOnTorso).scale({0.34f, 0.34f, 0.34f});
+    for (const Obj& piece : soldierHeadgear(model, type)) head.child(piece);
+    torso.child(head);
     // The kit tells the firing types apart: the gunner's ammunition pack, the grenadier's
     // pouches, the marksman's long coat tails.
     if (type == "2")
@@ -128,23 +149,44 @@ Obj soldierBody(const std::string& model, const std::string& type) {
         torso.child(shape("Coat", "Cube", {0, -0.02f, 0}, {0.42f, 0.28f, 0.26f}, u.dark));
     torso.child(arm("L", kShoulderL));
     torso.child(arm("R", kShoulderR));
+    // The body's origin is at the hips, so the loose body topples about its middle.
     Obj hips("Hips");
-    hips.pos(kHips);
     hips.child(shape("Pelvis", "Cube", {0, 0, 0}, {0.36f, 0.18f, 0.22f}, u.cloth));
     hips.child(shape("Belt", "Cube", {0, 0.07f, 0}, {0.38f, 0.05f, 0.24f}, u.boots));
     hips.child(torso);
     hips.child(leg("L", kHipL));
     hips.child(leg("R", kHipR));
-    return Obj("Model").child(hips);
+    return Obj("Model").pos(kHips).child(hips);
+}
+
+const std::vector<std::string>& soldierHeads() {
+    static const std::vector<std::string> heads = {"Face0", "Face1", "Face2"};
+    return heads;
+}
+const std::vector<std::string>& soldierKits() {
+    static const std::vector<std::string> kits = {"Vest", "VestPouches", "Webbing"};
+    return kits;
 }
 
 std::vector<Obj> soldierHeadgear(const std::string& model, const std::string& type) {
     // In the head zone's frame: a sphere of diameter 1 (the zone is scaled to the head's size).
     const Uniform u = uniformOf(model);
     std::vector<Obj> out;
-    out.push_back(shape("Face", "Sphere", {0, 0, 0}, {0.9f, 1, 0.9f}, skin()));
-    out.push_back(
-        shape("Eyes", "Cube", {0, 0.08f, 0.4f}, {0.5f, 0.1f, 0.1f}, lit(0.1f, 0.08f, 0.06f)));
+    const Object eyes = lit(0.1f, 0.08f, 0.06f);
+    // Three faces: fair and clean-shaven, darker and bearded, a dark balaclava.
+    Obj fair("Face0"), bearded("Face1"), masked("Face2");
+    fair.child(shape("Skin", "Sphere", {0, 0, 0}, {0.9f, 1, 0.9f}, skin()));
+    fair.child(shape("Eyes", "Cube", {0, 0.08f, 0.4f}, {0.5f, 0.1f, 0.1f}, eyes));
+    bearded.child(shape("Skin", "Sphere", {0, 0, 0}, {0.9f, 1, 0.9f}, lit(0.5f, 0.36f, 0.26f)));
+    bearded.child(shape("Eyes", "Cube", {0, 0.08f, 0.4f}, {0.5f, 0.1f, 0.1f}, eyes));
+    bearded.child(shape("Beard", "Sphere", {0, -0.22f, 0.12f}, {0.78f, 0.55f, 0.72f},
+                        lit(0.16f, 0.11f, 0.07f)));
+    masked.child(shape("Cloth", "Sphere", {0, 0, 0}, {0.92f, 1.02f, 0.92f}, rubber()));
+    masked.child(shape("Slit", "Cube", {0, 0.08f, 0.41f}, {0.56f, 0.14f, 0.1f}, skin()));
+    masked.child(shape("Eyes", "Cube", {0, 0.08f, 0.45f}, {0.44f, 0.07f, 0.06f}, eyes));
+    out.push_back(fair);
+    out.push_back(bearded.active(false));
+    out.push_back(masked.active(false));
     if (type == "3") {
         // A soft cap with a peak.
         out.push_back(shape("Cap", "Cylinder", {0, 0.33f, 0}, {0.95f, 0.15f, 0.95f}, u.dark));
@@ -249,14 +291,15 @@ struct ChannelDef {
 
 const std::vector<ChannelDef>& channels() {
     static const std::vector<ChannelDef> list = {
-        {"Model", "position", [](const Pose& p) { return vec(p.model); }},
+        {"Model", "position",
+         [](const Pose& p) { return vec(p.model + pitch(kHips, p.modelPitch)); }},
         {"Model", "rotation",
          [](const Pose& p) {
              return vec({p.modelPitch, 0, 0});
          }},
         {"Model/Hips", "position",
          [](const Pose& p) {
-             return vec({0, p.hipsY, p.hipsZ});
+             return vec({0, p.hipsY - kHips.y, p.hipsZ});
          }},
         {"Model/Hips/Torso", "rotation",
          [](const Pose& p) {
@@ -282,6 +325,10 @@ const std::vector<ChannelDef>& channels() {
          [](const Pose& p) {
              return vec({p.shinR, 0, 0});
          }},
+        {"Model/Hips/Torso/HeadModel", "rotation",
+         [](const Pose& p) {
+             return vec({p.headPitch, 0, 0});
+         }},
         {"Head", "position", [](const Pose& p) { return vec(torsoToRoot(p, kHeadOnTorso)); }},
         {"Head", "rotation",
          [](const Pose& p) {
@@ -300,9 +347,12 @@ const std::vector<ChannelDef>& channels() {
     return list;
 }
 
-Object curvesOf(const std::vector<std::pair<float, Pose>>& keys) {
+// `limbsOnly` leaves out the body's own place and the head zone and gun, which the loose
+// body's physics moves once he is dead.
+Object curvesOf(const std::vector<std::pair<float, Pose>>& keys, bool limbsOnly = false) {
     Object curves = Object::array();
     for (const ChannelDef& c : channels()) {
+        if (limbsOnly && c.path.rfind("Model/", 0) != 0) continue;
         Object ks = Object::array();
         for (const auto& [t, pose] : keys) ks.push_back(key(t, c.value(pose)));
         curves.push_back(Object{{"path", c.path}, {"property", c.property}, {"keys", ks}});
@@ -431,6 +481,40 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
         at(0.3f, wind);
         at(0.55f, over);
         at(1, rest);
+    } else if (clip == "dying" || clip == "limp") {
+        // Killed, his knees give and he tips back; from there the loose body falls by itself
+        // ("limp" only moves the limbs: they fling out as he goes down).
+        Pose sag = rest, tip = rest, flung = rest;
+        sag.shinL = sag.shinR = 35;
+        sag.legL = sag.legR = -20;
+        sag.hipsY = 0.85f;
+        sag.torsoPitch = 10;
+        sag.headPitch = 20;
+        sag.armL = {-30, 0, 30};
+        sag.armR = {-10, 0, -20};
+        tip = sag;
+        tip.modelPitch = -30;
+        tip.model = {0, 0, -0.05f};
+        tip.armL = {-70, 0, 35};
+        tip.armR = {-60, 0, -30};
+        flung = tip;
+        flung.torsoPitch = 0;
+        flung.legL = -10;
+        flung.legR = -25;
+        flung.shinL = 5;
+        flung.shinR = 20;
+        flung.armL = {-150, 0, 70};
+        flung.armR = {-160, 0, -60};
+        flung.foreL = flung.foreR = {-10, 0, 0};
+        flung.headPitch = -10;
+        if (clip == "dying") {
+            at(0, rest);
+            at(0.6f, sag);
+            at(1, tip);
+        } else {
+            at(0, tip);
+            at(1, flung);
+        }
     } else if (clip == "die") {
         // Knees give, the body goes over backwards and lies still; the gun falls beside him.
         Pose sag = rest, fall = rest, down = rest, settle = rest;
@@ -483,7 +567,7 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
 }  // namespace
 
 Object soldierCurves(const std::string& clip, float length) {
-    return curvesOf(soldierKeys(clip, length));
+    return curvesOf(soldierKeys(clip, length), clip == "limp");
 }
 
 Object soldierPose(const std::string& clip, int keyIndex) {

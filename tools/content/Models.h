@@ -17,19 +17,24 @@ Obj shape(const std::string& name, const std::string& mesh, const V3& at, const 
 Obj blobShadow(float width, float length);
 
 // The enemy soldier of a model ("1".."3": the uniform) and firing type ("1".."5": the kit).
-// `soldierBody` is the root's "Model" child (hips, torso, arms, legs); `soldierHeadgear` the
-// face and helmet drawn on the head zone (a sphere of 0.34 m); `soldierGun` the gun in his hands,
-// pointing along +Z from the rifle's grip.
+// `soldierBody` is the root's "Model" child (its origin at the hips; hips, torso with the drawn
+// head "Torso/HeadModel", arms, legs); `soldierHeadgear` the faces and helmet drawn there (in a
+// sphere of 0.34 m); `soldierGun` the gun in his hands, pointing along +Z from the rifle's grip.
+// `soldierHeads` (under HeadModel) and `soldierKits` (under Torso) are the alternatives one of
+// each of which a soldier wears.
 Obj soldierBody(const std::string& model, const std::string& type);
 std::vector<Obj> soldierHeadgear(const std::string& model, const std::string& type);
+const std::vector<std::string>& soldierHeads();
+const std::vector<std::string>& soldierKits();
 Obj soldierGun(const std::string& type);
 // Where the soldier's head and gun sit at rest (root space), as the templates place them.
 V3 soldierHeadAt();
 V3 soldierGunAt();
 
 // The transform curves of a soldier's animator state clip ("idle", "walk", "run", "crouch",
-// "fire", "hit", "reload", "roll", "attack", "die", "throw"), `length` seconds long. Every clip
-// keys every joint, so a state never keeps a limb where the last one left it.
+// "fire", "hit", "reload", "roll", "attack", "die", "throw", "dying", "limp"), `length` seconds
+// long. Every clip keys every joint, so a state never keeps a limb where the last one left it;
+// only "limp" (the dead body falling loose) keys the limbs alone.
 Object soldierCurves(const std::string& clip, float length);
 // One key of a clip held still (the model showcase shows each state's telling pose).
 Object soldierPose(const std::string& clip, int keyIndex);

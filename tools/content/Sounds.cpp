@@ -254,8 +254,9 @@ float reload(float t, float length, Noise& n, LowPass& lp) {
 }
 
 // Two footfalls on gravel: a soft thump and a crunch each, half the clip apart (it loops).
-float step(float t, float length, Noise& n, LowPass& low, LowPass& high) {
-    const float in = std::fmod(t, length / 2);
+// Variant 0 is a pair of steps (the walking loop); the others are one foot fall each.
+float step(float t, float length, int variant, Noise& n, LowPass& low, LowPass& high) {
+    const float in = variant == 0 ? std::fmod(t, length / 2) : t;
     const float white = n.next();
     const float crunch = (white - high(white, 0.5f)) * std::exp(-in * 30) * 0.6f;
     const float thump = low(white, 0.06f) * std::exp(-in * 25) * 4;
@@ -306,7 +307,7 @@ std::vector<float> synthesise(const SoundSpec& s) {
                 v = reload(t, s.length, noise, lp);
                 break;
             case SoundKind::Step:
-                v = step(t, s.length, noise, lp, lp2);
+                v = step(t, s.length, s.variant, noise, lp, lp2);
                 break;
             case SoundKind::Spoken:
                 break;
@@ -557,6 +558,9 @@ const std::vector<SoundSpec>& soundTable() {
                                  {"EnemyDeath", 0.9f, K::Voice, 41, L::Hit},
                                  {"CoinsDrop", 0.5f, K::Chime, 6},
                                  {"Footsteps", 0.5f, K::Step, 0, L::Step},
+                                 {"Step1", 0.25f, K::Step, 1, L::Step},
+                                 {"Step2", 0.25f, K::Step, 2, L::Step},
+                                 {"Step3", 0.25f, K::Step, 3, L::Step},
                                  {"PlayerHurt", 0.5f, K::Voice, 42, L::Hit},
                                  // The animals' calls, growls and cries.
                                  {"AnimalCall", 0.8f, K::Voice, 50, L::Hit},

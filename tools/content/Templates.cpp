@@ -57,17 +57,44 @@ Obj healthBar(const std::string& root, const V3& at, float width) {
     return o;
 }
 
+// The walk and run clips with their foot falls: shared files, so every soldier's footstep
+// events land on the one clip each animator plays.
+const char* const kWalkClip = "Animators/Soldier/walk";
+const char* const kRunClip = "Animators/Soldier/run";
+constexpr float kWalkLength = 1, kRunLength = 0.7f;
+
+Object footFalls(const char* clip, float length) {
+    Object events = Object::array();
+    for (float at : {0.f, length / 2})
+        events.push_back(Object{{"eventTime", at}, {"functionName", "FootStep"}});
+    return Object{{"motionClip", clip}, {"events", events}};
+}
+
+// The collider of a part that falls loose when he dies is off until then: the rounds meant for
+// his hit box and head would stop on it.
+Object offUntilLoose(Object part) {
+    for (auto& c : part["components"]) {
+        const std::string type = c.value("type", "");
+        if (type == "BoxCollider" || type == "CapsuleCollider") c["enabled"] = false;
+    }
+    return part;
+}
+
 Object soldier(const Ids& ids) {
     const bool grenadier = ids.type == "5", marksman = ids.type == "4";
     const std::string root = "Soldier_" + ids.model + "_" + ids.type;
-    // The head is a hit zone of its own; the root's box (the body) stops below it.
+    // The head is a hit zone of its own; the root's box (the body) stops below it. Its face is
+    // drawn on the torso; the zone falls loose when he dies.
     Obj head("Head");
     head.pos(models::soldierHeadAt()).scale({0.34f, 0.34f, 0.34f});
     head.comp("SphereCollider");
-    for (const Obj& piece : models::soldierHeadgear(ids.model, ids.type)) head.child(piece);
+    head.comp("Rigidbody", Object{{"mass", 4}, {"isKinematic", true}, {"useGravity", false}});
     head.comp("PartDetector", Object{{"partName", "Head"}, {"enemyController", refTo(root)}});
     Obj rifle("Rifle");
     rifle.pos(models::soldierGunAt());
+    rifle.comp("BoxCollider",
+               Object{{"center", vec({0, 0, 0.1f})}, {"size", vec({0.08f, 0.16f, 0.7f})}});
+    rifle.comp("Rigidbody", Object{{"mass", 4}});
     rifle.child(models::soldierGun(ids.type));
     // Ahead of the body box, so the soldier's rounds leave it.
     rifle.child(Obj("FireOrigin").pos({0, 0.02f, 0.6f}));
@@ -95,6 +122,21 @@ Object soldier(const Ids& ids) {
     // the grenadier's own animator.
     if (marksman) fields["bullet"] = Object{{"template", "Weapons/EnemyShell"}};
     if (grenadier) fields["bullet"] = Object{{"template", "Weapons/EnemyGrenade"}};
+    // The body falls loose from the hips when he dies, and lands with a thud.
+    Obj body = models::soldierBody(ids.model, ids.type);
+    body.comp("CapsuleCollider",
+              Object{{"center", vec({0, -0.2f, 0.1f})}, {"radius", 0.22f}, {"height", 1.6f}})
+        .comp("Rigidbody", Object{{"mass", 70}, {"angularDrag", 2}})
+        .comp("AudioSource", Object{{"playOnAwake", false},
+                                    {"spatialBlend", 1},
+                                    {"minDistance", 3},
+                                    {"maxDistance", 40}})
+        .comp("footsounds", Object{{"Sounds", soundRefs("Step")}});
+    Object heads = Object::array(), kits = Object::array();
+    for (const std::string& h : models::soldierHeads())
+        heads.push_back(refTo(root + "/Model/Hips/Torso/HeadModel/" + h));
+    for (const std::string& k : models::soldierKits())
+        kits.push_back(refTo(root + "/Model/Hips/Torso/" + k));
     return Obj(root)
         .tag("Enemy")
         .comp("BoxCollider",
@@ -105,10 +147,21 @@ Object soldier(const Ids& ids) {
         .comp("EnemyAnimationController", Object{{"animator", refTo(root)}})
         .comp("PathFollower", Object{{"speed", 1.2f}, {"orient", "yaw"}, {"moveToPath", true}})
         .comp("EnemySoldier", fields)
-        .child(models::soldierBody(ids.model, ids.type))
+        .comp("EnemyHeadSelector", Object{{"heads", heads}, {"bodies", kits}})
+        .comp("VxRagdollController")
+        .comp("AnimationPrepare",
+              Object{{"animationEvents", Object::array({footFalls(kWalkClip, kWalkLength),
+                                                        footFalls(kRunClip, kRunLength)})}})
+        .comp("AnimationEventReceiver", Object{{"footStepsSoundSource", refTo(root + "/Feet")},
+                                               {"footStepsClips", soundRefs("Step")}})
+        .child(offUntilLoose(body.json()))
+        .child(Obj("Feet").comp("AudioSource", Object{{"playOnAwake", false},
+                                                      {"spatialBlend", 1},
+                                                      {"minDistance", 2},
+                                                      {"maxDistance", 30}}))
         .child(models::blobShadow(0.9f, 0.9f))
         .child(head)
-        .child(rifle)
+        .child(offUntilLoose(rifle.json()))
         .child(healthBar(root, {0, 2.15f, 0}, 0.8f))
         .json();
 }
@@ -604,12 +657,12 @@ Object soldierAnimator(bool grenadier) {
                                 Object{{"to", "Roll"}, {"conditions", when("forwardRole")}},
                                 Object{{"to", "Attack"}, {"conditions", when("AttackP")}}})}};
     Object walk{{"name", "Walk"},
-                {"clip", loopClip("walk", 1)},
+                {"clip", kWalkClip},
                 {"transitions",
                  Object::array({Object{{"to", "Run"}, {"conditions", when("canRun")}},
                                 Object{{"to", "Idle"}, {"conditions", when("Walk", "ifNot")}}})}};
     Object run{{"name", "Run"},
-               {"clip", loopClip("run", 0.7f)},
+               {"clip", kRunClip},
                {"transitions",
                 Object::array({Object{{"to", "Idle"}, {"conditions", when("canRun", "ifNot")}}})}};
     Object hide{{"name", "Hide"},
@@ -617,11 +670,21 @@ Object soldierAnimator(bool grenadier) {
                 {"transitions",
                  Object::array({Object{{"to", "Idle"}, {"conditions", when("canHide", "ifNot")}},
                                 Object{{"to", "Fire"}, {"conditions", when("Fire")}}})}};
-    Object dead{{"name", "Dead"},
-                {"clip", Object{{"name", "die"},
-                                {"length", 1.2f},
-                                {"wrapMode", "clampForever"},
-                                {"curves", models::soldierCurves("die", 1.2f)}}}};
+    // Killed, he sags and tips back; then his limbs go limp and the loose body falls.
+    Object dying{
+        {"name", "Dying"},
+        {"clip", Object{{"name", "dying"},
+                        {"length", 0.5f},
+                        {"curves", models::soldierCurves("dying", 0.5f)}}},
+        {"transitions", Object::array({Object{{"to", "Dead"}, {"exitTime", 1}, {"duration", 0}}})}};
+    Object dead{
+        {"name", "Dead"},
+        {"clip",
+         Object{{"name", "limp"},
+                {"length", 0.5f},
+                {"wrapMode", "clampForever"},
+                {"events", Object::array({Object{{"time", 0}, {"function", "EnableRagdoll"}}})},
+                {"curves", models::soldierCurves("limp", 0.5f)}}}};
     Object controller{
         {"name", grenadier ? "EnemyGrenadier" : "EnemySoldier"},
         {"parameters",
@@ -633,9 +696,9 @@ Object soldierAnimator(bool grenadier) {
         {"defaultState", "Idle"},
         {"states", Object::array({idle, walk, run, hide, fire, shot("Hit", 0.3f, "hit"),
                                   shot("Reload", 1.2f, "reload"), shot("Roll", 0.8f, "roll"),
-                                  shot("Attack", 0.6f, "attack"), dead})},
-        {"anyState", Object::array({Object{{"to", "Dead"}, {"conditions", when("Die1")}},
-                                    Object{{"to", "Dead"}, {"conditions", when("Die2")}}})}};
+                                  shot("Attack", 0.6f, "attack"), dying, dead})},
+        {"anyState", Object::array({Object{{"to", "Dying"}, {"conditions", when("Die1")}},
+                                    Object{{"to", "Dying"}, {"conditions", when("Die2")}}})}};
     // Poses blend over a moment instead of snapping from one state's to the next.
     for (auto& state : controller["states"]) {
         if (!state.contains("transitions")) continue;
@@ -645,6 +708,16 @@ Object soldierAnimator(bool grenadier) {
     }
     for (auto& t : controller["anyState"]) t["duration"] = 0.1f;
     return controller;
+}
+
+std::vector<std::pair<std::string, Object>> soldierClips() {
+    auto loop = [](const char* name, float length) {
+        return Object{{"name", name},
+                      {"length", length},
+                      {"wrapMode", "loop"},
+                      {"curves", models::soldierCurves(name, length)}};
+    };
+    return {{kWalkClip, loop("walk", kWalkLength)}, {kRunClip, loop("run", kRunLength)}};
 }
 
 // The coins left where an enemy fell.

@@ -22,6 +22,8 @@ Object sceneHelicopter(const std::string& path, const std::string& approach,
                        const std::vector<std::string>& hover);
 // "Animators/EnemySoldier": the soldiers' animator controller.
 Object soldierAnimator(bool grenadier);
+// The soldiers' walk and run clips (resource path, clip), shared by both animators.
+std::vector<std::pair<std::string, Object>> soldierClips();
 // "Effects/CoinsEffect": the coins a dying enemy leaves.
 Object coinsEffect();
 

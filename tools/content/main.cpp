@@ -111,6 +111,8 @@ int run(const fs::path& root) {
     for (const auto& [name, scene] : gen::showcaseScenes(templates, viewModels, props))
         write(assets / "scenes" / (name + ".json"), scene);
     write(assets / "resources/Animators/EnemySoldier.json", gen::soldierAnimator(false));
+    for (const auto& [path, clip] : gen::soldierClips())
+        write(assets / "resources" / (path + ".json"), clip);
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
     gen::Object animal = gen::animalAnimator();
     gen::models::dressAnimalAnimator(animal);

@@ -15,6 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Resources.h"
@@ -173,8 +176,17 @@ TEST_F(ModelRig, TheLegsSwingWhileHeWalksOrRuns) {
 }
 
 // Shot dead, he goes over: his head ends near the ground, his body lies flat, and the pose holds.
+// He tips back by his animation and falls the rest of the way loose, so his bodies stay on.
 TEST_F(ModelRig, DeathLaysTheSoldierOnTheGround) {
+    engine::GameObject* ground = engine::GameObject::create("Ground");
+    ground->transform()->setPosition({0, -0.5f, 0});
+    ground->addComponent<engine::BoxCollider>()->setSize({20, 1, 20});
     engine::GameObject* soldier = place("EnemyModels/2/2_WexmoorEnemy");
+    for (auto* body : soldier->getComponentsInChildren<engine::Rigidbody>(true)) {
+        body->setEnabled(true);
+        for (auto* c : body->gameObject()->getComponents<engine::SphereCollider>())
+            c->setEnabled(true);
+    }
     auto* animator = soldier->getComponent<engine::Animator>();
     advance(0.2f);
     engine::Transform* head = soldier->transform()->find("Head");
