@@ -439,8 +439,10 @@ void PhysicsWorld::writeBack() {
         for (Transform* t = b->rb->transform()->parent(); t; t = t->parent()) ++depth;
         order.emplace_back(depth, b.get());
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    auto shallower = [](const auto& x, const auto& y) { return x.first < y.first; };
+    // Mostly all at the root: then the list is in order already and sorting it is the cost.
+    if (!std::is_sorted(order.begin(), order.end(), shallower))
+        std::stable_sort(order.begin(), order.end(), shallower);
     for (auto& [depth, b] : order) BodyDynamics::writeBack(*b);
 }
 
