@@ -22,7 +22,10 @@ void MoverBullet::start() {
 }
 
 void MoverBullet::fixedUpdate() {
-    auto* body = gameObject()->getComponent<engine::Rigidbody>();
+    // Every round in flight asks each step: a search of the object's parts each time was a
+    // measurable share of a busy frame.
+    if (!body_) body_ = gameObject()->getComponent<engine::Rigidbody>();
+    engine::Rigidbody* body = body_.get();
     if (!body) return;
     if (RigidbodyProjectile) {
         engine::Vec3 v = body->velocity();

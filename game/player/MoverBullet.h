@@ -1,5 +1,10 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/player/WeaponBase.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 // Flies a bullet at a steady, growing speed on its rigid body, or turns it along its velocity
 // when physics pushes it.
@@ -18,4 +23,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void onDisable() override;
+
+private:
+    engine::Ref<engine::Rigidbody> body_;  // looked up again once it is gone
 };
