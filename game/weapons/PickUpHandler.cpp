@@ -1,6 +1,7 @@
 #include "game/weapons/PickUpHandler.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,10 @@ void PickUpHandler::onTriggerEnter(engine::Collider* other) {
     engine::GameObject* go = other->gameObject();
     engine::Log::info("collisionENter " + go->tag());
     if (!go->compareTag("Player")) return;
-    if (auto* bridge = go->getComponent<WeaponAmmoManagerCS>()) bridge->AddAmmos(8);
+    // The stage keeps one bridge, beside the player rather than on him.
+    auto* bridge = go->getComponent<WeaponAmmoManagerCS>();
+    if (!bridge) bridge = engine::findObjectOfType<WeaponAmmoManagerCS>();
+    if (bridge) bridge->AddAmmos(8);
     if (pickUpSound) {
         engine::AudioSource::playClipAtPoint(pickUpSound, transform()->position());
     }

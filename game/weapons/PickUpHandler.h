@@ -5,8 +5,8 @@
 
 enum class PickUpType { ammos = 0, weapon = 1, points = 2, health = 3 };
 
-// An ammunition box: the soldier walking into it asks the ammunition bridge on the soldier for
-// 8 bullets and hears the pickup sound. The box stays.
+// An ammunition box: the soldier walking into it asks the stage's ammunition bridge for 8
+// rounds for the gun in his hands and hears the pickup sound. The box stays.
 class PickUpHandler : public engine::Behaviour {
 public:
     int ammosQuantity = 10;

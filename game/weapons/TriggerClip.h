@@ -5,7 +5,8 @@
 
 class weaponselector;
 
-// An ammunition clip in the stage; walking into it gives nothing.
+// An ammunition clip in the stage: the soldier walking into it gets `ammo` rounds for gun
+// `weaponNumber`, hears the switch sound, and the clip is gone.
 class TriggerClip : public engine::Behaviour {
 public:
     int weaponNumber = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefField.h"
 #include "engine/core/Value.h"
@@ -10,6 +11,7 @@
 #include "game/data/GunModel.h"
 #include "game/data/UpgradeItem.h"
 #include "game/data/WeaponManagerStore.h"
+#include "game/weapons/weaponselector.h"
 
 void WeaponAmmoManagerCS::bind(engine::ClassInfo<WeaponAmmoManagerCS>& c) {
     c.field("ammos", &WeaponAmmoManagerCS::ammos)
@@ -18,6 +20,7 @@ void WeaponAmmoManagerCS::bind(engine::ClassInfo<WeaponAmmoManagerCS>& c) {
         .field("strikeEffect", &WeaponAmmoManagerCS::strikeEffect)
         .field("gunCount", &WeaponAmmoManagerCS::gunCount)
         .method("AddAmmos", &WeaponAmmoManagerCS::AddAmmos)
+        .method("addAmmosJS", &WeaponAmmoManagerCS::addAmmosJS)
         .method("enablePoison", &WeaponAmmoManagerCS::enablePoison)
         .method("disablePoison", &WeaponAmmoManagerCS::disablePoison)
         .method("setInitialAmmos", &WeaponAmmoManagerCS::setInitialAmmos);
@@ -41,6 +44,13 @@ void WeaponAmmoManagerCS::setAmmos(int gunId, int clip, int totalBullets) {
 
 void WeaponAmmoManagerCS::AddAmmos(int count) {
     sendMessage("addAmmosJS", count);
+}
+
+// The soldier's selector is awake only while he is the controller in play: rounds picked up
+// by any other controller go nowhere.
+void WeaponAmmoManagerCS::addAmmosJS(int count) {
+    if (auto* selector = engine::findObjectOfType<weaponselector>())
+        selector->AddWeaponAmmos(count);
 }
 
 void WeaponAmmoManagerCS::setDefaultGuns(const std::vector<int>& gunsIndex) {

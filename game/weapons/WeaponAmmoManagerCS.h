@@ -10,8 +10,8 @@ class GunModel;
 class WeaponManagerStore;
 
 // The scene's ammunition bridge. Its ammunition calls go out as messages to its own object,
-// for whoever takes them; it also holds the air strike's damage object, switched on for 5 s a
-// strike.
+// for whoever takes them; it takes "addAmmosJS" itself and hands the rounds to the gun in the
+// soldier's hands. It also holds the air strike's damage object, switched on for 5 s a strike.
 class WeaponAmmoManagerCS : public engine::Behaviour {
 public:
     int ammos = 5;
@@ -24,6 +24,7 @@ public:
 
     void setAmmos(int gunId, int clipSize, int totalBullets);
     void AddAmmos(int count);
+    void addAmmosJS(int count);
     void setDefaultGuns(const std::vector<int>& gunsIndex);
     void setGunSpecs(int gunId, const GunModel& model);
     void enablePoison();

@@ -1,5 +1,6 @@
 // A stage that opens with its intro flight: once the intro ends the soldier holds his gun.
 #include "StageFlowKit.h"
+#include "engine/graphics/Camera.h"
 #include "game/hud/UIController.h"
 
 namespace {
@@ -39,6 +40,33 @@ TEST_F(IntroStageFlow, SoldierHoldsHisGunAfterTheIntroEndsByTimerOrSkip) {
         ASSERT_TRUE(soldier()->activeInHierarchy());
         EXPECT_NE(shownWeapon(), nullptr);
     }
+}
+
+// The camera the screen shows: the last one drawn.
+std::string onScreen() {
+    const auto cams = engine::Camera::allCameras();
+    return cams.empty() ? std::string() : cams.back()->gameObject()->name();
+}
+
+// Left to play out, the intro flies over the first location and then cuts to the view from
+// the player's start down the location until the intro ends.
+TEST_F(IntroStageFlow, TheIntroFlightCutsToTheViewFromTheStartBeforeItEnds) {
+    gc()->SelectedLevel = 1;
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    run(3.5f);
+    ASSERT_TRUE(stage()->introInProgress);
+    EXPECT_EQ(onScreen(), "IntroCamera");
+    std::string last = onScreen();
+    float cutAt = 0;
+    for (int i = 0; i < 60 * 10 && stage()->introInProgress; ++i) {
+        frame();
+        if (onScreen() != last && cutAt == 0) cutAt = engine::Time::time();
+        if (stage()->introInProgress) last = onScreen();
+    }
+    EXPECT_EQ(last, "IntroWatchCamera") << "the intro ended on another view";
+    EXPECT_GT(cutAt, 5.0f) << "the flight was cut short";
+    const engine::Transform* watch = engine::GameObject::find("IntroWatchCamera")->transform();
+    EXPECT_GT(watch->forward().z, 0.9f) << "it does not look down the location";
 }
 
 // The skip button shows over the intro flight and a tap on it ends the intro long before the

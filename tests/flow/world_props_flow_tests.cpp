@@ -150,6 +150,39 @@ TEST_F(WorldProps, WalkingOverPickupsHandsOverAGunHeLackedAndRounds) {
     EXPECT_EQ(selector()->grenade, grenades + 1);
 }
 
+// The reserve the HUD's ammunition label shows beside the clip ("12 / 48": 48).
+int shownReserve() {
+    auto* label = engine::GameObject::find("GameplayHUD/Controls/Controller1/Ammo");
+    if (!label) return -1;
+    const std::string t = label->getComponent<engine::Text>()->text();
+    const size_t slash = t.find('/');
+    return slash == std::string::npos ? -1 : std::stoi(t.substr(slash + 1));
+}
+
+// The ammunition box beside the start hands the gun in his hands 8 rounds each time he walks
+// into it, and stays; the pistol clip beside it gives its 12 rounds once and is gone.
+TEST_F(WorldProps, TheAmmoBoxFillsTheGunInHandAtEveryWalkAndTheClipOnce) {
+    playOn(1, 2);
+    frame();
+    ASSERT_EQ(selector()->currentWeapon, 0) << "the test reads the pistol's count on the HUD";
+    const engine::Vec3 box = at("AmmoBox");
+    for (int walk = 1; walk <= 2; ++walk) {
+        SCOPED_TRACE(walk);
+        const int before = shownReserve();
+        ASSERT_GE(before, 0);
+        ASSERT_TRUE(walkTo(box, 0.5f, 8));
+        run(0.3f);
+        EXPECT_EQ(shownReserve(), before + 8);
+        EXPECT_NE(engine::GameObject::find("AmmoBox"), nullptr) << "the box went";
+        ASSERT_TRUE(walkTo(box + engine::Vec3(-3, 0, 0), 0.5f, 4));
+    }
+    const int before = shownReserve();
+    ASSERT_TRUE(walkTo(at("PistolClip"), 0.5f, 8));
+    run(0.3f);
+    EXPECT_EQ(shownReserve(), before + 12);
+    EXPECT_EQ(engine::GameObject::find("PistolClip"), nullptr) << "the clip stayed";
+}
+
 // At the watch tower's foot a jump onto the ladder and the stick held forward take him up and
 // onto its deck.
 TEST_F(WorldProps, TheWatchTowersLadderIsClimbedWithJumpAndTheStick) {

@@ -223,9 +223,21 @@ Obj introScene(const Zone& zone, const std::string& organiser) {
                                        {"orient", "full"},
                                        {"moveToPath", false},
                                        {"playOnStart", true}});
+    // Halfway round, the flight cuts to the view from the player's start down the first
+    // location, for the intro's last seconds.
+    camera.comp("CameraSwitch", Object{{"cam1", refTo(intro + "/IntroCamera")},
+                                       {"cam2", refTo(intro + "/IntroWatchCamera")}});
+    Obj watch("IntroWatchCamera");
+    watch.pos(zone.playerPath.front() + V3{0, 2.5f, -3}).rot({6, 0, 0});
+    watch.comp("Camera", Object{{"depth", 5}, {"fieldOfView", 55}, {"farClipPlane", 600}});
+    Object flight = waypointPath("IntroFlight", zone.introFlight);
+    Object messages = Object::array();
+    for (size_t i = 0; i < zone.introFlight.size(); ++i)
+        messages.push_back(i == 2 ? "switch2Cam2" : "");
+    flight["components"][0]["fields"] = Object{{"pointMessages", messages}};
     Obj scene("IntroScene");
     scene.active(false).comp("IntroCompleteScript");
-    scene.child(waypointPath("IntroFlight", zone.introFlight)).child(camera);
+    scene.child(flight).child(camera).child(watch);
     return scene;
 }
 

@@ -179,6 +179,19 @@ Object weaponPickup(const std::string& name, const V3& at, int gunId, const std:
     return p.json();
 }
 
+// Stays where it is: every walk into it is another handful of rounds for the gun in hand.
+Object ammoBox(const std::string& name, const V3& at) {
+    Obj p = pickupBase(name, at, material(0.3f, 0.36f, 0.2f));
+    p.comp("PickUpHandler", Object{{"pickUpSound", soundRef("GunReload")}});
+    return p.json();
+}
+
+Object pistolClip(const std::string& name, const V3& at) {
+    Obj p = pickupBase(name, at, material(0.12f, 0.12f, 0.13f));
+    p.comp("TriggerClip", Object{{"weaponNumber", 0}, {"ammo", 12}});
+    return p.json();
+}
+
 Object grenadePickup(const std::string& name, const V3& at) {
     Obj p = pickupBase(name, at, material(0.25f, 0.35f, 0.2f));
     p.comp("grenadepickup");
@@ -339,6 +352,9 @@ void addZoneProps(Environment& env, const Zone& zone, const PropSet& props) {
     // Off the lines of fire: a trigger stops rays like a wall does.
     env.extras.push_back(messageZone("MessageZone1", o + V3{-10, 0, 4}, {2, 2, 3},
                                      "Supply shed: tap Action to open its door"));
+    // To the right of the start, out of the lines of fire.
+    env.extras.push_back(ammoBox("AmmoBox", o + V3{10, 0, 2}));
+    env.extras.push_back(pistolClip("PistolClip", o + V3{11, 0, -2}));
 }
 
 std::vector<std::pair<std::string, Object>> propTemplates() {

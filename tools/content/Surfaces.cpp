@@ -113,7 +113,10 @@ void dressPickup(Object& o) {
                                   {-0.16f + 0.16f * float(i), 0.23f, 0.03f}, {0.02f, 0.06f, 0.03f},
                                   dark));
         }
-    } else if (name == "AmmoPickup") {
+    } else if (has(o, "TriggerClip")) {
+        parts.push_back(shape("Magazine", "Cube", {0, 0, 0}, {0.08f, 0.3f, 0.16f}, dark));
+        parts.push_back(shape("Rounds", "Cube", {0, 0.17f, 0.02f}, {0.05f, 0.04f, 0.1f}, yellow));
+    } else if (name == "AmmoPickup" || has(o, "PickUpHandler")) {
         parts.push_back(shape("Box", "Cube", {0, 0, 0}, {0.5f, 0.26f, 0.3f}, olive));
         parts.push_back(shape("Lid", "Cube", {0, 0.15f, 0}, {0.52f, 0.05f, 0.32f},
                               material(0.22f, 0.27f, 0.15f)));
@@ -131,7 +134,8 @@ void dressPickup(Object& o) {
 
 void dressSurfaces(Object& scene, const std::string& groundTexture) {
     for (auto& o : scene["objects"]) {
-        if (has(o, "grenadepickup") || has(o, "AddWeaponWithAmmo") || has(o, "TriggerWeapon"))
+        if (has(o, "grenadepickup") || has(o, "AddWeaponWithAmmo") || has(o, "TriggerWeapon") ||
+            has(o, "PickUpHandler") || has(o, "TriggerClip"))
             dressPickup(o);
         // The painted markings keep their flat paint.
         if (o.value("name", "") == "Markings") continue;
