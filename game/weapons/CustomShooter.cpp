@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/player/playercontroller.h"
@@ -180,6 +181,14 @@ engine::GameObject* CustomShooter::spawnAt(const engine::TemplateRef& what,
     if (!what || !at) return nullptr;
     engine::Transform& t = *at->transform();
     return engine::instantiate(what, t.position(), t.rotation());
+}
+
+engine::GameObject* CustomShooter::launchAt(const engine::TemplateRef& what,
+                                            const engine::Ref<engine::GameObject>& at) {
+    if (!what || !at) return nullptr;
+    engine::Transform& t = *at->transform();
+    const engine::Quat look = weaponcamera ? weaponcamera->transform()->rotation() : t.rotation();
+    return engine::instantiate(what, t.position(), look);
 }
 
 void CustomShooter::playReloadClip(const engine::AnimationClipRef& clip,

@@ -50,6 +50,10 @@ protected:
     // One copy of `what` at `at`'s position and rotation.
     engine::GameObject* spawnAt(const engine::TemplateRef& what,
                                 const engine::Ref<engine::GameObject>& at);
+    // A round let go at `at`, flying along the look (the weapon camera's) rather than the way
+    // the swaying view model turns the muzzle.
+    engine::GameObject* launchAt(const engine::TemplateRef& what,
+                                 const engine::Ref<engine::GameObject>& at);
     void playReloadClip(const engine::AnimationClipRef& clip, const engine::AudioClipRef& sound);
     void lockForReload(bool locked);
     // The reference refill: the clip is filled from the reserve, what was left is dropped.

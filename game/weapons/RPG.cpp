@@ -53,7 +53,7 @@ void RPG::fire() {
     startCoroutine(flashthemuzzle(), "flashthemuzzle");
     kick();
     show(rocket, false);
-    spawnAt(projectile, projectilePos);
+    launchAt(projectile, projectilePos);
     shotSound();
     playFireClip();
     currentammo -= 1;

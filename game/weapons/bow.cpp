@@ -134,7 +134,7 @@ void bow::fire() {
     // A release while a clip plays (a draw not yet finished included) is lost. An empty bow
     // looses nothing.
     if (clipPlaying() || currentammo <= 0) return;
-    spawnAt(projectile, projectilePos);
+    launchAt(projectile, projectilePos);
     kick();
     show(arrow, false);
     shotSound();

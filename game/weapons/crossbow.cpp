@@ -35,7 +35,7 @@ void crossbow::fire() {
     if (clipPlaying() || currentammo <= 0) return;
     kick();
     show(arrow, false);
-    spawnAt(projectile, projectilePos);
+    launchAt(projectile, projectilePos);
     shotSound();
     playFireClip();
     currentammo -= 1;

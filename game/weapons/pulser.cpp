@@ -23,7 +23,7 @@ void pulser::fire() {
     if (clipPlaying() || currentammo <= 0) return;
     kick();
     startCoroutine(flashthemuzzle(), "flashthemuzzle");
-    spawnAt(projectile, projectilePos);
+    launchAt(projectile, projectilePos);
     shotSound();
     playFireClip();
     currentammo -= 1;

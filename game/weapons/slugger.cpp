@@ -35,7 +35,7 @@ void slugger::fire() {
     if (clipPlaying() || currentammo <= 0) return;
     kick();
     startCoroutine(flashAt(muzzle, muzzlesmoke, 0.05f), "flashthemuzzle");
-    spawnAt(projectile, projectilePos);
+    launchAt(projectile, projectilePos);
     startCoroutine(ejectshell(shellejectdelay), "ejectshell");
     shotSound();
     playFireClip();

@@ -3,7 +3,9 @@
 // look area, and the message zone at the right-hand place hands over to the soldier on a tap.
 #include <cmath>
 
+#include "engine/graphics/Light.h"
 #include "engine/ui/Text.h"
+#include "game/player/TPV_WeaponController.h"
 #include "tests/flow/StageFlowKit.h"
 
 namespace {
@@ -40,6 +42,46 @@ protected:
         }
     }
 };
+
+// From cover, each shot of the held Fire flashes the gun's light for a moment.
+TEST_F(CoverStage, EachShotFromCoverFlashesTheGunsLight) {
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    for (int i = 0; i < 600 && !shown("GameplayHUD/IntroPanel/Skip"); ++i) frame();
+    frame();
+    tap("GameplayHUD/IntroPanel/Skip");
+    for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    frame();
+    tap("GameplayHUD/Briefing");
+    holdOn(2);
+    ASSERT_EQ(current()->name(), "ThirdPersonController");
+    auto lit = [] {
+        for (auto* c : engine::findObjectsOfType<TPV_WeaponController>()) {
+            if (c->lightOnShot && c->lightOnShot->enabled()) return true;
+        }
+        return false;
+    };
+    int flashes = 0, litFrames = 0, longest = 0, run = 0;
+    bool was = false;
+    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/Fire"));
+    for (int i = 0; i < 90; ++i) {
+        holdOn(kDt);
+        const bool on = lit();
+        if (on && !was) ++flashes;
+        run = on ? run + 1 : 0;
+        longest = std::max(longest, run);
+        litFrames += on;
+        was = on;
+    }
+    engine::UiDriver::release();
+    EXPECT_GE(flashes, 4) << "the shots did not flash";
+    EXPECT_LE(longest, 4) << "a flash stayed on";
+    holdOn(0.3f);
+    EXPECT_FALSE(lit());
+    for (int i = 0; i < 30; ++i) {
+        holdOn(kDt);
+        EXPECT_FALSE(lit()) << "a flash without a shot";
+    }
+}
 
 TEST_F(CoverStage, StepsDucksTurnsAndTheMessageZoneHandsOverToTheSoldier) {
     ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));

@@ -45,6 +45,9 @@ Object impactField(const std::string& kind) {
 Object soldierCamera(const std::vector<CatalogueGun>& guns) {
     Obj weapons("Weapons");
     weapons.layer(kViewModelLayer);
+    // The guns lag behind a turn of the body or the look and spring back; their rounds still
+    // leave along the look.
+    weapons.comp("gunSpring", Object{{"yrotator", refTo(kSoldier)}, {"xrotator", refTo(kCamera)}});
     for (const CatalogueGun& g : guns) weapons.child(viewModel(g));
     Obj weaponCamera("WeaponCamera");
     weaponCamera.comp("Camera", Object{{"depth", 1},
@@ -233,7 +236,14 @@ Object thirdPerson() {
                                            {"SpineBone", refTo(look)},
                                            {"sensitivityX", 3}});
     lookObj.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, look, {0.3f, 0, 0.6f}));
-    lookObj.child(launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, look, {0.25f, -0.1f, 0.6f}));
+    Object gun = launcher("Gun", "PlayerBullet_Pool", 0.12f, 40, look, {0.25f, -0.1f, 0.6f});
+    // Each shot's flash lights the ground round the muzzle for a moment.
+    for (auto& c : gun["components"]) {
+        if (c["type"] != "WeaponLauncher") continue;
+        c["fields"]["Muzzle"] = Object{{"template", "Weapons/ThirdPersonMuzzle"}};
+        c["fields"]["MuzzleLifeTime"] = 0.1f;
+    }
+    lookObj.child(gun);
     lookObj.child(rigCamera("ThirdPersonCamera", {0.9f, 0.6f, -3.4f}, 0));
     Obj stance("Stance");
     stance.pos({0, -1.6f, 0}).child(lookObj);
@@ -348,6 +358,34 @@ std::vector<std::pair<std::string, Object>> weaponTemplates(const std::vector<Ca
                                {"shellsounds", tinkles},
                                {"desiredmask", 1}});
     out.push_back({"Weapons/Shell", shell.json()});
+    // The third-person gun's flash: its clip's event at the shot turns the light on for a
+    // moment through the gun's controller.
+    const Object flame = color(1, 0.75f, 0.3f);
+    Obj muzzle("ThirdPersonMuzzle");
+    muzzle.tag("Particle");
+    muzzle.comp("Light",
+                Object{{"type", "Point"}, {"color", flame}, {"intensity", 3}, {"range", 8}});
+    muzzle.comp(
+        "Animation",
+        Object{{"clips",
+                Object::array({Object{
+                    {"name", "shot"},
+                    {"length", 0.1f},
+                    {"events", Object::array({Object{{"time", 0}, {"function", "Attack"}}})}}})},
+               {"playAutomatically", true}});
+    muzzle.comp("TPV_WeaponController", Object{{"lightOnShot", refTo("ThirdPersonMuzzle")},
+                                               {"bulletOrigin", refTo("ThirdPersonMuzzle")}});
+    muzzle.child(Obj("Flame")
+                     .scale({0.12f, 0.12f, 0.28f})
+                     .comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                                  {"material", Object{{"color", flame},
+                                                                      {"emission", flame},
+                                                                      {"unlit", true}}}}));
+    Object flash = muzzle.json();
+    for (auto& c : flash["components"]) {
+        if (c["type"] == "Light") c["enabled"] = false;  // on only while the shot flashes
+    }
+    out.push_back({"Weapons/ThirdPersonMuzzle", flash});
     for (auto& t : gunProjectileTemplates(guns)) out.push_back(std::move(t));
     return out;
 }
