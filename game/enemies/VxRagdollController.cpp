@@ -25,9 +25,11 @@ void VxRagdollController::EnableRagdoll() {
     engine::GameObject* root = transform()->root()->gameObject();
     std::vector<engine::Collider*> parts;
     for (auto* body : root->getComponentsInChildren<engine::Rigidbody>(true)) {
+        // A part's body and collider may be off while it is animated: the body costs a frame
+        // step, the collider would stop rounds.
+        body->setEnabled(true);
         body->setIsKinematic(false);
         body->setUseGravity(true);
-        // A part's collider may be off while it is animated, so it stops no rounds.
         for (auto* c : body->gameObject()->getComponents<engine::Collider>()) {
             c->setEnabled(true);
             parts.push_back(c);

@@ -101,6 +101,7 @@ TEST_F(StageFlow, ASoldierShotDownFallsLooseAndLandsWithAThud) {
     for (int i = 0; i < 60 && !animator->isInState("Dead"); ++i) frame();
     ASSERT_TRUE(animator->isInState("Dead"));
     frame();
+    EXPECT_TRUE(loose->enabled());
     EXPECT_FALSE(loose->isKinematic());
     const float tipped = body->up().y;
     EXPECT_GT(tipped, 0.6f) << "he was down before he fell loose";

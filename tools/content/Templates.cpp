@@ -70,12 +70,14 @@ Object footFalls(const char* clip, float length) {
     return Object{{"motionClip", clip}, {"events", events}};
 }
 
-// The collider of a part that falls loose when he dies is off until then: the rounds meant for
-// his hit box and head would stop on it.
+// A part that falls loose when he dies has its body off until then (forty soldiers' bodies
+// following their animation cost the busy frame a tenth), and its collider too: the rounds
+// meant for his hit box and head would stop on it. The head zone keeps its collider.
 Object offUntilLoose(Object part) {
     for (auto& c : part["components"]) {
         const std::string type = c.value("type", "");
-        if (type == "BoxCollider" || type == "CapsuleCollider") c["enabled"] = false;
+        if (type == "Rigidbody" || type == "BoxCollider" || type == "CapsuleCollider")
+            c["enabled"] = false;
     }
     return part;
 }
@@ -90,6 +92,7 @@ Object soldier(const Ids& ids) {
     head.comp("SphereCollider");
     head.comp("Rigidbody", Object{{"mass", 4}, {"isKinematic", true}, {"useGravity", false}});
     head.comp("PartDetector", Object{{"partName", "Head"}, {"enemyController", refTo(root)}});
+    Object headZone = offUntilLoose(head.json());
     Obj rifle("Rifle");
     rifle.pos(models::soldierGunAt());
     rifle.comp("BoxCollider",
@@ -160,7 +163,7 @@ Object soldier(const Ids& ids) {
                                                       {"minDistance", 2},
                                                       {"maxDistance", 30}}))
         .child(models::blobShadow(0.9f, 0.9f))
-        .child(head)
+        .child(headZone)
         .child(offUntilLoose(rifle.json()))
         .child(healthBar(root, {0, 2.15f, 0}, 0.8f))
         .json();
