@@ -931,22 +931,11 @@ struct ViewKey {
     V3 at, turn;
 };
 
-// The gun in hand is turned in a little about its grip, muzzle toward the middle of the
-// screen, so the player sees its side and not only its back. Only the parts drawn turn: the
-// points rounds, flames and beams leave from keep facing along the look, so what is fired goes
-// where the crosshair is.
-constexpr float kToeIn = -12;
-
-V3 toedIn(const V3& p) {
-    const float a = kToeIn * kPi / 180, c = std::cos(a), s = std::sin(a);
-    return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
-}
-
 Object viewCurve(const std::string& path, const std::vector<ViewKey>& keys, V3 rest = {}) {
     Object pos = Object::array(), rot = Object::array();
     for (const ViewKey& k : keys) {
         pos.push_back(key(k.t, vec(rest + k.at)));
-        rot.push_back(key(k.t, vec(k.turn + V3{0, kToeIn, 0})));
+        rot.push_back(key(k.t, vec(k.turn)));
     }
     return Object::array({Object{{"path", path}, {"property", "position"}, {"keys", pos}},
                           Object{{"path", path}, {"property", "rotation"}, {"keys", rot}}});
@@ -1123,16 +1112,6 @@ void restyle(Object& part, int layer) {
 
 }  // namespace
 
-bool draws(const Object& o) {
-    for (const auto& c : o.value("components", Object::array())) {
-        if (c.value("type", "") == "MeshRenderer") return true;
-    }
-    for (const auto& c : o.value("children", Object::array())) {
-        if (draws(c)) return true;
-    }
-    return false;
-}
-
 void dressViewModel(int gunId, int layer, Object& gun) {
     for (auto& c : gun["children"]) {
         const std::string name = c.value("name", "");
@@ -1142,18 +1121,6 @@ void dressViewModel(int gunId, int layer, Object& gun) {
             c = made;
         } else {
             restyle(c, layer);
-        }
-        if (c.contains("position")) {
-            const auto& p = c["position"];
-            c["position"] = vec(toedIn({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()}));
-        }
-        if (draws(c)) {
-            V3 turn;
-            if (c.contains("rotation")) {
-                const auto& r = c["rotation"];
-                turn = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
-            }
-            c["rotation"] = vec(turn + V3{0, kToeIn, 0});
         }
     }
     for (auto& comp : gun["components"]) {

@@ -14,11 +14,6 @@ namespace {
 const std::string kSoldier = "Players/playerController";
 const std::string kCamera = kSoldier + "/MainCamera";
 constexpr float kPumpClip = 0.35f, kBoltClip = 0.5f;
-// Where the gun sits in the eye's frame: held low and just right of the crosshair, in the
-// screen's clear middle between the joystick and the HUD's button columns; aimed, under the
-// eye; running, lower; put away, out of sight below.
-const V3 kHipAt{0.03f, -0.15f, 0.42f}, kAimAt{0, -0.12f, 0.3f}, kRunAt{0.06f, -0.2f, 0.3f},
-    kRetractAt{0.04f, -0.6f, 0.3f};
 // The grenade leaves the hand this long after the throw starts; the hand's clip outlasts it.
 constexpr float kGrenadeRelease = 1, kGrenadeHandClip = 1.2f;
 
@@ -160,10 +155,10 @@ Object rifleFields(const CatalogueGun& g, const std::string& path) {
                   {"spreadNormal", 0.01f},
                   {"spreadAim", 0.004f},
                   {"inaccuracy", 0.01f},
-                  {"normalposition", vec(kHipAt)},
-                  {"aimposition", vec(kAimAt)},
-                  {"retractPos", vec(kRetractAt)},
-                  {"runposition", vec(kRunAt)},
+                  {"normalposition", vec({0.25f, -0.25f, 0.5f})},
+                  {"aimposition", vec({0, -0.18f, 0.45f})},
+                  {"retractPos", vec({0.25f, -0.7f, 0.4f})},
+                  {"runposition", vec({0.1f, -0.3f, 0.45f})},
                   {"myAudioSource", refTo(path)},
                   {"fireAudioSource", refTo(path + "/FireAudio")},
                   {"emptySound", soundRef("GunEmpty")},
@@ -567,16 +562,14 @@ Object viewModel(const CatalogueGun& g) {
     const std::string name = "Gun" + std::to_string(g.id);
     Model m(g, kCamera + "/Weapons/" + name);
     m.object = Obj(name);
-    m.object.active(false).layer(kViewModelLayer).pos(kHipAt);
+    m.object.active(false).layer(kViewModelLayer).pos({0.25f, -0.25f, 0.5f});
     m.fields = rifleFields(g, m.path);
     rifleParts(m);
     auto it = kinds().find(g.id);
     m.type = it == kinds().end() ? "genericShooter" : it->second.type;
     if (it != kinds().end()) it->second.build(m);
-    m.fields["weaponnormalFOV"] = kViewModelFov;
-    if (m.fields.contains("aimposition")) m.fields["weaponaimFOV"] = kViewModelAimFov;
     Obj out(name);
-    out.active(false).layer(kViewModelLayer).pos(kHipAt);
+    out.active(false).layer(kViewModelLayer).pos({0.25f, -0.25f, 0.5f});
     out.comp("Animation", Object{{"playAutomatically", false}});
     out.comp("AudioSource", quiet());
     out.comp(m.type, m.fields);
