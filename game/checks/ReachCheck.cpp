@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/tween/PathFollower.h"
 #include "engine/tween/WaypointPath.h"
 #include "game/data/EnemyMeta.h"
@@ -15,24 +16,39 @@
 #include "game/player/AllGameControllers.h"
 #include "game/player/WeaponController.h"
 #include "game/player/WeaponLauncher.h"
+#include "game/weapons/Bullet_FPsTps.h"
 #include "game/weapons/Damage_Tps.h"
 #include "game/weapons/raycastfire.h"
 
 namespace {
 
-// A round flies at its top speed until the pool takes it back.
+// A round flies at its top speed until the pool takes it back; a tracer for its mover's time, a
+// missile (whose speed is per physics step) for its life.
 float roundReach(const engine::TemplateRef& t) {
     if (!t || !t->data) return 0;
-    float speed = 0;
-    bool pooled = false;
+    float speed = 0, flight = Damage_Tps::kPoolAfter;
+    bool hurts = false;
     for (const auto& c : t->data->value("components", engine::Json::array())) {
         const engine::Json fields = c.value("fields", engine::Json::object());
         const std::string type = c.value("type", "");
         if (type == "MoverBullet")
             speed = std::max(fields.value("SpeedMax", 0.f), fields.value("Speed", 0.f));
-        if (type == "Damage_Tps") pooled = true;
+        if (type == "Bullet_FPsTps") {
+            speed = fields.value("speed", 0.8f);
+            flight = Bullet_FPsTps::kFlight;
+        }
+        if (type == "Bullet_TpsFps") {
+            speed = float(fields.value("speed", 500));
+            flight = fields.value("life", 3.f);
+        }
+        if (type == "MoverMissile") {
+            speed = std::max(fields.value("SpeedMax", 80.f), fields.value("Speed", 80.f)) *
+                    engine::Time::fixedDeltaTime();
+            flight = fields.value("LifeTime", 5.f) - 0.5f;  // it goes off before its end
+        }
+        if (type == "Damage_Tps" || type == "Damage") hurts = true;
     }
-    return pooled ? speed * Damage_Tps::kPoolAfter : 0;
+    return hurts ? speed * flight : 0;
 }
 
 float reachOf(const WeaponController& c) {

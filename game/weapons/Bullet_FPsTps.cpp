@@ -28,7 +28,7 @@ void Bullet_FPsTps::onEnable() {
 }
 
 void Bullet_FPsTps::update() {
-    if (engine::Time::time() - startTime >= 3) {
+    if (engine::Time::time() - startTime >= kFlight) {
         ProjectileHits::giveBack(gameObject());
         return;
     }

@@ -19,6 +19,8 @@ public:
 
     void setFinalPosition() {}
 
+    static constexpr float kFlight = 3;  // seconds before it goes back to its pool
+
 protected:
     void awake() override;
     void onEnable() override;

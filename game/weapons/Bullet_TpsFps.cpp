@@ -5,7 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/stage/ObjectPool.h"
+#include "game/weapons/Bullet_FPsTps.h"
+#include "game/weapons/DamageBase.h"
 #include "game/weapons/ProjectileHits.h"
 
 void Bullet_TpsFps::bind(engine::ClassInfo<Bullet_TpsFps>& c) {
@@ -39,12 +42,28 @@ void Bullet_TpsFps::update() {
     const engine::Vec3 dir = newPos - oldPos;
     distance = glm::length(dir);
     engine::RaycastHit hit;
-    if (distance > 0 && engine::Physics::raycast(oldPos, dir, hit, distance)) {
+    if (distance > 0 && stopsAt(oldPos, dir, distance, hit)) {
         newPos = hit.point;
         hasHit = true;
     }
     oldPos = t->position();
     t->setPosition(newPos);
+}
+
+// The nearest thing on the step's path that stops a round: it flies on through zones one walks
+// through and past other rounds in flight (its own gun's slower rounds go ahead of it).
+bool Bullet_TpsFps::stopsAt(const engine::Vec3& from, const engine::Vec3& dir, float length,
+                            engine::RaycastHit& out) const {
+    for (const engine::RaycastHit& h : engine::Physics::raycastAll(
+             from, dir, length, engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
+        engine::GameObject* go = h.rigidbody ? h.rigidbody->gameObject() : h.gameObject;
+        if (go == gameObject() || go->getComponent<DamageBase>() ||
+            go->getComponent<Bullet_TpsFps>() || go->getComponent<Bullet_FPsTps>())
+            continue;
+        out = h;
+        return true;
+    }
+    return false;
 }
 
 void Bullet_TpsFps::resendToPool() {

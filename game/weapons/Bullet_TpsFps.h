@@ -7,6 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Resources.h"
 
+namespace engine {
+struct RaycastHit;
+}
+
 // A pooled tracer that flies straight at `speed` and stops where its path meets something; it
 // goes back to its pool after `life` seconds. It deals no damage.
 class Bullet_TpsFps : public engine::Behaviour {
@@ -32,4 +36,8 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    bool stopsAt(const engine::Vec3& from, const engine::Vec3& dir, float length,
+                 engine::RaycastHit& out) const;
 };

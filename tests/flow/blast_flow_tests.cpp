@@ -9,8 +9,11 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/enemies/VxFixedGunnerWeaponController.h"
 #include "game/player/Explosion.h"
 #include "game/player/MoverMissile.h"
+#include "game/weapons/Bullet_FPsTps.h"
+#include "game/weapons/Bullet_TpsFps.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/DamageGernade.h"
 #include "game/weapons/DamageManager.h"
@@ -126,19 +129,82 @@ TEST_F(BlastFlow, TheMountedGunsMissileTurnsOntoTheEnemyAndBurstsAndItsRoundsThr
                                     engine::Vec3(0, -0.35f, 0)),
         {0, 1, 0}));
     ASSERT_TRUE(engine::UiDriver::press("GameplayHUD/Controls/Controller2/Fire"));
-    int sprays = 0, playing = 0;
+    int sprays = 0, playing = 0, tracers = 0;
     for (int i = 0; i < 60; ++i) {
         frame();
         for (HitParticlePooling* h : engine::findObjectsOfType<HitParticlePooling>()) {
             ++sprays;
             for (auto& p : h->particles) playing += p && p->isPlaying();
         }
+        tracers += int(engine::findObjectsOfType<Bullet_FPsTps>().size());
     }
     engine::UiDriver::release();
+    EXPECT_GT(tracers, 0) << "the gun's rounds are no tracers";
     EXPECT_GT(sprays, 0) << "no sparks where the rounds struck";
     EXPECT_GT(playing, 0) << "the sparks never played";
     run(0.6f);
     EXPECT_TRUE(engine::findObjectsOfType<HitParticlePooling>().empty()) << "the sparks stay";
+
+    // Rounds sent up over everything come back to the pool when their 3 s are up.
+    swivel->setRotation(engine::math::lookRotation({0, 0.8f, 0.6f}, {0, 1, 0}));
+    ASSERT_TRUE(engine::UiDriver::press("GameplayHUD/Controls/Controller2/Fire"));
+    run(0.5f);
+    engine::UiDriver::release();
+    frame();
+    EXPECT_FALSE(engine::findObjectsOfType<Bullet_FPsTps>().empty());
+    run(2.4f);
+    EXPECT_FALSE(engine::findObjectsOfType<Bullet_FPsTps>().empty()) << "back before their time";
+    run(0.8f);
+    EXPECT_TRUE(engine::findObjectsOfType<Bullet_FPsTps>().empty()) << "rounds never came back";
+    EXPECT_EQ(log.count(engine::LogType::Error) + log.count(engine::LogType::Exception), 0);
+}
+
+// Mission 2 stage 3: the gun emplacement's heavy gun fires tracers at the soldier, which strike
+// where their path meets him, hurt him and go back to their pool.
+TEST_F(BlastFlow, TheEmplacementsHeavyTracerStrikesTheSoldierAndGoesBackToItsPool) {
+    engine::Prefs::setString("unlockedMissions", "2_3");
+    gc()->SelectedMission = 2;
+    gc()->SelectedLevel = 3;
+    playStage();
+    const auto guns = engine::findObjectsOfType<VxFixedGunnerWeaponController>();
+    ASSERT_FALSE(guns.empty());
+    VxFixedGunnerWeaponController* gun = guns.front();
+    // He stands in the open 15 m before it.
+    engine::Vec3 at = gun->transform()->position() + gun->transform()->forward() * 15.f;
+    at.y = soldier()->transform()->position().y;
+    soldier()->transform()->setPosition(at);
+    stage()->AlertEnemies();
+    stage()->PlayerHealth = 1000;
+    engine::Ref<engine::GameObject> round;
+    for (int i = 0; i < 20 * 60 && !round; ++i) {
+        soldier()->transform()->setPosition(at);
+        frame();
+        for (Bullet_TpsFps* t : engine::findObjectsOfType<Bullet_TpsFps>())
+            round = engine::Ref<engine::GameObject>(t->gameObject());
+    }
+    ASSERT_TRUE(round) << "the heavy gun never fired";
+    auto* tracer = round->getComponent<Bullet_TpsFps>();
+    const engine::Vec3 from = round->transform()->position();
+    float health = stage()->PlayerHealth, hurt = 0;
+    bool struck = false;
+    engine::Vec3 stopped{0};
+    for (int i = 0; i < 4 * 60 && round->activeInHierarchy(); ++i) {
+        soldier()->transform()->setPosition(at);
+        frame();
+        if (tracer->hasHit && !struck) {
+            struck = true;
+            stopped = round->transform()->position();
+        }
+        hurt += std::max(0.f, health - stage()->PlayerHealth);
+        health = stage()->PlayerHealth;
+    }
+    ASSERT_TRUE(struck) << "the tracer never met anything";
+    EXPECT_FALSE(round->activeInHierarchy()) << "the tracer never went back to its pool";
+    EXPECT_EQ(round->transform()->position(), engine::Vec3(0));
+    EXPECT_LT(glm::distance(stopped, soldier()->transform()->position() + engine::Vec3(0, 1, 0)),
+              1.5f)
+        << "it stopped " << glm::distance(stopped, from) << " m out, short of him";
+    EXPECT_GT(hurt, 0) << "its strike never hurt him";
     EXPECT_EQ(log.count(engine::LogType::Error) + log.count(engine::LogType::Exception), 0);
 }
 

@@ -191,7 +191,9 @@ void dressEffect(const std::string& path, Object& t) {
         }
     } else if (path == "Pools/Enemy_bullet_Pool") {
         tracer(t, color(1, 0.75f, 0.3f, 0.9f), 0.05f);
-    } else if (path == "Pools/PlayerBullet_Pool") {
+    } else if (path == "Pools/EnemyTracer_Pool") {
+        tracer(t, color(1, 0.6f, 0.25f, 0.9f), 0.07f);
+    } else if (path == "Pools/PlayerBullet_Pool" || path == "Pools/PlayerTracer_Pool") {
         tracer(t, color(1, 0.95f, 0.6f, 0.9f), 0.04f);
     } else if (path == "Pools/PlayerRocket_Pool" || path == "Weapons/Rocket") {
         rocketTrail(t);

@@ -61,7 +61,8 @@ Object objectPoolObject() {
     Object entries =
         Object::array({poolEntry("Enemy_bullet_Pool", 30), poolEntry("EnemyHitEffect_Pool", 15),
                        poolEntry("MetalDecalPool", 20), poolEntry("PlayerBullet_Pool", 40),
-                       poolEntry("PlayerRocket_Pool", 6)});
+                       poolEntry("PlayerRocket_Pool", 6), poolEntry("PlayerTracer_Pool", 40),
+                       poolEntry("EnemyTracer_Pool", 10)});
     return Obj("ObjectPool").comp("ObjectPool", Object{{"Entries", entries}}).json();
 }
 

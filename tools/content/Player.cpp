@@ -183,7 +183,7 @@ Object mountedGun() {
     swivel.comp("MouseLookingMachine",
                 Object{{"machineId", 2}, {"bothAxis", true}, {"sensitivityX", 3}});
     swivel.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, head, {0.4f, 0, 1.2f}));
-    swivel.child(launcher("Gun", "PlayerBullet_Pool", 0.08f, 60, head, {0, 0, 1.4f}));
+    swivel.child(launcher("Gun", "PlayerTracer_Pool", 0.08f, 60, head, {0, 0, 1.4f}));
     swivel.child(box({0, 0, 0.6f}, {0.25f, 0.25f, 1.6f}, material(0.2f, 0.22f, 0.2f), 0));
     swivel.child(rigCamera("MountedCamera", {0, 0.45f, -0.9f}, 0));
     Obj m("MountedGun");

@@ -207,14 +207,15 @@ enum class VehicleKind { tank = 0, heli = 1, armouredCar = 2 };
 // An enemy gun of a vehicle: the pool's enemy rounds toward the player, its shots 0.2 s apart
 // (the vehicle's beat), never out of rounds.
 Obj vehicleGun(const std::string& name, const std::string& root, const std::string& at,
-               const V3& pos, const V3& rot, float spread = 0.5f) {
+               const V3& pos, const V3& rot, float spread = 0.5f,
+               const std::string& pool = "Enemy_bullet_Pool") {
     Obj gun(name);
     gun.pos(pos).rot(rot);
     gun.comp("AudioSource", Object{{"playOnAwake", false}});
     gun.comp("WeaponLauncher",
              Object{{"isDestructionWeapon", true},
-                    {"Missile", Object{{"template", "Pools/Enemy_bullet_Pool"}}},
-                    {"bulletName", "Enemy_bullet_Pool"},
+                    {"Missile", Object{{"template", "Pools/" + pool}}},
+                    {"bulletName", pool},
                     {"MissileOuter", Object::array({refTo(root + "/" + at + "/" + name)})},
                     {"FireRate", 0.08f},
                     {"Spread", spread},
@@ -376,7 +377,9 @@ Object emplacement() {
     mount.child(models::emplacementGun());
     // Its rounds leave ahead of its own colliders.
     mount.child(vehicleGun("MachineGun", root, "Mount", {0, 0, 1.3f}, {0, 0, 0}));
-    mount.child(vehicleGun("HeavyGun", root, "Mount", {0.2f, 0, 1.3f}, {0, 0, 0}));
+    // The heavy gun's rounds are tracers that strike where it aims.
+    mount.child(vehicleGun("HeavyGun", root, "Mount", {0.2f, 0, 1.3f}, {0, 0, 0}, 0.5f,
+                           "EnemyTracer_Pool"));
     o.child(mount);
     o.child(smokeAt("Wreck", {0, 1.2f, 0}, 1.2f));
     return o.json();
@@ -578,6 +581,28 @@ Object roundSparks() {
     return o.child(sparks).json();
 }
 
+// A tracer round: its tracer mover carries it (the player's along its line at `speed`; the
+// enemy's heavy round fast, stopping where its path meets something), its damage takes the first
+// contact, and both give it back to the pool. The player's steps a frame's flight at a time, so
+// its collider is wide (`reach`) and it cannot step past a soldier.
+Object tracer(const std::string& name, const std::string& tag, const Object& mover, Object damage,
+              float size, const Object& colour, float reach = 0.5f) {
+    Object fields{{"TargetTag", Object::array({"Enemy", "Player", "ExplosiveObstacles"})},
+                  {"HitedActive", true},
+                  {"isPooling", true},
+                  {"isDecalsNeeded", true}};
+    for (auto& [k, v] : damage.items()) fields[k] = v;
+    Obj o(name);
+    o.tag(tag).scale({size, size, size});
+    o.comp("MeshRenderer", Object{{"mesh", "Sphere"},
+                                  {"material", Object{{"color", colour}, {"emission", colour}}}});
+    o.comp("SphereCollider", Object{{"radius", reach}});
+    o.comp("Rigidbody", Object{{"mass", 0.05f}, {"useGravity", false}});
+    for (auto& [type, f] : mover.items()) o.comp(type, f);
+    o.comp("Damage_Tps", fields);
+    return o.json();
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Object>> projectileTemplates() {
@@ -597,6 +622,16 @@ std::vector<std::pair<std::string, Object>> poolTemplates() {
                                       {"Effect", Object{{"template", "Weapons/RoundSparks"}}}},
                                0.1f, color(1, 0.95f, 0.6f));
     Object rocket = missile();
+    Object playerTracer = tracer("PlayerTracer_Pool", "PlayerBullet",
+                                 Object{{"Bullet_FPsTps", Object{{"speed", 40}}}},
+                                 Object{{"bulletType", 1},
+                                        {"Damage", 25},
+                                        {"Effect", Object{{"template", "Weapons/RoundSparks"}}}},
+                                 0.1f, color(1, 0.95f, 0.6f), 2);
+    Object enemyTracer = tracer("EnemyTracer_Pool", "EnemyBullet",
+                                Object{{"Bullet_TpsFps", Object{{"speed", 90}, {"life", 3}}}},
+                                Object{{"isEnemyBullet", true}, {"bulletType", 1}, {"Damage", 5}},
+                                0.14f, color(1, 0.6f, 0.25f));
     Obj hit("EnemyHitEffect_Pool");
     hit.tag("Particle");
     hit.comp("ParticleSystem", Object{{"duration", 0.3f},
@@ -611,10 +646,9 @@ std::vector<std::pair<std::string, Object>> poolTemplates() {
     Obj decal("MetalDecalPool");
     decal.tag("Particle").scale({0.3f, 0.3f, 0.3f});
     decal.comp("MeshRenderer", Object{{"mesh", "Quad"}, {"material", material(0.1f, 0.1f, 0.1f)}});
-    return {{"Pools/Enemy_bullet_Pool", enemyRound},
-            {"Pools/PlayerBullet_Pool", playerRound},
-            {"Pools/PlayerRocket_Pool", rocket},
-            {"Pools/EnemyHitEffect_Pool", pooled(hit)},
+    return {{"Pools/Enemy_bullet_Pool", enemyRound}, {"Pools/PlayerBullet_Pool", playerRound},
+            {"Pools/PlayerRocket_Pool", rocket},     {"Pools/PlayerTracer_Pool", playerTracer},
+            {"Pools/EnemyTracer_Pool", enemyTracer}, {"Pools/EnemyHitEffect_Pool", pooled(hit)},
             {"Pools/MetalDecalPool", pooled(decal)}};
 }
 

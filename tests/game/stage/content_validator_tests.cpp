@@ -18,7 +18,7 @@ TEST_F(ContentTest, ShippedContentPassesTheValidator) {
     EXPECT_EQ(report.count("environment scenes"), 3);
     EXPECT_EQ(report.count("scenes"), 6);
     EXPECT_GE(report.count("enemy templates"), 5);
-    EXPECT_EQ(report.count("pool templates"), 5);
+    EXPECT_EQ(report.count("pool templates"), 7);
     EXPECT_EQ(report.count("soldier templates"), 8);  // uniform and firing type
     EXPECT_EQ(report.count("emplacement templates"), 1);
     EXPECT_EQ(report.count("player controllers"), 3);
