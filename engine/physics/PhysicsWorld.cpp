@@ -28,6 +28,29 @@ void relativePose(const BodyProxy& b, const Vec3& pos, const Quat& rot, Vec3& rp
     rq = glm::normalize(inv * rot);
 }
 
+// position() and rotation() from one walk up the hierarchy, their arithmetic in their order
+// (the point leaf first, the rotation root first), so the results are the same.
+void worldPose(const Transform* t, Vec3& position, Quat& rotation) {
+    constexpr int kDepth = 64;
+    const Transform* chain[kDepth];
+    int n = 1;
+    chain[0] = t;
+    Vec3 p = t->localPosition();
+    for (const Transform* a = t->parent(); a; a = a->parent()) {
+        p = a->localPosition() + a->localRotation() * (a->localScale() * p);
+        if (n < kDepth) chain[n] = a;
+        ++n;
+    }
+    position = p;
+    if (n > kDepth) {
+        rotation = t->rotation();
+        return;
+    }
+    Quat r = chain[n - 1]->localRotation();
+    for (int i = n - 2; i >= 0; --i) r = glm::normalize(r * chain[i]->localRotation());
+    rotation = r;
+}
+
 bool nearlySame(const Vec3& a, const Vec3& b, const Quat& qa, const Quat& qb) {
     return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(1e-5f))) &&
            std::abs(glm::dot(qa, qb)) > 1 - 1e-7f;
@@ -365,9 +388,9 @@ void PhysicsWorld::refreshBody(BodyProxy& b) {
 // ---- sync and step --------------------------------------------------------------------------
 
 void PhysicsWorld::syncBody(BodyProxy& b) {
-    Transform* t = b.rb->transform();
-    Vec3 p = t->position();
-    Quat q = t->rotation();
+    Vec3 p;
+    Quat q;
+    worldPose(b.rb->transform(), p, q);
     if (p == b.pos && q == b.rot) return;
     BodyDynamics::place(b, p, q, true);
     world_->updateSingleAabb(b.body.get());
