@@ -2,6 +2,8 @@
 // with the HUD's joystick, shot with its fire button, opened with its Action button.
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -160,26 +162,34 @@ int shownReserve() {
 }
 
 // The ammunition box beside the start hands the gun in his hands 8 rounds each time he walks
-// into it, and stays; the pistol clip beside it gives its 12 rounds once and is gone.
+// into it, with its sound, and stays; the pistol clip beside it gives its 12 rounds once, with
+// the switch sound, and is gone.
 TEST_F(WorldProps, TheAmmoBoxFillsTheGunInHandAtEveryWalkAndTheClipOnce) {
+    engine::AudioSystem::setBackend(std::make_unique<engine::NullAudioBackend>());
+    const auto starts = [](const char* clip) {
+        return engine::AudioSystem::nullBackend()->count(engine::NullAudioBackend::Kind::Start,
+                                                         clip);
+    };
     playOn(1, 2);
     frame();
     ASSERT_EQ(selector()->currentWeapon, 0) << "the test reads the pistol's count on the HUD";
     const engine::Vec3 box = at("AmmoBox");
     for (int walk = 1; walk <= 2; ++walk) {
         SCOPED_TRACE(walk);
-        const int before = shownReserve();
+        const int before = shownReserve(), sounds = starts("GunReload");
         ASSERT_GE(before, 0);
         ASSERT_TRUE(walkTo(box, 0.5f, 8));
         run(0.3f);
         EXPECT_EQ(shownReserve(), before + 8);
+        EXPECT_EQ(starts("GunReload"), sounds + 1);
         EXPECT_NE(engine::GameObject::find("AmmoBox"), nullptr) << "the box went";
         ASSERT_TRUE(walkTo(box + engine::Vec3(-3, 0, 0), 0.5f, 4));
     }
-    const int before = shownReserve();
+    const int before = shownReserve(), sounds = starts("GunReady");
     ASSERT_TRUE(walkTo(at("PistolClip"), 0.5f, 8));
     run(0.3f);
     EXPECT_EQ(shownReserve(), before + 12);
+    EXPECT_EQ(starts("GunReady"), sounds + 1);
     EXPECT_EQ(engine::GameObject::find("PistolClip"), nullptr) << "the clip stayed";
 }
 
