@@ -10,13 +10,16 @@ namespace engine {
 PoseBlender::Channel& PoseBlender::channel(size_t hint, const std::string& path,
                                            CurveProperty property) {
     auto matches = [&](const Channel& c) { return c.property == property && c.path == path; };
-    // A clip's curves come in the same order every frame, so the hint nearly always hits.
+    // A second clip with the same curves (a cross-fade) finds its channels by index.
     if (hint < used_ && matches(channels_[hint])) return channels_[hint];
+    // Last frame's channels wait in the same order: the next spare one is nearly always this
+    // curve's. No live channel can match it then, as no two channels share a path and property.
+    if (used_ < channels_.size() && matches(channels_[used_])) return channels_[used_++];
     for (size_t i = 0; i < used_; ++i) {
         if (matches(channels_[i])) return channels_[i];
     }
     // Reuse a remembered channel of this path (and its target) when one is spare.
-    for (size_t i = used_; i < channels_.size(); ++i) {
+    for (size_t i = used_ + 1; i < channels_.size(); ++i) {
         if (matches(channels_[i])) {
             std::swap(channels_[i], channels_[used_]);
             return channels_[used_++];
