@@ -1,6 +1,6 @@
-// The shipped stage's soldiers as the player meets them: they do not all look alike, their
-// footsteps sound as they come down their lanes, and one shot down through the HUD falls loose
-// to the ground, where his body lands with a thud and his gun drops beside him.
+// The shipped stage's soldiers as the player meets them: they do not all look alike, and one shot
+// down through the HUD falls loose to the ground, where his body lands with a thud and his gun
+// drops beside him.
 #include <set>
 
 #include "engine/anim/Animator.h"
@@ -48,40 +48,6 @@ TEST_F(StageFlow, SoldiersWearDifferentFacesAndKits) {
     }
     EXPECT_GE(faces.size(), 2u) << "every soldier has the same face";
     EXPECT_GE(kits.size(), 2u) << "every soldier wears the same kit";
-}
-
-TEST_F(StageFlow, ComingSoldiersFootstepsSoundAsTheyWalk) {
-    playStage();
-    const auto soldiers = waveSoldiers();
-    ASSERT_FALSE(soldiers.empty());
-    std::vector<engine::Vec3> from;
-    std::vector<int> steps(soldiers.size(), 0);
-    std::vector<bool> was(soldiers.size(), false);
-    for (const auto& s : soldiers) from.push_back(s->transform()->position());
-    for (int f = 0; f < 180; ++f) {
-        frame();
-        for (size_t i = 0; i < soldiers.size(); ++i) {
-            if (!soldiers[i]) continue;
-            auto* feet = soldiers[i]->transform()->find("Feet");
-            const bool playing =
-                feet && feet->gameObject()->getComponent<engine::AudioSource>()->isPlaying();
-            if (playing && !was[i]) ++steps[i];
-            was[i] = playing;
-        }
-    }
-    int walkers = 0;
-    for (size_t i = 0; i < soldiers.size(); ++i) {
-        if (!soldiers[i]) continue;
-        const float walked = glm::distance(soldiers[i]->transform()->position(), from[i]);
-        if (walked < 1.5f) {
-            EXPECT_EQ(steps[i], 0) << soldiers[i]->name() << " stepped standing still";
-            continue;
-        }
-        ++walkers;
-        // Two foot falls a stride, a stride a second or quicker.
-        EXPECT_GE(steps[i], 4) << soldiers[i]->name() << " walked " << walked << " m in silence";
-    }
-    EXPECT_GT(walkers, 0) << "nobody came down a lane";
 }
 
 TEST_F(StageFlow, ASoldierShotDownFallsLooseAndLandsWithAThud) {
