@@ -20,7 +20,8 @@ enum class Kind { Soldier, Vehicle, Prey, Predator, Charger, Protected, Target }
 struct Thing {
     engine::GameObject* object = nullptr;
     Kind kind = Kind::Soldier;
-    engine::Vec3 aim{0};  // where to put the crosshair on it
+    engine::Vec3 aim{0};       // where to put the crosshair on it
+    engine::Vec3 velocity{0};  // how it moved since the bot last looked (the bot fills it in)
     float health = 0;
 };
 

@@ -55,11 +55,17 @@ constexpr float kPredatorFirst = 100;  // metres taken off a predator's distance
 // The line of fire kept clear of spared animals: metres beside it, more with distance, and beyond
 // the target.
 constexpr float kSpareBeside = 1.5f, kSpareSpread = 0.05f, kSpareBeyond = 6;
+constexpr float kSlugBeside = 0.9f, kSlugSpread = 0.01f;
+constexpr float kCloseIn = 5;          // metres: it closes in this far while a sheep is in the way
 constexpr float kSlowRoundSpeed = 25;  // m/s of the slug gun's round
 constexpr float kLeadCone = 1.5f;      // degrees from the lead at which it fires
 constexpr float kSlugReach = 18;       // metres: the slug is walked this close to an animal
 constexpr float kFireClear = 3.5f;     // metres kept from a burning zone's centre
-constexpr float kArmourLater = 30;     // metres added to armour's distance when choosing a target
+constexpr float kPredatorNear = 30;    // metres: a predator this near is shot before the soldiers
+constexpr float kFlockNear = 12;
+constexpr float kHuntingSpeed = 8;  // m/s: a predator this fast is hunting     // metres: a
+                                    // predator this near a sheep is after it
+constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
 
 std::string control(int controller, const std::string& name) {
     return kHud + "Controls/Controller" + std::to_string(controller) + "/" + name;
@@ -126,9 +132,17 @@ const std::vector<StageBot::Rule>& StageBot::rules() {
                                  s.target->kind == BotSight::Kind::Predator ||
                                  s.target->kind == BotSight::Kind::Charger;
              const bool vehicle = s.target->kind == BotSight::Kind::Vehicle;
-             // Rays pass through animals; rockets are for vehicles only.
-             return (animal && s.rays) || (vehicle && !s.rocketGun && s.clip == 0) ||
-                    (!vehicle && s.rocketGun) || s.outOfRounds;
+             // The slug gun's slow round is for animals: once none is left to hunt or fend off,
+             // the gun that strikes at once serves better.
+             const bool animalsLeft =
+                 std::any_of(s.things.begin(), s.things.end(), [](const BotSight::Thing& t) {
+                     return t.kind == BotSight::Kind::Prey || t.kind == BotSight::Kind::Predator;
+                 });
+             // Rays pass through animals and other rounds are not led (the slug gun's is);
+             // rockets are for vehicles only.
+             return (animal && !s.muzzle) || (vehicle && !s.rocketGun && s.clip == 0) ||
+                    (!vehicle && s.rocketGun) || (!animal && s.muzzle && !animalsLeft) ||
+                    s.outOfRounds;
          }},
         {"grenade at a group or armour", "Controls/Controller#/Grenade", 3,
          [](const S& s, const StageBot& b) {
@@ -330,25 +344,45 @@ bool StageBot::see(Situation& s) {
     s.health = stage_ ? stage_->PlayerHealth : 0;
     s.armourWorn = stage_ && stage_->isArmourSelected;
     s.things = BotSight::living();
+    // How each thing moves, from where it stood a frame ago: a player sees a sheep running.
+    const double now = engine::Time::time();
+    std::map<const engine::GameObject*, std::pair<engine::Vec3, double>> seenAt;
+    for (BotSight::Thing& t : s.things) {
+        const auto was = seenAt_.find(t.object);
+        if (was != seenAt_.end() && now > was->second.second)
+            t.velocity = (t.aim - was->second.first) / float(now - was->second.second);
+        seenAt[t.object] = {t.aim, now};
+    }
+    seenAt_ = std::move(seenAt);
     pickTarget(s);
     return true;
 }
 
 // No animal it must spare stands near the line of fire or close beside the target: a gun's spread
-// and a blast do not keep to the crosshair.
+// and a blast do not keep to the crosshair. A slug flies where it is aimed, so it needs only
+// room for a sheep's flank beside its line. `in` is set to the first animal in the way.
 static bool clearOfFlock(const std::vector<BotSight::Thing>& things, engine::Vec3 eye,
-                         engine::Vec3 aim) {
+                         engine::Vec3 aim, bool slug, const BotSight::Thing** in = nullptr) {
+    const float beside = slug ? kSlugBeside : kSpareBeside;
+    const float spread = slug ? kSlugSpread : kSpareSpread;
     const engine::Vec3 to = aim - eye;
     const float len = glm::length(to);
     if (len < 1e-3f) return true;
     const engine::Vec3 dir = to / len;
     for (const BotSight::Thing& t : things) {
         if (t.kind != BotSight::Kind::Protected) continue;
-        const engine::Vec3 d = t.aim - eye;
-        const float along = glm::dot(d, dir);
-        if (along < 0 || along > len + kSpareBeyond) continue;
-        const float off = glm::length(d - dir * along);
-        if (off < kSpareBeside + along * kSpareSpread) return false;
+        // Where it stands, and for the slow slug also where it will have run to when the slug
+        // gets there.
+        for (const float flight : {0.f, slug ? glm::length(t.aim - eye) / kSlowRoundSpeed : 0.f}) {
+            const engine::Vec3 d = t.aim + t.velocity * flight - eye;
+            const float along = glm::dot(d, dir);
+            if (along < 0 || along > len + kSpareBeyond) continue;
+            const float off = glm::length(d - dir * along);
+            if (off < beside + along * spread) {
+                if (in) *in = &t;
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -360,22 +394,39 @@ void StageBot::pickTarget(Situation& s) {
     float seenDist = 1e30f, anyDist = 1e30f;
     const BotSight::Thing* kept = nullptr;
     bool seenFirst = false;  // the nearest seen is one that goes first
+    // A predator at the flock, or sprinting (faster than any animal runs but a hunter), is going
+    // for a sheep: the bot goes to it whatever else is in sight, as a sheep taken loses the stage.
+    const auto atFlock = [&](const BotSight::Thing& t) {
+        if (t.kind != BotSight::Kind::Predator) return false;
+        if (glm::length(t.velocity) > kHuntingSpeed) return true;
+        return std::any_of(s.things.begin(), s.things.end(), [&](const BotSight::Thing& o) {
+            return o.kind == BotSight::Kind::Protected && glm::length(o.aim - t.aim) < kFlockNear;
+        });
+    };
+    const bool guarding = std::any_of(s.things.begin(), s.things.end(), atFlock);
     for (const BotSight::Thing& t : s.things) {
         if (!BotSight::shootable(t, eye)) continue;
+        if (guarding && !atFlock(t)) continue;
         // Soldiers fall fast; armour (vehicles, emplacements) takes long with a gun, so it comes
         // after the soldiers near it, and before them when the bot holds rockets for it: its
         // guns hurt most.
         const bool armour = t.kind == BotSight::Kind::Vehicle;
         const bool rockets = s.rocketGun || s.missiles > 0;
-        // Predators go first: every moment they live the flock is in danger; so does an animal
-        // charging the soldier, whose bites hurt more than rounds.
-        const bool first = t.kind == BotSight::Kind::Predator || t.kind == BotSight::Kind::Charger;
+        // Predators go first once near (a wandering one far off is not worth the soldiers'
+        // rounds on the way), and so does an animal charging the soldier, whose bites hurt more
+        // than rounds.
+        const bool first = (t.kind == BotSight::Kind::Predator &&
+                            (atFlock(t) || glm::length(t.aim - eye) < kPredatorNear)) ||
+                           t.kind == BotSight::Kind::Charger;
         // A special target does not shoot back: it waits until the fighters near it are down.
         const float d =
             glm::length(t.aim - eye) + (armour ? (rockets ? -kArmourLater : kArmourLater) : 0) +
             (t.kind == BotSight::Kind::Target ? kArmourLater : 0) - (first ? kPredatorFirst : 0);
+        const bool inView = BotSight::inSight(t, eye, kDefaultMask);
+        const BotSight::Thing* inWay = nullptr;
         const bool visible =
-            BotSight::inSight(t, eye, kDefaultMask) && clearOfFlock(s.things, eye, t.aim);
+            inView && clearOfFlock(s.things, eye, t.aim, s.muzzle != nullptr, &inWay);
+        if (inView && !visible && t.object == target_.get()) s.flockInWay = inWay->aim;
         if (visible && t.object == target_.get()) kept = &t;
         if (d < anyDist) anyDist = d, any = &t;
         if (visible && d < seenDist) seenDist = d, seen = &t, seenFirst = first;
@@ -443,8 +494,13 @@ std::string StageBot::fight(BotHands& hands, double now) {
     const bool turned = look_.toward(point, s.rig);
     const float off = glm::degrees(std::acos(
         std::clamp(glm::dot(glm::normalize(point - eye), s.rig.eye->forward()), -1.f, 1.f)));
-    const bool fire =
-        !passive && s.distance < s.range && (s.muzzle ? s.seen && off < kLeadCone : s.onTarget);
+    // Animals run and a ray gun's rounds pass through them: only the slug gun, whose round is
+    // led, is fired at them (another gun picked up waits for the switch).
+    const bool animal = s.target->kind == BotSight::Kind::Prey ||
+                        s.target->kind == BotSight::Kind::Predator ||
+                        s.target->kind == BotSight::Kind::Charger;
+    const bool fire = !passive && s.distance < s.range && !(animal && !s.muzzle) &&
+                      (s.muzzle ? s.seen && off < kLeadCone : s.onTarget);
     hold(fire, s, now);
     aim(s.seen && s.distance > kAimFrom, s);
     walk(s, now);
@@ -549,6 +605,12 @@ void StageBot::walk(const Situation& s, double now) {
     engine::Vec2 dir = dodge                  ? engine::Vec2(float(sideStepDir_), 0)
                        : now < sideStepUntil_ ? engine::Vec2(float(sideStepDir_), 0.4f)
                                               : engine::Vec2(0, 1);
+    // A sheep in the line of fire: it steps aside, away from the sheep, facing the target, so
+    // it comes round to where the line is clear.
+    if (s.flockInWay && !dodge) {
+        const float side = glm::dot(*s.flockInWay - s.rig.eye->position(), s.rig.eye->right());
+        dir = engine::Vec2(side > 0 ? -1.f : 1.f, s.distance > kCloseIn ? 0.6f : 0.f);
+    }
     // Beside the flames it goes round them: what of its way leads into them is turned aside and
     // it is drawn a little out (the stick as seen from where it faces).
     const engine::Vec3 f = s.rig.eye->forward(), r = s.rig.eye->right();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
         bool seen = false, inReach = false, onTarget = false;
         float distance = 0;
         int group = 0;  // shootable things around the target
+        // The spared animal that stands in the line of fire to the kept target, when one does.
+        std::optional<engine::Vec3> flockInWay;
     };
 
     bool passive = false;
@@ -114,6 +117,8 @@ private:
     std::vector<float> launcherShots_;
     std::vector<std::pair<engine::Ref<engine::GameObject>, float>> healthSeen_;
     std::map<std::string, double> lastRuleTap_;  // by rule, when it last tapped
+    // Where each thing stood when last seen, and when: how fast it moves.
+    std::map<const engine::GameObject*, std::pair<engine::Vec3, double>> seenAt_;
     // Leading a running target: the one led, where it was and how fast it moves.
     engine::Ref<engine::GameObject> ledObject_;
     engine::Vec3 ledAt_{0}, ledVelocity_{0};

@@ -24,6 +24,7 @@
 #include "game/data/MissionLocationTask.h"
 #include "game/data/SingleLocationTask.h"
 #include "game/data/StoreManager.h"
+#include "game/enemies/AnimalController.h"
 #include "game/enemies/CommonEnemyBehaviour.h"
 #include "game/player/AllGameControllers.h"
 #include "game/player/MouseLookingMachine.h"
@@ -207,6 +208,35 @@ TEST_F(StageBotRun, OnTheHuntTheBotBringsThePrizeStagsDown) {
         stage()->PlayerHealth = 100;  // the soldiers' rounds are not what this is about
         return stagsDown() >= 3;
     })) << AutoPlay::doing();
+}
+
+// The flock stages: the wolves hunt the sheep from 13 s after the start; the bot goes after them
+// with the slug gun and brings both down without a sheep lost (to a wolf or to its own rounds).
+TEST_F(StageBotRun, OnAFlockStageTheBotShootsTheWolvesAndNoSheepIsLost) {
+    bool first = true;
+    for (const auto& [mission, number] : {std::pair{2, 2}, std::pair{5, 1}}) {
+        SCOPED_TRACE("stage " + std::to_string(mission) + "-" + std::to_string(number));
+        if (!first) TearDown(), SetUp();
+        first = false;
+        play(mission, number);
+        ASSERT_TRUE(runUntil(60, inPlay));
+        const auto animals = [](bool wolves) {
+            int n = 0;
+            for (auto* a : engine::Engine::get().findObjectsOfType<AnimalController>())
+                n += !a->isDead() && a->isPredator() == wolves;
+            return n;
+        };
+        ASSERT_EQ(animals(true), 2);
+        const int sheep = animals(false);
+        ASSERT_GT(sheep, 0);
+        EXPECT_TRUE(runUntil(engine::Time::time() + 120, [&] {
+            stage()->PlayerHealth = 100;  // the soldiers' rounds are not what this is about
+            return animals(true) == 0 || !inPlay();
+        })) << AutoPlay::doing();
+        EXPECT_EQ(animals(true), 0) << AutoPlay::doing();
+        EXPECT_EQ(animals(false), sheep);
+        EXPECT_FALSE(stage()->isGameOver);
+    }
 }
 
 TEST_F(StageBotRun, OnTheMountedGunTheBotTurnsItsViewByAFingerOnTheLookAreaAndFires) {

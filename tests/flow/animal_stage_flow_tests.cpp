@@ -73,6 +73,9 @@ protected:
                 // A pickup on the way handed over its gun: the slug gun again, by the button.
                 engine::UiDriver::release();
                 takeUp(kSlugGun);
+                // A slug still in flight may have ended it meanwhile.
+                dead = a->animalState == CommonAnimalModel::State::dead;
+                if (dead || stage()->isGameOver) break;
                 EXPECT_TRUE(engine::UiDriver::press(kFire));
             }
             const engine::Vec3 now = trunkOf(a);
@@ -137,9 +140,9 @@ TEST_F(AnimalStageFlow, AHuntsPrizeStagFallsToTheSlugGunAndCountsForTheStageTheT
     EXPECT_FALSE(stage()->isGameOver);
 }
 
-// Mission 2 stage 6 keeps a flock.
+// Mission 2 stage 2 keeps a flock.
 TEST_F(AnimalStageFlow, AWolfTakingASheepEndsTheFlockStageWithItsOwnFailureText) {
-    select(2, 6);
+    select(2, 2);
     playStage();
     const size_t sheep = animals("5").size();
     ASSERT_GT(sheep, 0u);
@@ -157,7 +160,7 @@ TEST_F(AnimalStageFlow, AWolfTakingASheepEndsTheFlockStageWithItsOwnFailureText)
 }
 
 TEST_F(AnimalStageFlow, ASheepShotByThePlayerEndsTheFlockStageWithItsOwnFailureText) {
-    select(2, 6);
+    select(2, 2);
     playStage();
     run(1);
     takeUp(kSlugGun);
@@ -168,7 +171,7 @@ TEST_F(AnimalStageFlow, ASheepShotByThePlayerEndsTheFlockStageWithItsOwnFailureT
 // The wolves are what the player is there to stop: shot down one after the other before they
 // take a sheep, they are no loss, and the whole flock is left standing.
 TEST_F(AnimalStageFlow, WolvesShotByThePlayerFallAndTheFlockStageGoesOn) {
-    select(2, 6);
+    select(2, 2);
     playStage();
     run(1);
     takeUp(kSlugGun);

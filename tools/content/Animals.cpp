@@ -51,7 +51,7 @@ Spec specOf(AnimalKind k) {
                     24,
                     3,
                     7,
-                    6,
+                    14,
                     23,
                     {0.5f, 0.55f, 1.3f},
                     material(0.45f, 0.45f, 0.47f),

@@ -46,9 +46,9 @@ SECONDS_PER_ENEMY = 15
 HUNT_TIME = 90  # seconds more on a hunt: the prize stags flee and must be run down
 ANIMAL_STAGES = {
     (1, 3): (HUNT, "Hunt down the prize stags roaming the {place} and clear its guards."),
-    (2, 6): (PROTECT, "Keep the {place} flock safe from the wolves while you fight."),
+    (2, 2): (PROTECT, "Keep the {place} flock safe from the wolves while you fight."),
     (4, 2): (HUNT, "Track the prize stags through the {place} before the patrols find you."),
-    (5, 4): (PROTECT, "Guard the {place} flock: shoot the wolves, never the sheep."),
+    (5, 1): (PROTECT, "Guard the {place} flock: shoot the wolves, never the sheep."),
 }
 
 FAILED_TEXTS = ["You were overrun.", "Time ran out.", "Regroup and try again."]
