@@ -124,7 +124,8 @@ protected:
         frame();
         EXPECT_TRUE(engine::UiDriver::press(kFire));
         bool dead = false;
-        for (int i = 0; i < int(seconds / kDt) && target && !dead; ++i) {
+        // A lost stage stops the shooting: its continue window counts down meanwhile.
+        for (int i = 0; i < int(seconds / kDt) && target && !dead && !stage()->isGameOver; ++i) {
             aimAt(target.get());
             frame();
             dead = s->isDead;

@@ -51,7 +51,7 @@ Object soldierCamera(const std::vector<CatalogueGun>& guns) {
     for (const CatalogueGun& g : guns) weapons.child(viewModel(g));
     Obj weaponCamera("WeaponCamera");
     weaponCamera.comp("Camera", Object{{"depth", 1},
-                                       {"fieldOfView", 32},
+                                       {"fieldOfView", kViewModelFov},
                                        {"nearClipPlane", 0.05f},
                                        {"clearFlags", "Depth"},
                                        {"cullingMask", bit(kViewModelLayer)}});

@@ -14,6 +14,11 @@ namespace {
 const std::string kSoldier = "Players/playerController";
 const std::string kCamera = kSoldier + "/MainCamera";
 constexpr float kPumpClip = 0.35f, kBoltClip = 0.5f;
+// Where the gun sits in the eye's frame: held low and just right of the crosshair, in the
+// screen's clear middle between the joystick and the HUD's button columns; aimed, under the
+// eye; running, lower; put away, out of sight below.
+const V3 kHipAt{0.03f, -0.15f, 0.42f}, kAimAt{0, -0.12f, 0.3f}, kRunAt{0.06f, -0.2f, 0.3f},
+    kRetractAt{0.04f, -0.6f, 0.3f};
 // The grenade leaves the hand this long after the throw starts; the hand's clip outlasts it.
 constexpr float kGrenadeRelease = 1, kGrenadeHandClip = 1.2f;
 
@@ -155,10 +160,10 @@ Object rifleFields(const CatalogueGun& g, const std::string& path) {
                   {"spreadNormal", 0.01f},
                   {"spreadAim", 0.004f},
                   {"inaccuracy", 0.01f},
-                  {"normalposition", vec({0.25f, -0.25f, 0.5f})},
-                  {"aimposition", vec({0, -0.18f, 0.45f})},
-                  {"retractPos", vec({0.25f, -0.7f, 0.4f})},
-                  {"runposition", vec({0.1f, -0.3f, 0.45f})},
+                  {"normalposition", vec(kHipAt)},
+                  {"aimposition", vec(kAimAt)},
+                  {"retractPos", vec(kRetractAt)},
+                  {"runposition", vec(kRunAt)},
                   {"myAudioSource", refTo(path)},
                   {"fireAudioSource", refTo(path + "/FireAudio")},
                   {"emptySound", soundRef("GunEmpty")},
@@ -248,9 +253,11 @@ void minigunModel(Model& m) {
 
 void akimboModel(Model& m) {
     m.drop({"clipShell", "fireAudioSource", "fireAnim", "shellPos", "muzzle", "muzzlesmoke"});
+    // The left pistol close enough beside the right one to stay clear of the joystick.
+    constexpr float kLeftX = -0.25f;
     for (int side : {1, 2}) {
         const std::string s = std::to_string(side);
-        const float x = side == 1 ? -0.5f : 0;
+        const float x = side == 1 ? kLeftX : 0;
         m.object.child(Obj("FireAudio" + s).comp("AudioSource", quiet()));
         m.object.child(flash("Muzzle" + s, {x, 0, 0.42f}));
         m.object.child(smoke("Smoke" + s, {x, 0, 0.45f}));
@@ -262,7 +269,7 @@ void akimboModel(Model& m) {
         m.fields["shellPos" + s] = m.ref("ShellPos" + s);
     }
     m.object.child(
-        box("LeftModel", {-0.5f, 0, 0.1f}, {0.06f, 0.1f, 0.3f}, material(0.15f, 0.15f, 0.17f)));
+        box("LeftModel", {kLeftX, 0, 0.1f}, {0.06f, 0.1f, 0.3f}, material(0.15f, 0.15f, 0.17f)));
 }
 
 void revolverModel(Model& m) {
@@ -562,14 +569,16 @@ Object viewModel(const CatalogueGun& g) {
     const std::string name = "Gun" + std::to_string(g.id);
     Model m(g, kCamera + "/Weapons/" + name);
     m.object = Obj(name);
-    m.object.active(false).layer(kViewModelLayer).pos({0.25f, -0.25f, 0.5f});
+    m.object.active(false).layer(kViewModelLayer).pos(kHipAt);
     m.fields = rifleFields(g, m.path);
     rifleParts(m);
     auto it = kinds().find(g.id);
     m.type = it == kinds().end() ? "genericShooter" : it->second.type;
     if (it != kinds().end()) it->second.build(m);
+    m.fields["weaponnormalFOV"] = kViewModelFov;
+    if (m.fields.contains("aimposition")) m.fields["weaponaimFOV"] = kViewModelAimFov;
     Obj out(name);
-    out.active(false).layer(kViewModelLayer).pos({0.25f, -0.25f, 0.5f});
+    out.active(false).layer(kViewModelLayer).pos(kHipAt);
     out.comp("Animation", Object{{"playAutomatically", false}});
     out.comp("AudioSource", quiet());
     out.comp(m.type, m.fields);

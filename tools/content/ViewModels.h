@@ -10,6 +10,10 @@
 
 namespace gen {
 
+// The view-model camera's field of view, at the hip and aimed: near the eye's own, so the gun
+// in hand is drawn at about its size and fits the screen's middle beside the HUD's buttons.
+constexpr float kViewModelFov = 50, kViewModelAimFov = 32;
+
 // "Players/playerController/MainCamera/Weapons/Gun<id>".
 Object viewModel(const CatalogueGun& g);
 // The weapon class placed on a catalogue gun's slot.

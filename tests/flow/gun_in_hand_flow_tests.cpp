@@ -1,0 +1,149 @@
+// The gun in hand as the player sees it: every gun of the catalogue taken up with the HUD's
+// weapon-change button on the shipped stage, at a 16:9 desktop and a 20:9 phone. Each shows in
+// the screen, mostly clear of the HUD's buttons and joystick, and what it fires leaves from its
+// muzzle along the look, where the crosshair is.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/VirtualJoystick.h"
+#include "tests/flow/ArsenalFlowKit.h"
+
+namespace {
+
+constexpr int kGuns = 22;
+constexpr float kStep = 16;  // screen pixels between samples
+
+struct Rect {
+    float x0, y0, x1, y1;
+    bool has(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// A ray against a part's own box (its mesh's bounds in its frame), so a turned part covers
+// what it shows and not the box round it.
+bool hits(const engine::Ray& ray, const engine::MeshRenderer& part) {
+    // A flat part (a lens, a decal) has no box to enter.
+    if (std::abs(glm::determinant(part.transform()->localToWorldMatrix())) < 1e-12f) return false;
+    const glm::mat4 toLocal = part.transform()->worldToLocalMatrix();
+    const engine::Vec3 o = engine::Vec3(toLocal * glm::vec4(ray.origin, 1));
+    const engine::Vec3 d = engine::Vec3(toLocal * glm::vec4(ray.direction, 0));
+    const engine::Bounds b = part.localBounds();
+    float near = 0, far = 1e9f;
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(d[a]) < 1e-9f) {
+            if (o[a] < b.min()[a] || o[a] > b.max()[a]) return false;
+            continue;
+        }
+        float t0 = (b.min()[a] - o[a]) / d[a], t1 = (b.max()[a] - o[a]) / d[a];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return false;
+    }
+    return true;
+}
+
+class GunInHand : public ArsenalFlow, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        ArsenalFlow::SetUp();
+        for (int gun = 0; gun < kGuns; ++gun)
+            engine::Prefs::setInt("GunUnlocked" + std::to_string(gun), 1);
+        engine::Screen::setSize(GetParam().first, GetParam().second);
+    }
+
+    // The HUD's buttons and joystick on the screen now, in screen pixels.
+    static std::vector<Rect> controls() {
+        std::vector<Rect> out;
+        auto add = [&](engine::Component* c) {
+            auto* b = dynamic_cast<engine::Behaviour*>(c);
+            if (!b || !b->isActiveAndEnabled()) return;
+            engine::GameObject* go = c->gameObject();
+            if (go->transform()->root()->gameObject()->name() != "GameplayHUD") return;
+            auto* rt = go->getComponent<engine::RectTransform>();
+            if (!rt) return;
+            auto k = rt->worldCorners();
+            out.push_back({std::min(k[0].x, k[2].x), std::min(k[0].y, k[2].y),
+                           std::max(k[0].x, k[2].x), std::max(k[0].y, k[2].y)});
+        };
+        for (auto* c : engine::findObjectsOfType<engine::Selectable>()) add(c);
+        for (auto* c : engine::findObjectsOfType<engine::TouchButton>()) add(c);
+        for (auto* c : engine::findObjectsOfType<engine::VirtualJoystick>()) add(c);
+        return out;
+    }
+
+    // Of the screen's samples, those the gun covers, and of them those under a control.
+    struct Cover {
+        int samples = 0, seen = 0, hidden = 0;
+    };
+    static Cover coverOf(engine::GameObject* gun) {
+        engine::Camera* lens =
+            eye()->find("WeaponCamera")->gameObject()->getComponent<engine::Camera>();
+        std::vector<const engine::MeshRenderer*> parts;
+        for (auto* m : gun->getComponentsInChildren<engine::MeshRenderer>()) {
+            // A torch's see-through beam lights the view; it is no part of the gun.
+            if (m->isActiveAndEnabled() && m->meshData() && !m->material().transparent())
+                parts.push_back(m);
+        }
+        const std::vector<Rect> hud = controls();
+        Cover c;
+        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        for (float y = kStep / 2; y < h; y += kStep) {
+            for (float x = kStep / 2; x < w; x += kStep) {
+                ++c.samples;
+                const engine::Ray ray = lens->screenPointToRay(engine::Vec2(x, y));
+                bool covered = false;
+                for (const auto* p : parts) covered = covered || hits(ray, *p);
+                if (!covered) continue;
+                ++c.seen;
+                for (const Rect& r : hud) {
+                    if (r.has(x, y)) {
+                        ++c.hidden;
+                        break;
+                    }
+                }
+            }
+        }
+        return c;
+    }
+    std::string size() const {
+        return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    }
+};
+
+TEST_P(GunInHand, EveryGunShowsBesideTheHudAndFiresAlongTheCrosshair) {
+    playStage();
+    run(1);
+    for (int gun = 0; gun < kGuns; ++gun) {
+        SCOPED_TRACE(size() + " gun " + std::to_string(gun));
+        stage()->PlayerHealth = 100000;  // the wave's rounds are not what this is about
+        takeUp(gun);
+        if (::testing::Test::HasFatalFailure()) return;
+        engine::GameObject* w = selector()->Weapons[size_t(gun)].get();
+        const Cover c = coverOf(w);
+        // A gun is seen: a fair patch of the screen, most of it where no button lies over it.
+        EXPECT_GT(c.seen, c.samples / 100) << "the gun is off the screen";
+        EXPECT_LT(c.hidden, c.seen / 4)
+            << "the HUD covers " << c.hidden << " of the gun's " << c.seen << " samples";
+        // Rounds, bolts and rockets leave the muzzle along the look, near the eye's line.
+        if (engine::Transform* from = w->transform()->find("ProjectilePos")) {
+            const engine::Vec3 look = eye()->forward();
+            EXPECT_GT(glm::dot(from->forward(), look), 0.999f) << "fires off the crosshair";
+            const engine::Vec3 off = from->position() - eye()->position();
+            EXPECT_LT(glm::length(off - look * glm::dot(off, look)), 0.25f)
+                << "leaves far from the eye's line";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GunInHand,
+                         testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}));
+
+}  // namespace
