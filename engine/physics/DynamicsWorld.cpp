@@ -1,6 +1,9 @@
 #include "engine/physics/DynamicsWorld.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 
 #include "engine/physics/ObjectLookup.h"
 #include "engine/physics/PairRules.h"
@@ -63,6 +66,25 @@ struct ClampingSweep : btCollisionWorld::ClosestConvexResultCallback {
     btScalar allowedPenetration;
 };
 
+// Bit for bit, so the prediction taken again would be the very same.
+bool sameBits(const btVector3& a, const btVector3& b) {
+    for (int k = 0; k < 3; ++k) {
+        if (std::bit_cast<uint32_t>(a[k]) != std::bit_cast<uint32_t>(b[k])) return false;
+    }
+    return true;
+}
+
+template <class P>
+bool unchanged(const P& was, const btRigidBody& body) {
+    const btTransform& t = body.getWorldTransform();
+    return sameBits(was.linear, body.getLinearVelocity()) &&
+           sameBits(was.angular, body.getAngularVelocity()) &&
+           sameBits(was.from.getOrigin(), t.getOrigin()) &&
+           sameBits(was.from.getBasis()[0], t.getBasis()[0]) &&
+           sameBits(was.from.getBasis()[1], t.getBasis()[1]) &&
+           sameBits(was.from.getBasis()[2], t.getBasis()[2]);
+}
+
 bool inside(const btVector3& lo, const btVector3& hi, const btVector3& boxLo,
             const btVector3& boxHi) {
     return lo.x() >= boxLo.x() && lo.y() >= boxLo.y() && lo.z() >= boxLo.z() &&
@@ -83,7 +105,7 @@ void DynamicsWorld::gatherPartners() {
         partners_.emplace_back(static_cast<const btCollisionObject*>(b->m_clientObject), a);
     }
     std::stable_sort(partners_.begin(), partners_.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+                     [](const auto& x, const auto& y) { return std::less<>()(x.first, y.first); });
 }
 
 btScalar DynamicsWorld::clampingSweep(btRigidBody& body, const btTransform& to) {
@@ -106,7 +128,7 @@ btScalar DynamicsWorld::clampingSweep(btRigidBody& body, const btTransform& to) 
         if (!partnersGathered_) gatherPartners();
         auto first = std::lower_bound(
             partners_.begin(), partners_.end(), static_cast<const btCollisionObject*>(&body),
-            [](const auto& p, const btCollisionObject* o) { return p.first < o; });
+            [](const auto& p, const btCollisionObject* o) { return std::less<>()(p.first, o); });
         for (auto it = first; it != partners_.end() && it->first == &body; ++it) {
             if (sweep.m_closestHitFraction == 0) break;
             btBroadphaseProxy* other = it->second;
@@ -122,14 +144,28 @@ btScalar DynamicsWorld::clampingSweep(btRigidBody& body, const btTransform& to) 
     return sweep.hasHit() ? sweep.m_closestHitFraction : btScalar(1);
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    btDiscreteDynamicsWorld::predictUnconstraintMotion(timeStep);
+    predictedWith_.resize(size_t(m_nonStaticRigidBodies.size()));
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        predictedWith_[size_t(i)] = {body.getWorldTransform(), body.getLinearVelocity(),
+                                     body.getAngularVelocity()};
+    }
+}
+
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     partnersGathered_ = false;
     btTransform predicted;
+    const bool known = predictedWith_.size() == size_t(m_nonStaticRigidBodies.size());
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody& body = *m_nonStaticRigidBodies[i];
         body.setHitFraction(1);
         if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
-        body.predictIntegratedTransform(timeStep, predicted);
+        if (known && unchanged(predictedWith_[size_t(i)], body))
+            predicted = body.getInterpolationWorldTransform();
+        else
+            body.predictIntegratedTransform(timeStep, predicted);
         btScalar motion2 = (predicted.getOrigin() - body.getWorldTransform().getOrigin()).length2();
         btScalar threshold2 = body.getCcdSquareMotionThreshold();
         if (getDispatchInfo().m_useContinuous && threshold2 != 0 && threshold2 < motion2 &&

@@ -32,6 +32,7 @@ protected:
         btDiscreteDynamicsWorld::solveConstraints(info);
     }
     void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+    void predictUnconstraintMotion(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
 
 private:
@@ -43,6 +44,13 @@ private:
     // Each moving object's broadphase partners this step, sorted by object.
     std::vector<std::pair<const btCollisionObject*, btBroadphaseProxy*>> partners_;
     bool partnersGathered_ = false;
+    // Each moving body's pose and velocities when its motion was first predicted this step:
+    // while the solver leaves them alone, that prediction is the step's end pose as it stands.
+    struct Predicted {
+        btTransform from;
+        btVector3 linear, angular;
+    };
+    std::vector<Predicted> predictedWith_;
 };
 
 }  // namespace engine::detail
