@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -51,12 +52,14 @@ void Bullet_TpsFps::update() {
 }
 
 // The nearest thing on the step's path that stops a round: it flies on through zones one walks
-// through and past other rounds in flight (its own gun's slower rounds go ahead of it).
+// through, past other rounds in flight (its own gun's slower rounds go ahead of it) and into a
+// walking controller's capsule, which is no solid for rounds, to the body inside it.
 bool Bullet_TpsFps::stopsAt(const engine::Vec3& from, const engine::Vec3& dir, float length,
                             engine::RaycastHit& out) const {
     for (const engine::RaycastHit& h : engine::Physics::raycastAll(
              from, dir, length, engine::Physics::kAllLayers, engine::QueryTriggers::Ignore)) {
         engine::GameObject* go = h.rigidbody ? h.rigidbody->gameObject() : h.gameObject;
+        if (dynamic_cast<engine::CharacterController*>(h.collider)) continue;
         if (go == gameObject() || go->getComponent<DamageBase>() ||
             go->getComponent<Bullet_TpsFps>() || go->getComponent<Bullet_FPsTps>())
             continue;

@@ -341,7 +341,8 @@ void addZoneProps(Environment& env, const Zone& zone, const PropSet& props) {
     env.extras.push_back(woodenCrate("Crate1", o + V3{-8.5f, 0, 13.5f}));
     env.extras.push_back(woodenCrate("Crate2", o + V3{16, 0, 12}));
     env.extras.push_back(breakableLamp("BreakableLamp1", o + V3{-7, 0, 3}));
-    env.extras.push_back(fieldRadio("FieldRadio", o + V3{10, 0, 6}));
+    // Against the shed, off every line of fire.
+    env.extras.push_back(fieldRadio("FieldRadio", o + V3{-13, 0, 6.4f}));
     env.extras.push_back(weaponPickup("WeaponPickup", o + V3{-3, 0, 4}, props.unlockGun,
                                       props.unlockName, true, 0, 0));
     env.extras.push_back(weaponPickup("AmmoPickup", o + V3{3, 0, 4}, 0, "Pistol", false, 24, 12));

@@ -377,9 +377,10 @@ Object emplacement() {
     mount.child(models::emplacementGun());
     // Its rounds leave ahead of its own colliders.
     mount.child(vehicleGun("MachineGun", root, "Mount", {0, 0, 1.3f}, {0, 0, 0}));
-    // The heavy gun's rounds are tracers that strike where it aims.
-    mount.child(vehicleGun("HeavyGun", root, "Mount", {0.2f, 0, 1.3f}, {0, 0, 0}, 0.5f,
-                           "EnemyTracer_Pool"));
+    // The heavy gun's rounds are tracers that strike at once, so they are spread wide: it is to be
+    // fought, not a sure hit on whoever stands in its sight.
+    mount.child(
+        vehicleGun("HeavyGun", root, "Mount", {0.2f, 0, 1.3f}, {0, 0, 0}, 3, "EnemyTracer_Pool"));
     o.child(mount);
     o.child(smokeAt("Wreck", {0, 1.2f, 0}, 1.2f));
     return o.json();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,6 +23,7 @@
 #include "game/stage/EventManager.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/ObjectPool.h"
+#include "game/weapons/Bullet_TpsFps.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/DamageGernade.h"
 #include "game/weapons/Damage_Tps.h"
@@ -372,6 +374,45 @@ TEST_F(ProjectileTest, PlayerProjectileHurtsAnimalBodyAndZone) {
     frame();
     d2->onCollisionEnter(contactWith(zoneGo));
     EXPECT_FLOAT_EQ(animal->health, 975);
+}
+
+// The fast tracer flies on to the wall 10 m ahead through what stands in its way but stops no
+// round: a zone one walks through, another round in flight, a walking controller's capsule
+// (the body inside is what it strikes).
+TEST_F(ProjectileTest, TheTracerStopsAtTheFirstSolidThatIsNoRound) {
+    struct Case {
+        const char* between;
+        float stopsAt;  // z of the stop
+    };
+    for (const Case& c : {Case{"nothing", 9.5f}, Case{"zone", 9.5f}, Case{"round", 9.5f},
+                          Case{"controller", 4.6f}, Case{"crate", 4.5f}}) {
+        SCOPED_TRACE(c.between);
+        TearDown();
+        SetUp();
+        auto* wall = GameObject::create("Wall");
+        wall->transform()->setPosition(Vec3(0, 0, 10));
+        wall->addComponent<engine::BoxCollider>();
+        const std::string what = c.between;
+        auto* mid = GameObject::create("Between");
+        mid->transform()->setPosition(Vec3(0, 0, 5));
+        if (what == "zone") mid->addComponent<engine::BoxCollider>()->setIsTrigger(true);
+        if (what == "round") makeProjectile<Damage_Tps>(Vec3(0, 0, 5));
+        if (what == "crate") mid->addComponent<engine::BoxCollider>();
+        if (what == "controller") {
+            auto* cc = mid->addComponent<engine::CharacterController>();
+            cc->setRadius(1);
+            mid->addComponent<engine::BoxCollider>()->setSize(Vec3(0.8f));
+        }
+        frame();
+        auto* go = GameObject::create("Tracer");
+        go->setActive(false);
+        auto* tracer = go->addComponent<Bullet_TpsFps>();
+        tracer->speed = 300;
+        go->setActive(true);
+        for (int i = 0; i < 10 && !tracer->hasHit; ++i) frame();
+        ASSERT_TRUE(tracer->hasHit);
+        EXPECT_NEAR(go->transform()->position().z, c.stopsAt, 0.05f);
+    }
 }
 
 }  // namespace
