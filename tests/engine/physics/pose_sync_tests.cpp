@@ -55,4 +55,80 @@ TEST_F(PoseSync, AColliderDeepInAMovedHierarchyIsFoundWhereItNowIs) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
+// The sync leaves what stood still as it was read; every way of moving a collider after it
+// has rested a few frames must still reach the world by the next frame.
+TEST_F(PoseSync, WhateverMovesAColliderThatHasRestedIsSeenTheNextFrame) {
+    enum class Move { Own, Grandparent, Translate, Grow, Reparent, Around, Layer, Body, Member };
+    struct Case {
+        const char* what;
+        Move move;
+        Vec3 rayFrom, rayDir;  // must hit the hand now
+        float distance;
+    };
+    const Case cases[] = {
+        {"its own object moved", Move::Own, {0, 3, 0}, {0, 0, 1}, 4.5f},
+        {"its grandparent turned", Move::Grandparent, {0, 0, 0}, {1, 0, 0}, 4.5f},
+        {"its parent translated", Move::Translate, {0, 0, 0}, {0, 0, 1}, 6.5f},
+        {"its parent grown", Move::Grow, {0, 0, 0}, {0, 0, 1}, 13.5f},
+        {"moved under another object", Move::Reparent, {0, 0, 0}, {0, 0, -1}, 4.5f},
+        {"its parent turned about a point", Move::Around, {0, 0, 0}, {0, 0, -1}, 4.5f},
+        {"put on another layer only", Move::Layer, {0, 0, 0}, {0, 0, 1}, 4.5f},
+        {"its kinematic body moved", Move::Body, {0, 0, 0}, {0, 0, 1}, 6.5f},
+        {"moved within its resting body", Move::Member, {0, 0, 0}, {0, 0, 1}, 6.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        GameObject* other = make("Other", {0, 0, -10});
+        GameObject* root = make("Root", {0, 0, 0});
+        GameObject* arm = make("Arm", {0, 0, 0});
+        arm->transform()->setParent(root->transform(), false);
+        GameObject* hand = make("Hand", {0, 0, 5});
+        hand->transform()->setParent(arm->transform(), true);
+        hand->addComponent<BoxCollider>();
+        if (c.move == Move::Body || c.move == Move::Member)
+            arm->addComponent<Rigidbody>()->setIsKinematic(true);
+        frames(3);
+        ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 20));
+        int mask = Physics::kAllLayers;
+        switch (c.move) {
+            case Move::Own:
+                hand->transform()->setPosition({0, 3, 5});
+                break;
+            case Move::Grandparent:
+                root->transform()->setEulerAngles({0, 90, 0});
+                break;
+            case Move::Translate:
+                arm->transform()->translate({0, 0, 2});
+                break;
+            case Move::Grow:
+                arm->transform()->setLocalScale({3, 3, 3});
+                break;
+            case Move::Reparent:
+                hand->transform()->setParent(other->transform(), false);
+                break;
+            case Move::Around:
+                arm->transform()->rotateAround({0, 0, 0}, {0, 1, 0}, 180);
+                break;
+            case Move::Body:
+                arm->transform()->setPosition({0, 0, 2});
+                break;
+            case Move::Member:
+                hand->transform()->setLocalPosition({0, 0, 7});
+                break;
+            case Move::Layer:
+                hand->setLayer(3);
+                mask = 1 << 3;
+                break;
+        }
+        for (int frame = 0; frame < 3; ++frame) {  // seen at once, and it stays there
+            frames(1);
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::raycast(c.rayFrom, c.rayDir, hit, 20, mask));
+            EXPECT_EQ(hit.collider->gameObject(), hand);
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        }
+    }
+}
+
 }  // namespace
