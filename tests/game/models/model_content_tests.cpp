@@ -353,3 +353,59 @@ TEST_F(BuiltContent, TheBuildCheckFindsEachKindOfMissingThing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The props a player meets beside each environment's start read as models of parts, and only
+// their own boxes collide: a drawn part with a collider would stop the shots aimed at the prop
+// and the player walking by.
+TEST(ModelContent, PropsAreModelsOfPartsThatKeepTheirOwnColliders) {
+    struct Case {
+        const char* prop;
+        int parts;      // drawn parts at least
+        int colliders;  // as the prop's behaviours need them
+    };
+    const std::vector<Case> props = {
+        {"ExplosiveBarrel1", 10, 1}, {"Crate1", 13, 1},  {"BreakableLamp1", 7, 2},
+        {"SupplyShed_Door", 10, 2},  {"FirePit", 15, 1}, {"WatchTower_Ladder", 13, 1},
+        {"SpecialTarget1", 8, 1},
+    };
+    std::function<const Json*(const Json&, const std::string&)> find =
+        [&](const Json& o, const std::string& name) -> const Json* {
+        if (o.is_object() && o.value("name", "") == name) return &o;
+        for (const char* key : {"objects", "children"}) {
+            if (!o.is_object() || !o.contains(key)) continue;
+            for (const Json& c : o[key]) {
+                if (const Json* f = find(c, name)) return f;
+            }
+        }
+        return nullptr;
+    };
+    std::function<void(const Json&, int&, int&)> count = [&](const Json& o, int& drawn,
+                                                             int& colliding) {
+        for (const Json& comp : o.value("components", Json::array())) {
+            const std::string type = comp.value("type", "");
+            drawn += type == "MeshRenderer";
+            colliding += type.size() > 8 && type.compare(type.size() - 8, 8, "Collider") == 0;
+        }
+        for (const Json& c : o.value("children", Json::array())) count(c, drawn, colliding);
+    };
+    std::set<std::string> found;
+    for (const char* scene : {"Simple_Airport_Customized", "industrial_fps",
+                              "FPS_Mini_Environement_1", "GamePlayNewFPS"}) {
+        const Json s = read(kAssets / "scenes" / (std::string(scene) + ".json"));
+        ASSERT_FALSE(s.is_discarded()) << scene;
+        for (const Case& c : props) {
+            const Json* p = find(s, c.prop);
+            if (!p) continue;
+            found.insert(c.prop);
+            int drawn = 0, colliding = 0;
+            count(*p, drawn, colliding);
+            EXPECT_GE(drawn, c.parts) << scene << " " << c.prop;
+            EXPECT_EQ(colliding, c.colliders) << scene << " " << c.prop;
+        }
+    }
+    EXPECT_EQ(found.size(), props.size()) << "a prop is in no shipped scene";
+}
+
+}  // namespace
