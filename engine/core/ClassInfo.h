@@ -168,19 +168,28 @@ concept DirectEntry = !std::is_abstract_v<T> && requires(Behaviour * b) {
 };
 
 // A run of behaviours of one class in the list: the call is not virtual and can be inlined.
+// The index lives in a register and reaches `i` only at the end or on a throw: an update's
+// integer stores could otherwise alias it and make every step a trip through memory.
 template <class T, Entry E>
 void runDirect(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
-    for (; i < end; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->runsFrame()) continue;
-        T* t = static_cast<T*>(b);
-        if constexpr (E == Entry::Update)
-            t->T::update();
-        else if constexpr (E == Entry::LateUpdate)
-            t->T::lateUpdate();
-        else
-            t->T::fixedUpdate();
+    size_t k = i;
+    try {
+        for (; k < end; ++k) {
+            Behaviour* b = list[k];
+            if (!b || !b->runsFrame()) continue;
+            T* t = static_cast<T*>(b);
+            if constexpr (E == Entry::Update)
+                t->T::update();
+            else if constexpr (E == Entry::LateUpdate)
+                t->T::lateUpdate();
+            else
+                t->T::fixedUpdate();
+        }
+    } catch (...) {
+        i = k;
+        throw;
     }
+    i = k;
 }
 
 template <class T, Entry E>

@@ -49,22 +49,34 @@ void Engine::clearAll() {
 }
 
 int Engine::addHook(Phase phase, std::function<void()> fn, int order) {
-    hooks_.push_back({nextHook_, phase, order, std::move(fn)});
+    hooks_.push_back(
+        {nextHook_, phase, order, std::make_shared<const std::function<void()>>(std::move(fn))});
     std::stable_sort(hooks_.begin(), hooks_.end(),
                      [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    rebuildHookLists();
     return nextHook_++;
 }
 
 void Engine::removeHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    if (std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; }) > 0) rebuildHookLists();
+}
+
+void Engine::rebuildHookLists() {
+    for (int p = 0; p <= int(Phase::Reset); ++p) {
+        auto list = std::make_shared<HookList>();
+        for (const Hook& h : hooks_) {
+            if (int(h.phase) == p) list->push_back(h.fn);
+        }
+        phaseHooks_[p] = list->empty() ? nullptr : std::move(list);
+    }
 }
 
 void Engine::runHooks(Phase phase) {
-    auto snapshot = hooks_;  // hooks may add or remove hooks
-    for (auto& h : snapshot) {
-        if (h.phase != phase) continue;
+    const std::shared_ptr<const HookList> list = phaseHooks_[int(phase)];
+    if (!list) return;
+    for (const auto& fn : *list) {
         try {
-            h.fn();
+            (*fn)();
         } catch (const std::exception& ex) {
             Log::write(LogType::Exception, std::string("Engine :: hook : ") + ex.what());
         }
@@ -151,23 +163,34 @@ void Engine::dispatch(UpdateList& list, const char* what) {
 namespace {
 template <void (Behaviour::*Fn)()>
 void runVirtual(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
-    for (; i < end; ++i) {
-        Behaviour* b = list[i];
-        if (b && b->runsFrame()) (b->*Fn)();
+    size_t k = i;  // in a register, as in runDirect
+    try {
+        for (; k < end; ++k) {
+            Behaviour* b = list[k];
+            if (b && b->runsFrame()) (b->*Fn)();
+        }
+    } catch (...) {
+        i = k;
+        throw;
     }
+    i = k;
 }
 }  // namespace
 
-void Engine::UpdateList::add(Behaviour* b, FrameRun fn) {
+void Engine::UpdateList::add(Behaviour* b, FrameRun fn, uint64_t start) {
     entries.push_back(b);
+    starts.push_back(start);
     if (!runs.empty() && runs.back().fn == fn)
         runs.back().end = entries.size();
     else
         runs.push_back({entries.size(), fn});
 }
 
-void Engine::UpdateList::remove(Behaviour* b) {
-    std::replace(entries.begin(), entries.end(), b, static_cast<Behaviour*>(nullptr));
+void Engine::UpdateList::remove(Behaviour* b, uint64_t start) {
+    auto it = std::lower_bound(starts.begin(), starts.end(), start);
+    if (it == starts.end() || *it != start) return;
+    Behaviour*& entry = entries[size_t(it - starts.begin())];
+    if (entry == b) entry = nullptr;
 }
 
 void Engine::UpdateList::compact() {
@@ -175,7 +198,9 @@ void Engine::UpdateList::compact() {
     for (const Run& run : runs) {
         const size_t start = out;
         for (size_t k = begin; k < run.end; ++k) {
-            if (entries[k]) entries[out++] = entries[k];
+            if (!entries[k]) continue;
+            starts[out] = starts[k];
+            entries[out++] = entries[k];
         }
         begin = run.end;
         if (out == start) continue;
@@ -185,6 +210,7 @@ void Engine::UpdateList::compact() {
             runs[kept++] = {out, run.fn};
     }
     entries.resize(out);
+    starts.resize(out);
     runs.resize(kept);
 }
 
@@ -209,14 +235,23 @@ void Engine::runStarts() {
             auto pick = [exact](FrameRun direct, FrameRun virtualRun) {
                 return exact && direct ? direct : virtualRun;
             };
-            if (cd.hasUpdate) updates_.add(b, pick(cd.runUpdate, &runVirtual<&Behaviour::update>));
+            const uint64_t start = nextStart_++;
+            if (cd.hasUpdate) {
+                updates_.add(b, pick(cd.runUpdate, &runVirtual<&Behaviour::update>), start);
+            }
             if (cd.hasLateUpdate) {
-                lateUpdates_.add(b, pick(cd.runLateUpdate, &runVirtual<&Behaviour::lateUpdate>));
+                lateUpdates_.add(b, pick(cd.runLateUpdate, &runVirtual<&Behaviour::lateUpdate>),
+                                 start);
             }
             if (cd.hasFixedUpdate) {
-                fixedUpdates_.add(b, pick(cd.runFixedUpdate, &runVirtual<&Behaviour::fixedUpdate>));
+                fixedUpdates_.add(b, pick(cd.runFixedUpdate, &runVirtual<&Behaviour::fixedUpdate>),
+                                  start);
             }
             b->listedUpdate_ = cd.hasUpdate || cd.hasLateUpdate || cd.hasFixedUpdate;
+            if (b->listedUpdate_) {
+                if (b->slotIndex() >= startBySlot_.size()) startBySlot_.resize(b->slotIndex() + 1);
+                startBySlot_[b->slotIndex()] = start;
+            }
             guarded("start", b, [b] { b->start(); });
         }
     }
@@ -229,7 +264,8 @@ void Engine::unlist(Behaviour* b) {
         b->pendingStart_ = false;
     }
     if (!b->listedUpdate_) return;
-    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) list->remove(b);
+    const uint64_t start = startBySlot_[b->slotIndex()];
+    for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) list->remove(b, start);
     b->listedUpdate_ = false;
     listsDirty_ = true;
 }

@@ -103,7 +103,7 @@ private:
         int id;
         Phase phase;
         int order;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;
     };
     struct PendingDestroy {
         Ref<Object> target;
@@ -117,9 +117,10 @@ private:
             FrameRun fn;
         };
         std::vector<Behaviour*> entries;
+        std::vector<uint64_t> starts;  // each entry's start number, rising: finds one to remove
         std::vector<Run> runs;
-        void add(Behaviour* b, FrameRun fn);
-        void remove(Behaviour* b);
+        void add(Behaviour* b, FrameRun fn, uint64_t start);
+        void remove(Behaviour* b, uint64_t start);
         void compact();  // drops cleared entries
     };
     void runHooks(Phase phase);
@@ -141,9 +142,19 @@ private:
 
     UpdateList updates_, lateUpdates_, fixedUpdates_;
     std::vector<Behaviour*> pendingStarts_;
+    // Start numbers of listed behaviours, by object slot, so a destroy finds its list entries
+    // without a walk over the lists.
+    std::vector<uint64_t> startBySlot_;
+    uint64_t nextStart_ = 0;
     bool listsDirty_ = false;
     std::vector<PendingDestroy> destroys_;
-    std::vector<Hook> hooks_;
+    std::vector<Hook> hooks_;  // by order
+    // Each phase's hooks as a list that is replaced, never changed, when hooks are added or
+    // removed: a pass holds its list, so hooks changed from inside a hook apply from the next
+    // pass, and a frame copies no hook.
+    using HookList = std::vector<std::shared_ptr<const std::function<void()>>>;
+    std::shared_ptr<const HookList> phaseHooks_[int(Phase::Reset) + 1];
+    void rebuildHookLists();
     int nextHook_ = 1;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<RoutineRunner>> routines_;

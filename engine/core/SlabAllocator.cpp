@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/TransformSlabs.h"
+
 namespace engine {
 
 namespace {
@@ -73,6 +75,7 @@ void SlabAllocator::release(void* p, std::size_t size) {
 }
 
 void SlabAllocator::sortFree() {
+    TransformSlabs::sortFree();
     if (!kPooled) return;
     std::vector<FreeBlock*> blocks;
     for (SizeClass& c : gClasses) {

@@ -16,8 +16,9 @@ public:
 
     static void* allocate(std::size_t size);
     static void release(void* p, std::size_t size);
-    // Puts each size's freed blocks back in address order, so the objects made next (a scene
-    // loaded after the last one went) lie in the order they are made, as on fresh slabs.
+    // Puts each size's freed blocks (and the transforms' too) back in address order, so the
+    // objects made next (a scene loaded after the last one went) lie in the order they are made,
+    // as on fresh slabs.
     static void sortFree();
     // Blocks handed out and not yet released, for tests and leak checks.
     static std::size_t live();

@@ -7,25 +7,36 @@
 
 namespace engine {
 
+static_assert(sizeof(Transform) <= TransformSlabs::kBlock, "a transform fits its slab block");
+
+Transform::Transform() {
+    writePos() = Vec3(0);
+    writeRot() = Quat(1, 0, 0, 0);
+    writeScale() = Vec3(1);
+    touch();
+}
+
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    return parent_ ? parent_->transformPoint(pos()) : pos();
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return parent_ ? glm::normalize(parent_->rotation() * rot()) : rot();
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return parent_ ? parent_->lossyScale() * scl() : scl();
 }
 
 void Transform::setPosition(const Vec3& p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    writePos() = parent_ ? parent_->inverseTransformPoint(p) : p;
+    touch();
 }
 
 void Transform::setRotation(const Quat& q) {
     Quat n = glm::normalize(q);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    writeRot() = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    touch();
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -34,8 +45,8 @@ void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1), pos()) * glm::mat4_cast(rot()) *
+                      glm::scale(glm::mat4(1), scl());
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -44,7 +55,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
-    Vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
+    Vec3 local = pos() + rot() * (scl() * p);
     return parent_ ? parent_->transformPoint(local) : local;
 }
 
@@ -54,7 +65,7 @@ static Vec3 safeDivide(const Vec3& v, const Vec3& s) {
 
 Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
     Vec3 inParent = parent_ ? parent_->inverseTransformPoint(p) : p;
-    return safeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    return safeDivide(glm::inverse(rot()) * (inParent - pos()), scl());
 }
 
 Vec3 Transform::inverseTransformDirection(const Vec3& d) const {
@@ -70,15 +81,18 @@ void Transform::translate(const Vec3& delta, Space space) {
 
 void Transform::rotate(const Vec3& eulerDegrees, Space space) {
     Quat q = math::euler(eulerDegrees);
-    if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
-    else
+    if (space == Space::Self) {
+        writeRot() = glm::normalize(rot() * q);
+        touch();
+    } else {
         setRotation(q * rotation());
+    }
 }
 
 void Transform::rotate(const Vec3& axis, float degrees, Space space) {
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * math::angleAxis(degrees, axis));
+        writeRot() = glm::normalize(rot() * math::angleAxis(degrees, axis));
+        touch();
     } else {
         setRotation(math::angleAxis(degrees, axis) * rotation());
     }
@@ -177,6 +191,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         std::erase(go->scene_->roots_, go);
     }
     parent_ = parent;
+    touch();  // a new parent moves the world pose even where the local one stays
     if (parent) {
         parent->children_.push_back(this);
         // The whole subtree moves to the parent's scene.
@@ -192,7 +207,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
-        localScale_ = safeDivide(ws, ps);
+        writeScale() = safeDivide(ws, ps);
+        touch();
     }
     go->refreshActive();
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformSlabs.h"
 
 namespace engine {
 
@@ -12,24 +14,54 @@ enum class Space { Self, World };
 // its components. World values are derived from the local ones on demand.
 class Transform : public Component {
 public:
-    Vec3 localPosition() const { return localPosition_; }
-    Quat localRotation() const { return localRotation_; }
-    Vec3 localScale() const { return localScale_; }
-    Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
+    Vec3 localPosition() const { return pos(); }
+    Quat localRotation() const { return rot(); }
+    Vec3 localScale() const { return scl(); }
+    Vec3 localEulerAngles() const { return math::eulerAngles(rot()); }
     // By component: a whole-vector copy here makes the compiler bounce a caller's edited copy
     // through the stack, a store-forwarding stall on every object moved each frame.
     void setLocalPosition(const Vec3& p) {
-        localPosition_.x = p.x;
-        localPosition_.y = p.y;
-        localPosition_.z = p.z;
+        Vec3& v = writePos();
+        v.x = p.x;
+        v.y = p.y;
+        v.z = p.z;
+        touch();
     }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        writeRot() = glm::normalize(q);
+        touch();
+    }
     void setLocalScale(const Vec3& s) {
-        localScale_.x = s.x;
-        localScale_.y = s.y;
-        localScale_.z = s.z;
+        Vec3& v = writeScale();
+        v.x = s.x;
+        v.y = s.y;
+        v.z = s.z;
+        touch();
     }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = math::euler(e); }
+    void setLocalEulerAngles(const Vec3& e) {
+        writeRot() = math::euler(e);
+        touch();
+    }
+
+    // Change stamps, for whoever keeps a copy of poses (physics): every write of the local
+    // pose or of the parent stamps the transform with the current stamp, and stampNow()
+    // returns that stamp and moves on, so a write after the call is stamped later. A write is
+    // one store beside the position, with no walk and no marking of children. Stamps are 32
+    // bits and compared modulo 2^32: a reading older than 2^31 stamps may see a spurious
+    // move, never miss one.
+    uint32_t changeStamp() const { return stamp(); }
+    static uint32_t stampNow() { return stampClock_++; }
+    static bool stampedAfter(uint32_t stamp, uint32_t reading) {
+        return int32_t(stamp - reading) > 0;
+    }
+    // Whether this transform or an ancestor was written after stampNow() returned `reading`,
+    // that is whether its world pose may differ from what was read then.
+    bool movedSince(uint32_t reading) const {
+        for (const Transform* t = this; t; t = t->parent_) {
+            if (stampedAfter(t->stamp(), reading)) return true;
+        }
+        return false;
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -77,16 +109,35 @@ public:
     bool isChildOf(const Transform* ancestor) const;
     void detachChildren();
 
+    // Transforms live in TransformSlabs, their poses beside them in the slab.
+    static void* operator new(std::size_t) { return TransformSlabs::allocate(); }
+    static void operator delete(void* p) { TransformSlabs::release(p); }
+
 private:
     friend class GameObject;
     friend class Engine;
+    Transform();
     void detachFromParentForDestroy();
-    // The parent first: it puts the position 48 bytes in, so that in 112-byte blocks laid end
-    // to end no position straddles two cache lines.
+    // The local pose and its stamp, in the slab's arrays: reached from the address alone.
+    // Writers call touch() after the write, so the compiler can drop stores of unchanged parts.
+    template <class T>
+    T& slabEntry(std::size_t array, std::size_t size) const {
+        return *reinterpret_cast<T*>(TransformSlabs::entry(this, array, size));
+    }
+    const Vec3& pos() const { return slabEntry<Vec3>(TransformSlabs::kPositions, 16); }
+    const Quat& rot() const { return slabEntry<Quat>(TransformSlabs::kRotations, 16); }
+    const Vec3& scl() const { return slabEntry<Vec3>(TransformSlabs::kScales, 12); }
+    uint32_t& stamp() const {
+        return *reinterpret_cast<uint32_t*>(
+            TransformSlabs::entry(this, TransformSlabs::kPositions, 16) + sizeof(Vec3));
+    }
+    void touch() { stamp() = stampClock_; }
+    Vec3& writePos() { return slabEntry<Vec3>(TransformSlabs::kPositions, 16); }
+    Quat& writeRot() { return slabEntry<Quat>(TransformSlabs::kRotations, 16); }
+    Vec3& writeScale() { return slabEntry<Vec3>(TransformSlabs::kScales, 12); }
+    static inline uint32_t stampClock_ = 1;
+
     Transform* parent_ = nullptr;
-    Vec3 localPosition_{0};
-    Quat localRotation_{1, 0, 0, 0};
-    Vec3 localScale_{1};
     std::vector<Transform*> children_;
 };
 
