@@ -386,3 +386,73 @@ def backdrop():
 
 
 PANELS = {"ui/panel": panel, "ui/dialog": dialog, "ui/button": button_face}
+
+
+# --- hurt overlays ---------------------------------------------------------------------------
+# Full-screen pictures the HUD fades over the view when the player is hit: colour only near the
+# edges, the middle clear, so the fight stays in sight. 640 x 360, stretched to the screen.
+HURT_W, HURT_H = 640, 360
+BLOOD, BLOOD_DARK = "#b0141a", "#5e0508"
+
+
+def vignette(id_, colour, inner, edge_alpha):
+    """A red rim that thickens toward the corners; clear inside `inner` (fraction of the half
+    diagonal)."""
+    defs = [radial(id_, [(0, colour, 0), (inner, colour, 0), (0.86, colour, edge_alpha * 0.7),
+                         (1, colour, edge_alpha)], 0.5, 0.5, 0.72)]
+    return [rect(0, 0, HURT_W, HURT_H, "url(#%s)" % id_, stroke=None)], defs
+
+
+def splat(cx, cy, r, seed, colour=BLOOD, drops=7):
+    """A splash: a round blot, lobes round its edge and a few thrown drops."""
+    items = [circle(cx, cy, r, colour, stroke=None)]
+    for k in range(drops):
+        a = (seed * 2.399 + k * 2.0 * math.pi / drops) % (2 * math.pi)
+        d = r * (0.8 + 0.35 * ((seed + k * 7) % 5) / 4)
+        items.append(circle(cx + d * math.cos(a), cy + d * math.sin(a),
+                            r * (0.28 + 0.1 * ((k + seed) % 3)), colour, stroke=None))
+        far = r * (1.5 + 0.5 * ((k * 3 + seed) % 4) / 3)
+        items.append(circle(cx + far * math.cos(a + 0.3), cy + far * math.sin(a + 0.3),
+                            r * 0.1 + 1.5, colour, stroke=None))
+    return items
+
+
+def hurt_splash(kind):
+    def draw():
+        if kind == 0:  # a soft red rim
+            return vignette("rim0", "#c00000", 0.5, 0.55)
+        if kind == 1:  # a darker rim with blots in two corners
+            items, defs = vignette("rim1", "#a01010", 0.55, 0.6)
+            items += splat(28, 26, 30, 3, BLOOD_DARK) + splat(612, 334, 34, 5, BLOOD_DARK)
+            return items, defs
+        # blots thrown at the left and top-right edges
+        items, defs = vignette("rim2", "#d02000", 0.62, 0.35)
+        items += splat(14, 210, 32, 1) + splat(64, 334, 18, 4) + splat(600, 22, 28, 2)
+        return items, defs
+    return draw
+
+
+def blood_edge(side):
+    """Blood run down one side of the view: a smear along the edge and drips reaching in."""
+    def draw():
+        x0 = 0 if side == 0 else HURT_W
+        inward = 1 if side == 0 else -1
+        defs = [linear("smear%d" % side, [(0, BLOOD_DARK, 0.85), (1, BLOOD_DARK, 0)],
+                       0 if side == 0 else 1, 0, 1 if side == 0 else 0, 0)]
+        band = 64
+        items = [rect(min(x0, x0 + inward * band), 0, band, HURT_H, "url(#smear%d)" % side,
+                      stroke=None)]
+        for k, (y, length, w) in enumerate(((0, 120, 14), (0, 210, 10), (0, 80, 18),
+                                            (150, 140, 9), (240, 90, 12))):
+            x = x0 + inward * (10 + 15 * k)
+            items.append(path("M%g %g L%g %g" % (x, y, x, y + length), "none", stroke=BLOOD_DARK,
+                              sw=w, opacity=0.9))
+            items.append(circle(x, y + length, w * 0.75, BLOOD_DARK, stroke=None, opacity=0.9))
+        items += splat(x0 + inward * 18, 40, 30, 6 + side, BLOOD_DARK, 5)
+        return items, defs
+    return draw
+
+
+HURT = {"ui/hurtSplash0": hurt_splash(0), "ui/hurtSplash1": hurt_splash(1),
+        "ui/hurtSplash2": hurt_splash(2), "ui/bloodLeft": blood_edge(0),
+        "ui/bloodRight": blood_edge(1)}

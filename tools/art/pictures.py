@@ -40,6 +40,8 @@ def table():
     for name, draw in icons.HUD.items():
         put(name, 128, 128, draw)
     put("ui/crosshair", 64, 64, icons.crosshair)
+    for name, draw in icons.HURT.items():
+        put(name, icons.HURT_W, icons.HURT_H, draw)
     for name, draw in icons.STAGE.items():
         size = {"ui/lock": (128, 128), "ui/starFull": (64, 64), "ui/starEmpty": (64, 64),
                 "ui/toggleOn": (192, 96), "ui/toggleOff": (192, 96)}.get(name)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,6 +170,59 @@ TEST(PictureContent, EveryPictureFileDecodesAndIsAskedFor) {
         }
     }
     EXPECT_GT(files, 60);
+}
+
+// The overlays a hit fades over the view (the damage splashes, the blood) are pictures that
+// cover the whole screen and are clear in its middle: a flat tinted box hid the fight.
+TEST(PictureContent, TheHurtOverlaysColourTheEdgesAndLeaveTheMiddleClear) {
+    std::ifstream in(kAssets / "resources" / "HUD" / "GameplayHUD.json");
+    const Json hud = Json::parse(in);
+    std::map<std::string, const Json*> byPath;
+    std::vector<std::string> overlays;
+    auto walk = [&](auto&& self, const Json& o, const std::string& parent) -> void {
+        const std::string path = parent + "/" + o.value("name", std::string("?"));
+        byPath[path] = &o;
+        for (const Json& c : o.value("components", Json::array())) {
+            const std::string type = c.value("type", "");
+            if (type != "PlayerDamageEffect" && type != "PlayerBloodEffect") continue;
+            for (const Json& r : c["fields"]["cg"])
+                overlays.push_back("/" + r["ref"].get<std::string>());
+        }
+        if (!o.contains("children")) return;
+        for (const Json& child : o["children"]) self(self, child, path);  // kept: byPath points in
+    };
+    walk(walk, hud, "");
+    ASSERT_EQ(overlays.size(), 5u) << "three splashes and two blood overlays";
+    for (const std::string& path : overlays) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(byPath.count(path));
+        std::string sprite;
+        Json rect;
+        for (const Json& c : byPath[path]->value("components", Json::array())) {
+            if (c.value("type", "") == "Image") sprite = c["fields"].value("sprite", "");
+            if (c.value("type", "") == "RectTransform") rect = c["fields"];
+        }
+        ASSERT_TRUE(rect.is_object());
+        EXPECT_EQ(rect["anchorMin"], Json::parse("[0, 0]"));
+        EXPECT_EQ(rect["anchorMax"], Json::parse("[1, 1]"));
+        ASSERT_FALSE(sprite.empty()) << "a flat box, not a picture";
+        int w = 0, h = 0, n = 0;
+        unsigned char* px = stbi_load(pictureFile(sprite).string().c_str(), &w, &h, &n, 4);
+        ASSERT_NE(px, nullptr) << sprite;
+        int middle = 0, edge = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int a = px[(size_t(y) * w + x) * 4 + 3];
+                const bool inMiddle = x > w / 4 && x < w * 3 / 4 && y > h / 4 && y < h * 3 / 4;
+                const bool atEdge = x < w / 16 || x >= w - w / 16 || y < h / 16 || y >= h - h / 16;
+                if (inMiddle) middle = std::max(middle, a);
+                if (atEdge && a > 64) ++edge;
+            }
+        }
+        stbi_image_free(px);
+        EXPECT_LE(middle, 16) << sprite << " hides the middle of the view";
+        EXPECT_GT(edge, w * h / 200) << sprite << " hardly shows at the edges";
+    }
 }
 
 }  // namespace
