@@ -24,6 +24,7 @@
 #include "game/frontend/LanguageTable.h"
 #include "game/setup/GameSetup.h"
 #include "game/stage/GameSceneController.h"
+#include "game/stage/ScreenFader.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
@@ -130,6 +131,15 @@ void openPreferences() {
 }
 
 #ifdef GAME_HAS_WINDOW
+// A screen change fades the screen in over a second: until it is done the control a finger
+// could already tap is still dark or hidden behind it.
+bool screenFading() {
+    for (ScreenFader* f : engine::findObjectsOfType<ScreenFader>()) {
+        if (f->enabled() && f->cg && f->cg->alpha() != (f->isForward ? 1.f : 0.f)) return true;
+    }
+    return false;
+}
+
 // A window when a display is there, unless --headless.
 bool wantWindow(const Options& o) {
     return !o.headless && engine::Window::displayAvailable();
@@ -146,13 +156,13 @@ int runWindowed(const Options& o, const std::string& scene) {
     w.otherScripts = LanguageTable::ownNames();  // the language list names each in its script
     // A screen the game's own flow reaches at no fixed time (a loss, a win): shot once the
     // --tap taps are done and the control a finger would tap next there can be tapped and
-    // stands still (whatever slides in has arrived). The bot's fingers wait a frame longer,
-    // so the shot comes first.
+    // stands still (whatever slides in has arrived), and no screen fader is still fading. The
+    // bot's fingers wait a frame longer, so the shot comes first.
     if (!o.until.empty()) {
         engine::UiDriver::install();
         w.shootNow = [path = o.until, last = std::optional<engine::Vec2>()]() mutable {
             std::optional<engine::Vec2> at;
-            if (ScriptedTaps::done() && engine::UiDriver::isClickable(path))
+            if (ScriptedTaps::done() && engine::UiDriver::isClickable(path) && !screenFading())
                 at = engine::UiDriver::screenPointOf(path);
             const bool still = at && last && std::abs(at->x - last->x) <= 0.5f &&
                                std::abs(at->y - last->y) <= 0.5f;
