@@ -1,5 +1,5 @@
 // What the HUD's labels tell a player in the shipped gameplay scene: the briefing in the
-// player's language, the status strip's grenade count.
+// player's language, centred once it has slid in, the status strip's grenade count.
 #include <string>
 
 #include "StageFlowKit.h"
@@ -34,6 +34,12 @@ TEST_F(HudLabels, TheBriefingTellsTheStageInThePlayersLanguage) {
         ASSERT_TRUE(shown("GameplayHUD/Briefing"));
         run(2.5f);  // its parts slide in
         EXPECT_EQ(label("GameplayHUD/Briefing/Description"), c.briefing);
+        // Once slid in, every line of it is centred on the screen, the tap hint too.
+        for (const char* part : {"TopBar", "LevelNumber", "Description", "TapToContinue"}) {
+            auto at = engine::UiDriver::screenPointOf(std::string("GameplayHUD/Briefing/") + part);
+            ASSERT_TRUE(at) << part;
+            EXPECT_NEAR(at->x, 640, 2) << part << " is off the middle";
+        }
     }
 }
 
