@@ -115,6 +115,11 @@ void BodyDynamics::prepare(BodyProxy& b, float dt) {
     }
     b.stepVelocity = toVec3(body.getLinearVelocity());
     b.stepAngularVelocity = toVec3(body.getAngularVelocity());
+    // A body that does not spin has no gyroscopic term: the solver's implicit step for it
+    // (a 3x3 solve per body and step) would only add zeros, so it is asked for when it spins.
+    int flags = body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    if (!body.getAngularVelocity().isZero()) flags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(flags);
 }
 
 void BodyDynamics::writeBack(BodyProxy& b) {
