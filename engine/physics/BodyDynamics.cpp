@@ -122,16 +122,17 @@ void BodyDynamics::prepare(BodyProxy& b, float dt) {
     body.setFlags(flags);
 }
 
-void BodyDynamics::writeBack(BodyProxy& b) {
+bool BodyDynamics::writeBack(BodyProxy& b) {
     Transform* t = b.rb->transform();
     bool moved = b.hasTargetPos || b.hasTargetRot;
     b.hasTargetPos = b.hasTargetRot = false;
-    if (b.kinematic ? !moved : !b.body->isActive()) return;
+    if (b.kinematic ? !moved : !b.body->isActive()) return false;
     const btTransform& w = b.body->getWorldTransform();
     t->setPositionAndRotation(toVec3(w.getOrigin()), toQuat(w.getRotation()));
     // What the transform gives back, so the next sync does not take rounding for a move.
     b.pos = t->position();
     b.rot = t->rotation();
+    return true;
 }
 
 }  // namespace engine::detail

@@ -14,7 +14,8 @@ public:
     static void configure(BodyProxy& b, const Vec3& gravity);
     static void place(BodyProxy& b, const Vec3& pos, const Quat& rot, bool teleport);
     static void prepare(BodyProxy& b, float dt);
-    static void writeBack(BodyProxy& b);
+    // Whether it wrote the transform.
+    static bool writeBack(BodyProxy& b);
 };
 
 }  // namespace engine::detail

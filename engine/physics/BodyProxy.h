@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct BodyProxy {
     Vec3 pos{0};
     Quat rot{1, 0, 0, 0};
     int64_t addedFrame = -1;
+    // As a collider's: the transform stamp of the last full sync or write-back of this pose.
+    uint32_t syncedStamp = 0;
+    bool stampRead = false;
     // Requests gathered between steps.
     bool hasTargetPos = false, hasTargetRot = false;
     Vec3 targetPos{0};

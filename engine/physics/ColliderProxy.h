@@ -35,6 +35,10 @@ struct ColliderProxy {
     Vec3 scale{1};
     int layer = 0;
     int64_t addedFrame = -1;
+    // The transform stamp read when the full sync last checked this pose; until the first
+    // check the pose is checked whether or not its transform moved.
+    uint32_t syncedStamp = 0;
+    bool stampRead = false;
 
     bool member() const { return child >= 0; }
     bool placed() const { return object != nullptr || child >= 0; }

@@ -424,13 +424,32 @@ void PhysicsWorld::syncCollider(ColliderProxy& p) {
     world_->updateSingleAabb(b.body.get());
 }
 
+// A pose whose transform and ancestors were not written since it was last checked is the pose
+// checked then, so the sync reads only the ones that moved. The layer is no transform's: it is
+// compared always.
 void PhysicsWorld::syncTransforms() {
-    for (auto& b : bodies_) syncBody(*b);
+    const uint32_t reading = Transform::stampNow();
+    for (auto& b : bodies_) {
+        bool moved = !b->stampRead || b->rb->transform()->movedSince(b->syncedStamp);
+        b->syncedStamp = reading;
+        b->stampRead = true;
+        if (moved) syncBody(*b);
+    }
     // Reshaping may reorder nothing here, but it can remove a collider: walk a snapshot.
     std::vector<ColliderProxy*> all;
     all.reserve(colliders_.size());
     for (auto& p : colliders_) all.push_back(p.get());
-    for (ColliderProxy* p : all) syncCollider(*p);
+    for (ColliderProxy* p : all) {
+        bool moved = !p->stampRead || p->collider->transform()->movedSince(p->syncedStamp);
+        p->syncedStamp = reading;
+        p->stampRead = true;
+        if (moved) {
+            syncCollider(*p);  // may delete p
+        } else if (p->placed() && p->collider->layer() != p->layer) {
+            p->layer = p->collider->layer();
+            refilter(*p);
+        }
+    }
     syncedFrame_ = Time::frameCount();
     syncedStep_ = steps_;
     recent_ = false;
@@ -470,7 +489,16 @@ void PhysicsWorld::writeBack() {
     // Mostly all at the root: then the list is in order already and sorting it is the cost.
     if (!std::is_sorted(order.begin(), order.end(), shallower))
         std::stable_sort(order.begin(), order.end(), shallower);
-    for (auto& [depth, b] : order) BodyDynamics::writeBack(*b);
+    for (auto& entry : order) {
+        if (!BodyDynamics::writeBack(*entry.second)) entry.second = nullptr;
+    }
+    // A body written back holds its transform's pose (its parents were written first): the
+    // next sync need not read it again unless something moves it after this. Its colliders are
+    // read again, as they ride along.
+    const uint32_t reading = Transform::stampNow();
+    for (auto& [depth, b] : order) {
+        if (b && b->stampRead) b->syncedStamp = reading;
+    }
 }
 
 void PhysicsWorld::step(float dt) {

@@ -131,4 +131,39 @@ TEST_F(PoseSync, WhateverMovesAColliderThatHasRestedIsSeenTheNextFrame) {
     }
 }
 
+// A body the step moved is written back and not read again; its riders are, and a move by the
+// game after the step is seen by the next query.
+TEST_F(PoseSync, WhatTheStepMovedIsSeenWhereItIsAndWhereTheGameThenPutsIt) {
+    enum class After { Nothing, Teleport };
+    struct Case {
+        const char* what;
+        After after;
+        bool rider;  // aim at the trigger that rides the body, else at the body
+    };
+    const Case cases[] = {
+        {"a trigger riding a falling body is where the body fell to", After::Nothing, true},
+        {"a fallen body put back by its transform", After::Teleport, false},
+        {"the trigger of a fallen body put back", After::Teleport, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Rigidbody* body = ball("Ball", {0, 20, 5});
+        GameObject* tag = make("Tag", {0, 0, 0});
+        tag->transform()->setParent(body->transform(), false);
+        tag->transform()->setLocalPosition({3, 0, 0});
+        auto* trigger = tag->addComponent<SphereCollider>();
+        trigger->setRadius(0.5f);
+        trigger->setIsTrigger(true);
+        frames(50);
+        ASSERT_LT(body->transform()->position().y, 16.f) << "it fell";
+        if (c.after == After::Teleport) body->transform()->setPosition({0, 30, 5});
+        Vec3 aim = c.rider ? tag->transform()->position() : body->transform()->position();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(aim - Vec3(0, 0, 5), {0, 0, 1}, hit, 20));
+        EXPECT_EQ(hit.collider->gameObject(), c.rider ? tag : body->gameObject());
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    }
+}
+
 }  // namespace
