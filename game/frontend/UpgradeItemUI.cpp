@@ -21,8 +21,12 @@ void UpgradeItemUI::start() {
 }
 
 float UpgradeItemUI::fill(const UpgradeItem& refItem, int level) {
-    float max = refItem.GetItemValuesById(refItem.lastLevel());
-    return max == 0 ? 0.f : refItem.GetItemValuesById(level) / max;
+    const float best = refItem.GetItemValuesById(refItem.lastLevel());
+    const float value = refItem.GetItemValuesById(level);
+    // A property that gets better as it falls (reload time, the zoom's view angle) is measured
+    // the other way: value over best would fill its bar past the end at every level.
+    if (best < refItem.GetItemValuesById(0)) return value == 0 ? 0.f : best / value;
+    return best == 0 ? 0.f : value / best;
 }
 
 void UpgradeItemUI::setDetails(const UpgradeItem& refItem) {

@@ -24,7 +24,8 @@ public:
     void ShowLockedDetails(const UpgradeItem& refItem);
     void upgradeBtnPressed();
 
-    // A level's value as a share of the last level's (0 when that one is 0).
+    // A level's value as a share of the last level's (0 when that one is 0); for a property
+    // whose values fall with each upgrade, the last level's as a share of this one's.
     static float fill(const UpgradeItem& refItem, int level);
 
 protected:

@@ -1,6 +1,7 @@
 // The menu's screens worked by finger on the shipped scene: refusals that go with their screen,
-// the weapons screen's highlight and showcase, leaving the wheel mid-spin, the rate-us offer
-// only over the main menu, and the daily bonus's popup and its answer when nothing is due.
+// the weapons screen's highlight, showcase and upgrade bars, leaving the wheel mid-spin, the
+// rate-us offer only over the main menu, and the daily bonus's popup and its answer when nothing is
+// due.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/data/Constants.h"
@@ -127,6 +129,35 @@ TEST_F(MenuScreenFaults, TheWeaponsScreenHighlightsTheShownGunAndKeepsThePicture
     // Within 25 degrees the picture faces the player: its normal points at him, not away.
     const engine::Vec3 facing = showcase->transform()->rotation() * engine::Vec3(0, 0, 1);
     EXPECT_GT(facing.z, std::cos(26.f * 3.14159265f / 180));
+}
+
+// Every row's bars grow with each upgrade a finger buys, the rows whose values fall with an
+// upgrade (reload time, zoom) too; they filled their bars at every level, so an upgrade
+// showed nothing.
+TEST_F(MenuScreenFaults, EachUpgradeRowsBarsGrowWithEveryUpgradeBought) {
+    loadAndWelcome();
+    wallet()->addCash(20000);
+    tap(std::string(kMenu) + "Weapon");
+    const std::string rows = kScreens + "Weapons/Rows/Row";
+    auto bar = [&](int row, const char* which) {
+        auto* go = engine::GameObject::find(rows + std::to_string(row) + "/Bar/" + which);
+        return go ? go->getComponent<engine::Image>()->fillAmount() : -1.f;
+    };
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        float before = bar(row, "Current");
+        for (int step = 0; step < 3; ++step) {
+            ASSERT_TRUE(shown(rows + std::to_string(row) + "/Upgrade")) << step;
+            const float next = bar(row, "After");
+            EXPECT_GT(next, before) << step;
+            EXPECT_LE(next, 1.f) << step;
+            tap(rows + std::to_string(row) + "/Upgrade");
+            EXPECT_FLOAT_EQ(bar(row, "Current"), next) << step;
+            before = next;
+        }
+        EXPECT_FLOAT_EQ(before, 1.f) << "the last level fills the bar";
+        EXPECT_FALSE(shown(rows + std::to_string(row) + "/Upgrade"));
+    }
 }
 
 // Bought spins, left at once: the 3 gold buy the prize the wheel chose, paid on leaving, and
