@@ -44,6 +44,7 @@ constexpr int kAimFinger = 5;
 constexpr int kDefaultMask = ~(1 << 8 | 1 << 12);  // not the player, not the view weapon
 constexpr float kProjectileRange = 80;             // guns that do not strike by ray
 constexpr float kLowHealth = 35;
+constexpr int kRoundsPrice = 500, kKeptForContinue = 500;  // cash
 constexpr float kAimFrom = 18;  // metres: farther targets are aimed at with the aim control
 constexpr float kGrenadeNear = 8, kGrenadeFar = 28, kGroupRadius = 7;
 constexpr int kGroupForGrenade = 2, kGroupForAirStrike = 3, kGroupForRocket = 2;
@@ -66,6 +67,10 @@ constexpr float kFlockNear = 12;
 constexpr float kHuntingSpeed = 8;  // m/s: a predator this fast is hunting     // metres: a
                                     // predator this near a sheep is after it
 constexpr float kArmourLater = 30;  // metres added to armour's distance when choosing a target
+
+constexpr const char* kGrenadeRule = "grenade at a group or armour";
+constexpr double kGrenadeGap = 3, kGrenadeRest = 0.3;  // seconds
+constexpr float kGrenadeSpares = 12;  // metres from the target to the nearest animal it keeps
 
 std::string control(int controller, const std::string& name) {
     return kHud + "Controls/Controller" + std::to_string(controller) + "/" + name;
@@ -98,13 +103,35 @@ TouchLook* touchRig(int id) {
 
 // ---------------------------------------------------------------- the decision table
 
+// Grenades go at soldiers standing together and at armour, never at animals or near a flock
+// it must keep: the blast spares nothing.
+bool StageBot::wantsGrenade(const Situation& s, const StageBot& b) {
+    if (b.passive || !s.soldier || s.grenades <= 0 || !s.target || !s.seen ||
+        s.distance <= kGrenadeNear || s.distance >= kGrenadeFar)
+        return false;
+    const bool vehicle = s.target->kind == BotSight::Kind::Vehicle;
+    if (!vehicle && !(s.target->kind == BotSight::Kind::Soldier && s.group >= kGroupForGrenade))
+        return false;
+    return std::none_of(s.things.begin(), s.things.end(), [&](const BotSight::Thing& t) {
+        return t.kind == BotSight::Kind::Protected &&
+               glm::length(t.aim - s.target->aim) < kGrenadeSpares;
+    });
+}
+
 const std::vector<StageBot::Rule>& StageBot::rules() {
     using S = Situation;
     static const std::vector<Rule> table = {
         {"medipack", "Status/MediPack", 1,
          [](const S& s, const StageBot&) { return s.health < kLowHealth && s.mediPacks > 0; }},
         {"armour", "Status/Armour", 2, [](const S& s, const StageBot&) { return !s.armourWorn; }},
-        {"buy ammunition", "Status/AddBullets", 5, [](const S&, const StageBot&) { return true; }},
+        // Rounds cost as much as a continue: bought for a gun with nothing left, and while
+        // another gun still has rounds only with the cash for a continue kept. With every gun
+        // empty the continue is worth nothing, so the rounds come first.
+        {"buy ammunition", "Status/AddBullets", 5,
+         [](const S& s, const StageBot&) {
+             return s.outOfRounds && s.cash > kRoundsPrice &&
+                    (!s.otherGunLoaded || s.cash >= kRoundsPrice + kKeptForContinue);
+         }},
         {"reload", "Controls/Controller#/Reload", 1.5,
          [](const S& s, const StageBot&) { return s.soldier && s.clip == 0 && !s.reloading; }},
         {"take cover", "Controls/Controller#/Crouch", 2,
@@ -144,11 +171,10 @@ const std::vector<StageBot::Rule>& StageBot::rules() {
                     (!vehicle && s.rocketGun) || (!animal && s.muzzle && !animalsLeft) ||
                     s.outOfRounds;
          }},
-        {"grenade at a group or armour", "Controls/Controller#/Grenade", 3,
+        // The throw waits for the gun's fire clip to end, so the fire finger is lifted first.
+        {kGrenadeRule, "Controls/Controller#/Grenade", kGrenadeGap,
          [](const S& s, const StageBot& b) {
-             return !b.passive && s.soldier && s.grenades > 0 && s.target && s.seen &&
-                    s.distance > kGrenadeNear && s.distance < kGrenadeFar &&
-                    (s.group >= kGroupForGrenade || s.target->kind == BotSight::Kind::Vehicle);
+             return wantsGrenade(s, b) && !b.fireHeld_ && b.now_ - b.fireLetGo_ > kGrenadeRest;
          }},
         {"air strike", "Status/AirStrike", 3,
          [](const S& s, const StageBot& b) {
@@ -216,6 +242,7 @@ void StageBot::keepRecord(GameSceneController& stage) {
 
 void StageBot::releaseFinger(int finger, bool& held) {
     if (held) engine::UiDriver::release(finger);
+    if (held && finger == kFireFinger) fireLetGo_ = now_;
     held = false;
 }
 
@@ -317,6 +344,17 @@ bool StageBot::see(Situation& s) {
         const size_t slot = s.selector ? size_t(std::max(0, s.selector->currentWeapon)) : 0;
         s.outOfRounds = s.clip == 0 && s.selector && slot < s.selector->WeaponsAmmo.size() &&
                         s.selector->WeaponsAmmo[slot] == 0;
+        if (s.selector) {
+            const auto& sel = *s.selector;
+            for (size_t i = 0; i < sel.Weapons.size() && !s.otherGunLoaded; ++i) {
+                if (i == slot || i >= sel.HaveWeapons.size() || !sel.HaveWeapons[i]) continue;
+                auto* gun = sel.weaponAt(int(i))
+                                ? sel.weaponAt(int(i))->getComponent<genericShooter>()
+                                : nullptr;
+                s.otherGunLoaded = (i < sel.WeaponsAmmo.size() && sel.WeaponsAmmo[i] > 0) ||
+                                   (gun && gun->currentammo > 0);
+            }
+        }
         s.grenades = s.selector ? s.selector->grenade : 0;
         auto* feet = body.getComponent<playercontroller>();
         s.crouching = feet && feet->crouching;
@@ -340,6 +378,7 @@ bool StageBot::see(Situation& s) {
     if (StoreManager* wallet = gc->storeManager.get()) {
         s.mediPacks = wallet->GetMediPackCount();
         s.airStrikes = wallet->GetAirStrikeCount();
+        s.cash = wallet->GetTotalCashCount();
     }
     s.health = stage_ ? stage_->PlayerHealth : 0;
     s.armourWorn = stage_ && stage_->isArmourSelected;
@@ -474,6 +513,7 @@ std::string StageBot::fight(BotHands& hands, double now) {
         return "stage: no player controller";
     }
     count(s, now);
+    now_ = now;
     std::string did;
     if (hands.ready(now)) {
         const auto canTap = [](const std::string& p) { return engine::UiDriver::isClickable(p); };
@@ -499,8 +539,11 @@ std::string StageBot::fight(BotHands& hands, double now) {
     const bool animal = s.target->kind == BotSight::Kind::Prey ||
                         s.target->kind == BotSight::Kind::Predator ||
                         s.target->kind == BotSight::Kind::Charger;
+    const auto lastThrow = lastRuleTap_.find(kGrenadeRule);
+    const bool grenadeDue = wantsGrenade(s, *this) && (lastThrow == lastRuleTap_.end() ||
+                                                       now - lastThrow->second >= kGrenadeGap);
     const bool fire = !passive && s.distance < s.range && !(animal && !s.muzzle) &&
-                      (s.muzzle ? s.seen && off < kLeadCone : s.onTarget);
+                      (s.muzzle ? s.seen && off < kLeadCone : s.onTarget) && !grenadeDue;
     hold(fire, s, now);
     aim(s.seen && s.distance > kAimFrom, s);
     walk(s, now);

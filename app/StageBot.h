@@ -47,10 +47,11 @@ public:
         bool rays = true;   // the shown gun strikes by ray (rays pass through animals)
         bool rocketGun = false;
         engine::Transform* muzzle = nullptr;  // of a gun whose slow round is led (the slug gun)
-        int clip = 1, grenades = 0, missiles = 0, mediPacks = 0, airStrikes = 0;
+        int clip = 1, grenades = 0, missiles = 0, mediPacks = 0, airStrikes = 0, cash = 0;
         float health = 100;
         bool armourWorn = false, crouching = false, reloading = false;
-        bool outOfRounds = false;  // the shown gun has nothing left to load
+        bool outOfRounds = false;     // the shown gun has nothing left to load
+        bool otherGunLoaded = false;  // another gun it owns has rounds in its clip or reserve
         std::vector<BotSight::Thing> things;
         const BotSight::Thing* target = nullptr;
         bool seen = false, inReach = false, onTarget = false;
@@ -78,6 +79,7 @@ public:
         bool (*when)(const Situation&, const StageBot&);
     };
     static const std::vector<Rule>& rules();
+    static bool wantsGrenade(const Situation& s, const StageBot& b);
     // The first rule that holds whose control can be tapped (null for none).
     const Rule* decide(const Situation& s, const std::function<bool(const std::string&)>& canTap,
                        double now) const;
@@ -105,6 +107,7 @@ private:
     bool fireHeld_ = false, walkHeld_ = false, aimHeld_ = false;
     std::string fireControl_;
     double fireSince_ = 0, offTargetSince_ = 0, lastReload_ = -1e9;
+    double fireLetGo_ = -1e9, now_ = 0;  // when the fire finger was last lifted; this frame
     int presses_ = 0;
     // Walking: where it stood a moment ago, and a side step when that did not change.
     engine::Vec3 lastSpot_{0};

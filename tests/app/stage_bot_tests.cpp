@@ -304,3 +304,42 @@ TEST_F(StageBotRun, TheBotsRoundsWearDownTheGunEmplacementOfStageOneFive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every round spent and only the price of one handful in cash: the continue that cash would
+// also buy is no use to a soldier with nothing to fire, so the rounds are bought.
+TEST_F(StageBotRun, WithItsOnlyGunEmptyTheBotBuysRoundsWithTheCashItHas) {
+    play(1, 1);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    auto* selector = body()->gameObject()->getComponent<weaponselector>();
+    FPSCommonWeaponSpecs* gun = selector->specsAt(selector->currentWeapon);
+    ASSERT_NE(gun, nullptr);
+    gun->currentammo = gun->ammo = 0;
+    StoreManager* wallet = GameController::Instance()->storeManager.get();
+    wallet->consumeCash(wallet->GetTotalCashCount());
+    wallet->addCash(800);
+    EXPECT_TRUE(runUntil(engine::Time::time() + 15, [&] {
+        return wallet->GetTotalCashCount() < 800 || !inPlay();
+    })) << AutoPlay::doing();
+    EXPECT_EQ(wallet->GetTotalCashCount(), 300) << AutoPlay::doing();
+    EXPECT_GT(gun->currentammo + gun->ammo, 0);
+    const auto taps = AutoPlay::taps();
+    EXPECT_NE(std::find(taps.begin(), taps.end(), "GameplayHUD/Status/AddBullets"), taps.end());
+}
+
+// A throw waits for the gun's fire clip to end: a bot that kept the fire finger down tapped the
+// grenade all stage long and never threw one.
+TEST_F(StageBotRun, TheBotThrowsGrenadesAtTheGunEmplacementInReach) {
+    play(1, 5);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    auto* selector = body()->gameObject()->getComponent<weaponselector>();
+    const int grenades = selector->grenade;
+    ASSERT_GT(grenades, 0);
+    EXPECT_TRUE(runUntil(engine::Time::time() + 90, [&] {
+        return selector->grenade < grenades || !inPlay();
+    })) << AutoPlay::doing();
+    EXPECT_LT(selector->grenade, grenades) << AutoPlay::doing();
+}
+
+}  // namespace

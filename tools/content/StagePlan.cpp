@@ -132,7 +132,15 @@ StagePlan planStage(const StageRecord& record) {
                                AnimalKind::Sheep, AnimalKind::Wolf, AnimalKind::Sheep});
             p.protectAnimals = true;
         }
-        if (p.guns.empty()) p.guns = {{0, 12, 60}, {kSlugGun, 6, 36}};
+        // A hunt's stags flee and take more slugs than a flock's wolves.
+        const bool hunt = record.mode == kHuntMode;
+        if (p.guns.empty()) p.guns = {{0, 12, hunt ? 96 : 60}, {kSlugGun, 6, hunt ? 48 : 36}};
+    }
+    // The counter-attack and the last stand are the longest fights, armour last: the pistol's
+    // reserve grows with the enemies, a clip for every two.
+    if (p.guns.empty() && (record.stage == 6 || record.stage == 8)) {
+        const int enemies = record.soldiers + record.tanks + record.helis;
+        p.guns = {{0, 12, 12 * std::max(10, (enemies + 1) / 2)}};
     }
     LocationPlan& last = p.locations.back();
     last.sceneHelicopter = sceneHelicopterAt(record.stage);

@@ -42,7 +42,7 @@ STAGE_PLAN = [
 # Stage modes 3 and 4 bring animals: a hunt (prize animals to bring down beside the soldiers)
 # and a stage whose flock must be kept safe from the player's shots and from predators.
 HUNT, PROTECT = 3, 4
-SECONDS_PER_ENEMY = 15
+SECONDS_PER_ENEMY = 18
 HUNT_TIME = 90  # seconds more on a hunt: the prize stags flee and must be run down
 ANIMAL_STAGES = {
     (1, 3): (HUNT, "Hunt down the prize stags roaming the {place} and clear its guards."),
@@ -90,13 +90,16 @@ TANK_HEALTH, ARMOURED_CAR_HEALTH, HELI_HEALTH = 200, 150, 150
 SOLDIER_DAMAGE = 5
 MOUNTED_GUN_STAGES = {4, 7}
 MOUNTED_SOLDIER_DAMAGE = 1.0
+MISSION_DAMAGE_FALL = 0.25
 
 
 def model(prefab, model_id, mission, stage, health, damage):
     grow = 1.0 + 0.1 * (mission - 1) + 0.05 * (stage - 1)
     # A soldier's rounds already grow while he lives, faster each mission (stage x mission x 4%
-    # every 15 s): his starting damage grows with the stage alone.
-    damage_grow = 1.0 + 0.05 * (stage - 1)
+    # every 15 s, compounding): his starting damage grows with the stage and falls with the
+    # mission, so a later mission's soldier starts softer and outgrows an earlier one's the
+    # longer he lives; the missions bring more soldiers, more health and faster fire.
+    damage_grow = (1.0 + 0.05 * (stage - 1)) / (1.0 + MISSION_DAMAGE_FALL * (mission - 1))
     return {
         "prefabName": prefab,
         "id": model_id,
@@ -174,7 +177,7 @@ def stage(mission, number, theme):
     organiser = {
         "shouldReadMeta": False,
         "totalEnemies": total,
-        "soldierEnemies": enemy_kind(soldiers, 2 + number // 2, soldier_models),
+        "soldierEnemies": enemy_kind(soldiers, 2 + (number + 1) // 3, soldier_models),
     }
     if tanks:
         armour = ARMOURED_CAR_MODEL if (mission > 1 and number in ARMOURED_CAR_STAGES) \
