@@ -2,15 +2,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameController.h"
 #include "game/data/StoreManager.h"
 
 namespace {
 
+constexpr float kUnusableCaption = 0.45f;
+
 void setButton(const engine::Ref<engine::GameObject>& go, bool shown, bool usable) {
     if (!go) return;
     go->setActive(shown);
     if (auto* b = go->getComponent<engine::Button>()) b->setInteractable(usable);
+    // The button's tint dims only its face: a bright caption on a task not yet done read as a
+    // reward waiting to be claimed.
+    for (auto* label : go->getComponentsInChildren<engine::Text>(true)) {
+        engine::Color c = label->color();
+        c.a = usable ? 1.f : kUnusableCaption;
+        label->setColor(c);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The menu's screens worked by finger on the shipped scene: refusals that go with their screen,
-// the weapons screen's highlight, showcase and upgrade bars, leaving the wheel mid-spin, the
-// rate-us offer only over the main menu, and the daily bonus's popup and its answer when nothing is
-// due.
+// the weapons screen's highlight, showcase and upgrade bars, the tasks' claim buttons, leaving the
+// wheel mid-spin, the rate-us offer only over the main menu, and the daily bonus's popup and its
+// answer when nothing is due.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "MenuFlowWorld.h"
 #include "engine/core/Engine.h"
@@ -158,6 +159,36 @@ TEST_F(MenuScreenFaults, EachUpgradeRowsBarsGrowWithEveryUpgradeBought) {
         EXPECT_FLOAT_EQ(before, 1.f) << "the last level fills the bar";
         EXPECT_FALSE(shown(rows + std::to_string(row) + "/Upgrade"));
     }
+}
+
+// A task's claim button looks usable only once the task is done: before, its face and its
+// caption are dimmed alike (a finger's tap there pays nothing); a weapon upgrade completes
+// the first task and lights it.
+TEST_F(MenuScreenFaults, AClaimLooksUsableOnlyOnceItsTaskIsDone) {
+    loadAndWelcome();
+    const std::string row = kScreens + "DailyTasksScreen/TasksPanel/View/Rows/Rows item at (0)/";
+    auto caption = [&] {
+        auto* go = engine::GameObject::find(row + "Claim");
+        auto texts =
+            go ? go->getComponentsInChildren<engine::Text>() : std::vector<engine::Text*>{};
+        return texts.empty() ? -1.f : texts.front()->drawColor().a;
+    };
+    tap(std::string(kMenu) + "DailyTask");
+    ASSERT_TRUE(shown(row + "Claim"));
+    EXPECT_LT(caption(), 0.6f) << "an unusable claim reads bright";
+    const int cash = wallet()->GetTotalCashCount();
+    UiDriver::click(row + "Claim");
+    UiDriver::runUntilIdle(kFrame);
+    EXPECT_EQ(wallet()->GetTotalCashCount(), cash);
+    tap(kScreens + "DailyTasksScreen/Exit");
+
+    tap(std::string(kMenu) + "Weapon");
+    tap(kScreens + "Weapons/Rows/Row1/Upgrade");
+    tap(std::string(kCanvas) + "TopBar/Back");
+    tap(std::string(kMenu) + "DailyTask");
+    EXPECT_FLOAT_EQ(caption(), 1.f);
+    tap(row + "Claim");
+    EXPECT_EQ(wallet()->GetTotalCashCount(), cash - 400 + 200);
 }
 
 // Bought spins, left at once: the 3 gold buy the prize the wheel chose, paid on leaving, and
