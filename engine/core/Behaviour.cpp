@@ -7,8 +7,8 @@
 namespace engine {
 
 void Behaviour::setEnabled(bool on) {
-    if (enabled_ == on || destroying_) return;
-    enabled_ = on;
+    if (runFlags_.enabled == on || destroying_) return;
+    runFlags_.enabled = on;
     GameObject* go = gameObject();
     if (!go->activeInHierarchy() || !awakened()) return;
     if (on) {
@@ -21,7 +21,7 @@ void Behaviour::setEnabled(bool on) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !destroying_ && gameObject()->activeInHierarchy();
+    return runFlags_.enabled && !destroying_ && gameObject()->activeInHierarchy();
 }
 
 void Behaviour::invoke(std::string_view method, float delay) {

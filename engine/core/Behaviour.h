@@ -1,4 +1,6 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ struct ControllerHit;
 // A component that can be switched on and off and takes part in the frame.
 class Behaviour : public Component {
 public:
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return runFlags_.enabled; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
@@ -52,8 +54,9 @@ public:
     virtual void lateUpdate() {}
     virtual void fixedUpdate() {}
 
-    // Whether the frame's entry points reach it now: enabled, and its object active.
-    bool runsFrame() const { return enabled_ && objectActive_; }
+    // Whether the frame's entry points reach it now: enabled, and its object active. One load
+    // and one test for both flags: the update loops ask it of every behaviour every frame.
+    bool runsFrame() const { return std::bit_cast<uint16_t>(runFlags_) == kRuns; }
 
 protected:
     Behaviour() { isBehaviour_ = true; }
@@ -66,10 +69,15 @@ private:
     // With the name check on, an error now for a name this class does not bind.
     void checkInvoked(std::string_view method) const;
 
-    bool enabled_ = true;
+    struct RunFlags {
+        bool enabled = true;
+        bool objectActive = false;  // mirrors the object's activeInHierarchy
+    };
+    static constexpr uint16_t kRuns = 0x0101;  // both true, in either byte order
+    static_assert(sizeof(RunFlags) == sizeof(uint16_t));
+    RunFlags runFlags_;
     bool started_ = false;
     bool pendingStart_ = false;
-    bool listedUpdate_ = false;
 };
 
 }  // namespace engine

@@ -65,8 +65,8 @@ private:
     bool awakened_ = false;
     bool isBehaviour_ = false;
     bool destroying_ = false;
-    // Mirrors the object's activeInHierarchy, so update dispatch reads only the behaviour.
-    bool objectActive_ = false;
+    // A behaviour's: whether it is in the engine's update lists (here, where the padding is).
+    bool listedUpdate_ = false;
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     const ClassData* class_ = nullptr;

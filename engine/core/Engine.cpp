@@ -475,7 +475,7 @@ void Engine::destroyNow(Component* c) {
     c->destroying_ = true;
     if (c->isBehaviour_) {
         auto* b = static_cast<Behaviour*>(c);
-        if (b->awakened_ && b->enabled_ && go->activeInHierarchy_) {
+        if (b->awakened_ && b->runFlags_.enabled && go->activeInHierarchy_) {
             guarded("onDisable", b, [b] { b->onDisable(); });
         }
         stopRoutines(b);

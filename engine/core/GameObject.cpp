@@ -73,7 +73,7 @@ void GameObject::wake(Component* c) {
     }
     if (c->isBehaviour_ && activeInHierarchy_ && !c->destroying_) {
         auto* b = static_cast<Behaviour*>(c);
-        if (b->enabled_) {
+        if (b->runFlags_.enabled) {
             Engine::guarded("onEnable", b, [b] { b->onEnable(); });
             if (alive && !b->started_) Engine::get().queueStart(b);
         }
@@ -92,7 +92,7 @@ static std::vector<Ref<Component>> snapshot(const std::vector<std::unique_ptr<Co
 void GameObject::activate() {
     Ref<GameObject> self(this);
     activeInHierarchy_ = true;
-    for (auto& c : components_) c->objectActive_ = true;
+    for (auto& c : components_) setObjectActive(c.get(), true);
     for (auto& ref : snapshot(components_)) {
         if (Component* c = ref.get()) wake(c);
         if (!self || !activeInHierarchy_) return;  // a callback hid or removed the object
@@ -109,13 +109,14 @@ void GameObject::deactivate() {
     Ref<GameObject> self(this);
     Engine& e = Engine::get();
     activeInHierarchy_ = false;
-    for (auto& c : components_) c->objectActive_ = false;
+    for (auto& c : components_) setObjectActive(c.get(), false);
     for (auto& ref : snapshot(components_)) {
         Component* c = ref.get();
         if (!c || !c->isBehaviour_) continue;
         auto* b = static_cast<Behaviour*>(c);
         e.stopRoutines(b);
-        if (b->awakened_ && b->enabled_) Engine::guarded("onDisable", b, [b] { b->onDisable(); });
+        if (b->awakened_ && b->runFlags_.enabled)
+            Engine::guarded("onDisable", b, [b] { b->onDisable(); });
         if (!self) return;
     }
     auto kids = transform_->children();
@@ -132,7 +133,7 @@ Component* GameObject::addComponent(std::unique_ptr<Component> component, const 
     c->gameObject_ = this;
     c->transform_ = transform_;
     c->class_ = &info;
-    c->objectActive_ = activeInHierarchy_;
+    setObjectActive(c, activeInHierarchy_);
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         Ref<Component> keep(c);

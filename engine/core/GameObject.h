@@ -143,6 +143,10 @@ private:
     void deactivate();  // subtree turned inactive in hierarchy
     void refreshActive();
     void wake(Component* c);
+    // A behaviour keeps a copy of activeInHierarchy beside its enabled flag for the update loops.
+    static void setObjectActive(Component* c, bool active) {
+        if (c->isBehaviour()) static_cast<Behaviour*>(c)->runFlags_.objectActive = active;
+    }
 
     std::string name_;
     std::string tag_ = "Untagged";
