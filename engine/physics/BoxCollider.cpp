@@ -9,13 +9,11 @@
 namespace engine {
 
 void BoxCollider::setCenter(const Vec3& c) {
-    if (c == center_) return;  // the same shape: rebuilding it would drop its pairs
     center_ = c;
     shapeChanged();
 }
 
 void BoxCollider::setSize(const Vec3& s) {
-    if (s == size_) return;  // the same shape: rebuilding it would drop its pairs
     size_ = s;
     shapeChanged();
 }

@@ -25,17 +25,14 @@ void scaledSize(float radius, float height, int axis, const Vec3& scale, float& 
 }  // namespace
 
 void CapsuleCollider::setCenter(const Vec3& c) {
-    if (c == center_) return;  // the same shape: rebuilding it would drop its pairs
     center_ = c;
     shapeChanged();
 }
 void CapsuleCollider::setRadius(float r) {
-    if (r == radius_) return;  // the same shape: rebuilding it would drop its pairs
     radius_ = r;
     shapeChanged();
 }
 void CapsuleCollider::setHeight(float h) {
-    if (h == height_) return;  // the same shape: rebuilding it would drop its pairs
     height_ = h;
     shapeChanged();
 }

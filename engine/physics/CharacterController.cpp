@@ -91,12 +91,10 @@ void CharacterController::setCenter(const Vec3& c) {
     if (proxy_) detail::PhysicsWorld::get().pushPose(*proxy_);
 }
 void CharacterController::setRadius(float r) {
-    if (r == radius_) return;  // the same shape: rebuilding it would drop its pairs
     radius_ = r;
     shapeChanged();
 }
 void CharacterController::setHeight(float h) {
-    if (h == height_) return;  // the same shape: rebuilding it would drop its pairs
     height_ = h;
     shapeChanged();
 }

@@ -12,13 +12,11 @@ namespace engine {
 using detail::ShapeMath;
 
 void SphereCollider::setCenter(const Vec3& c) {
-    if (c == center_) return;  // the same shape: rebuilding it would drop its pairs
     center_ = c;
     shapeChanged();
 }
 
 void SphereCollider::setRadius(float r) {
-    if (r == radius_) return;  // the same shape: rebuilding it would drop its pairs
     radius_ = r;
     shapeChanged();
 }
