@@ -931,11 +931,22 @@ struct ViewKey {
     V3 at, turn;
 };
 
+// The gun in hand is turned this far in toward the crosshair (degrees about the eye's up), so
+// the eye sees its side and its length and not only its back.
+constexpr float kHeldYaw = -9;
+
+// `v` turned by `yaw` degrees about Y (Z forward, X right).
+V3 yawed(const V3& v, float yaw) {
+    const float a = yaw * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
 Object viewCurve(const std::string& path, const std::vector<ViewKey>& keys, V3 rest = {}) {
     Object pos = Object::array(), rot = Object::array();
     for (const ViewKey& k : keys) {
-        pos.push_back(key(k.t, vec(rest + k.at)));
-        rot.push_back(key(k.t, vec(k.turn)));
+        // The moves are the gun's own, so they turn with it; yaw applies last, so it adds.
+        pos.push_back(key(k.t, vec(rest + yawed(k.at, kHeldYaw))));
+        rot.push_back(key(k.t, vec(k.turn + V3{0, kHeldYaw, 0})));
     }
     return Object::array({Object{{"path", path}, {"property", "position"}, {"keys", pos}},
                           Object{{"path", path}, {"property", "rotation"}, {"keys", rot}}});
@@ -1112,6 +1123,32 @@ void restyle(Object& part, int layer) {
 
 }  // namespace
 
+namespace {
+
+// A part of the gun in hand turned in with it about the hand. What fires from the eye's line
+// stays where it is: the rounds' start, the grenade hand and the melee hand (their throws and
+// blows go along the look). What points where the shots go keeps facing the look: the muzzle
+// flashes, the flame jet, the torch's beam.
+void turnIn(Object& part) {
+    const std::string name = part.value("name", "");
+    if (name == "ProjectilePos" || name == "Grenade" || name == "Melee") return;
+    V3 at;
+    if (part.contains("position")) {
+        const auto& p = part["position"];
+        at = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    }
+    part["position"] = vec(yawed(at, kHeldYaw));
+    if (name.rfind("Muzzle", 0) == 0 || name == "Flames" || name == "Beam") return;
+    V3 turn;
+    if (part.contains("rotation")) {
+        const auto& r = part["rotation"];
+        turn = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
+    }
+    part["rotation"] = vec(turn + V3{0, kHeldYaw, 0});
+}
+
+}  // namespace
+
 void dressViewModel(int gunId, int layer, Object& gun) {
     for (auto& c : gun["children"]) {
         const std::string name = c.value("name", "");
@@ -1122,6 +1159,7 @@ void dressViewModel(int gunId, int layer, Object& gun) {
         } else {
             restyle(c, layer);
         }
+        turnIn(c);
     }
     for (auto& comp : gun["components"]) {
         if (comp.contains("fields")) addCurves(comp["fields"], gun);
