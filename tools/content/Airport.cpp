@@ -85,6 +85,7 @@ Environment airport() {
                makeZone("Zone3", {70, 0, 60}, 40)};
     const Object sandbags = material(0.62f, 0.55f, 0.4f);
     for (const Zone& z : e.zones) addZoneCover(e, z, sandbags, "Untagged", {2.6f, 1.1f, 1.0f});
+    for (Piece& p : e.pieces) p.sandbags = p.name.find("_Cover") != std::string::npos;
     buildings(e);
     markings(e);
     for (const Zone& z : e.zones) addZoneFlanks(e, z, material(0.6f, 0.58f, 0.52f), "concrete");

@@ -18,6 +18,7 @@ struct Piece {
     std::string tag;
     std::string mesh = "Cube";
     bool solid = true;
+    bool sandbags = false;  // drawn as a wall of bags; its box only collides
 };
 
 // One fighting area, facing +Z from the player's start. Everything here is in world space.

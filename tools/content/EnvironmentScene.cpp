@@ -2,6 +2,7 @@
 
 #include "Dressing.h"
 #include "Environment.h"
+#include "Models.h"
 
 namespace gen {
 
@@ -17,6 +18,10 @@ Object pieceObject(const Piece& p) {
         o.scale({p.size.x, p.size.y / 2, p.size.z});
         o.comp("MeshRenderer", renderer);
         if (p.solid) o.comp("BoxCollider", Object{{"size", vec({1, 2, 1})}});
+    } else if (p.sandbags) {
+        o.scale(p.size);
+        o.comp("BoxCollider");
+        for (const Obj& bag : models::sandbagWall(p.size, p.mat)) o.child(bag);
     } else {
         o.scale(p.size);
         o.comp("MeshRenderer", renderer);

@@ -443,17 +443,21 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
         at(0.8f, down);
         at(1, rest);
     } else if (clip == "roll") {
-        // Tucked, he turns over about his middle and comes up where he went down.
-        const float centre = 0.45f;
-        for (int i = 0; i <= 4; ++i) {
-            Pose p = i == 0 || i == 4 ? rest : crouched();
-            float a = 90.f * float(i);
-            V3 c{0, centre, 0};
-            if (i > 0 && i < 4) {
+        // Tucked into a ball (head down over the knees, so nothing of him goes under the
+        // ground upside down), he turns over about its middle and comes up where he went down.
+        Pose ball = crouched();
+        ball.torsoPitch = 80;
+        ball.headPitch = 20;
+        // Keys every 45 degrees keep him on the circle between them.
+        for (int i = 0; i <= 8; ++i) {
+            Pose p = i == 0 ? rest : i == 8 ? crouched() : ball;
+            float a = 45.f * float(i);
+            V3 c{0, 0.56f, 0.36f};
+            if (i > 0 && i < 8) {
                 p.modelPitch = a;
                 p.model = c - pitch(c, a);
             }
-            at(float(i) / 4, p);
+            at(float(i) / 8, p);
         }
     } else if (clip == "attack") {
         Pose thrust = rest;

@@ -89,6 +89,9 @@ std::vector<Obj> doorPanelParts();
 std::vector<Obj> doorFrame();
 std::vector<Obj> firePitParts();
 std::vector<Obj> fuelTankParts();
+// A wall of sandbags filling a box of `size` (in the box's unit frame): staggered rows of
+// squashed bags two deep, in two shades of `mat`'s colour.
+std::vector<Obj> sandbagWall(const V3& size, const Object& mat);
 
 // The environment scene's solids textured by their surface (Surfaces.cpp): concrete, metal and
 // wood by their tags, crates as crates, the ground with `groundTexture`, each tiled to its size.

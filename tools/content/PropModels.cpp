@@ -1,5 +1,6 @@
 // The props' looks: parts drawn over the props' own shapes so each reads at a glance. None of
 // these parts has a collider: shots, blasts and the player meet the props' own boxes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -77,6 +78,32 @@ std::vector<Obj> lampFitting(float headHeight) {
         out.push_back(shape("Cage" + num(i), "Cube",
                             {0.3f * std::sin(a), headHeight, 0.3f * std::cos(a)},
                             {0.03f, 0.55f, 0.03f}, dark));
+    }
+    return out;
+}
+
+std::vector<Obj> sandbagWall(const V3& size, const Object& mat) {
+    Object light = mat, dark = mat;
+    if (mat.contains("color")) {
+        for (int i = 0; i < 3; ++i) dark["color"][size_t(i)] = mat["color"][i].get<float>() * 0.82f;
+    }
+    // Bags about 0.6 long, 0.3 high and half the wall deep, so the wall is whole from any side.
+    const int rows = std::max(1, int(std::round(size.y / 0.3f)));
+    const int across = std::max(1, int(std::round(size.x / 0.55f)));
+    const float high = 1.0f / float(rows), wide = 1.0f / float(across);
+    std::vector<Obj> out;
+    for (int row = 0; row < rows; ++row) {
+        const bool odd = row % 2 != 0;
+        const int n = odd ? across - 1 : across;
+        for (int i = 0; i < n; ++i) {
+            for (float z : {-0.25f, 0.25f}) {
+                const float x = -0.5f + wide * (float(i) + (odd ? 1.0f : 0.5f));
+                const float y = -0.5f + high * (float(row) + 0.5f);
+                out.push_back(shape("Bag" + num(row) + num(i) + (z < 0 ? "B" : "F"), "Sphere",
+                                    {x, y, z}, {wide * 1.15f, high * 1.3f, 0.62f},
+                                    (row + i) % 2 ? dark : light));
+            }
+        }
     }
     return out;
 }

@@ -144,7 +144,7 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
     out.emplace_back("ShowcaseSoldiersB", soldierRow(templates, {{"2", "2", "reload", 2},
                                                                  {"3", "5", "throw", 2},
                                                                  {"1", "3", "attack", 1},
-                                                                 {"2", "3", "roll", 2},
+                                                                 {"2", "3", "roll", 3},
                                                                  {"3", "4", "die", 2},
                                                                  {"1", "1", "die", 5}}));
     Object vehicles = Object::array();

@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -201,6 +202,31 @@ TEST_F(ModelRig, DeathLaysTheSoldierOnTheGround) {
     const float lying = head->position().y;
     advance(2);
     EXPECT_NEAR(head->position().y, lying, 0.01f);
+}
+
+// Rolling over, he is tucked: nothing of him goes under the ground, and he ends on his feet.
+TEST_F(ModelRig, TheRollKeepsEveryPartAboveTheGround) {
+    engine::GameObject* soldier = place("EnemyModels/2/3_WexmoorEnemy");
+    auto* animator = soldier->getComponent<engine::Animator>();
+    advance(0.1f);
+    animator->setTrigger("forwardRole");
+    engine::Transform* head = soldier->transform()->find("Head");
+    bool rolled = false;
+    float lowest = 10, lowestHead = 10;
+    for (int i = 0; i < 120; ++i) {
+        advance(kDt);
+        rolled = rolled || animator->isInState("Roll");
+        for (auto* part : soldier->getComponentsInChildren<engine::MeshRenderer>()) {
+            if (part->gameObject()->name() != "Shadow")
+                lowest = std::min(lowest, part->transform()->position().y);
+        }
+        lowestHead = std::min(lowestHead, head->position().y);
+    }
+    EXPECT_TRUE(rolled);
+    // Parts' middles; the boots may dip a few centimetres as the knees straighten.
+    EXPECT_GT(lowest, -0.08f) << "a part went under the ground";
+    EXPECT_GT(lowestHead, 0.1f) << "his head went into the ground";
+    EXPECT_GT(head->position().y, 1.5f) << "not back on his feet";
 }
 
 // The grenadier's throw brings his right hand up over his shoulder at the moment the grenade
