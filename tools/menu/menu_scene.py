@@ -583,9 +583,10 @@ def weapons(gun_names):
     def W(method, arg=None):
         return [bind(p, method, arg, "WeaponsUIController")]
     count = len(gun_names)
+    # The shown gun's name is the screen's GunName above the picture.
     models = [obj("Gun%d" % i, [rect((0, 0), (420, 240)), image(WHITE, "guns/%d" % i)],
-                  [text("Name", K(n), (0, -140), (400, 40))], active=(i == 0))  # under the picture
-              for i, n in enumerate(gun_names)]
+                  active=(i == 0))
+              for i in range(len(gun_names))]
     picks = [button("Pick%d" % i, str(i + 1), (-560 + 102 * (i % 12), -200 - 60 * (i // 12)),
                     (92, 52), W("GunClicked", i),
                     [obj("Selected", [stretch(), image("#f0c04080")], active=(i == 0))])

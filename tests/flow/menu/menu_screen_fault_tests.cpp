@@ -1,7 +1,7 @@
 // The menu's screens worked by finger on the shipped scene: refusals that go with their screen,
-// the weapons screen's highlight, showcase and upgrade bars, the tasks' claim buttons, leaving the
-// wheel mid-spin, the rate-us offer only over the main menu, and the daily bonus's popup and its
-// answer when nothing is due.
+// the weapons screen's highlight, gun name, showcase and upgrade bars, the tasks' claim
+// buttons, leaving the wheel mid-spin, the rate-us offer only over the main menu, and the daily
+// bonus's popup and its answer when nothing is due.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,6 +130,24 @@ TEST_F(MenuScreenFaults, TheWeaponsScreenHighlightsTheShownGunAndKeepsThePicture
     // Within 25 degrees the picture faces the player: its normal points at him, not away.
     const engine::Vec3 facing = showcase->transform()->rotation() * engine::Vec3(0, 0, 1);
     EXPECT_GT(facing.z, std::cos(26.f * 3.14159265f / 180));
+}
+
+// Each gun the arrows bring is named once on the screen, in the player's language.
+TEST_F(MenuScreenFaults, TheWeaponsScreenNamesTheShownGunOnce) {
+    engine::Localization::setLanguage("German");
+    loadAndWelcome();
+    tap(std::string(kMenu) + "Weapon");
+    const char* names[] = {"Pistole", "Sturmgewehr", "Schrotflinte"};
+    for (const char* name : names) {
+        int seen = 0;
+        for (auto* t : engine::GameObject::find(kScreens + "Weapons")
+                           ->getComponentsInChildren<engine::Text>()) {
+            seen += t->text() == name;
+        }
+        EXPECT_EQ(seen, 1) << name;
+        tap(kScreens + "Weapons/Right");
+    }
+    engine::Localization::setLanguage("English");
 }
 
 // Every row's bars grow with each upgrade a finger buys, the rows whose values fall with an
