@@ -176,7 +176,7 @@ void runDirect(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
     try {
         for (; k < end; ++k) {
             Behaviour* b = list[k];
-            if (!b || !b->runsFrame()) continue;
+            if (!b->runsFrame()) continue;  // off, or a cleared entry
             T* t = static_cast<T*>(b);
             if constexpr (E == Entry::Update)
                 t->T::update();

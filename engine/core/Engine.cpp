@@ -13,7 +13,9 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 100;
 }
 
-Engine::Engine() = default;
+Engine::Engine() {
+    UpdateList::cleared();  // made first, so it holds its handle slot before any object
+}
 
 Engine& Engine::get() {
     static Engine* engine = new Engine();  // never torn down: objects may outlive main's locals
@@ -142,7 +144,7 @@ void Engine::frame(float unscaledDelta) {
 
 void Engine::dispatch(UpdateList& list, const char* what) {
     // Entries only grow at the end (after this returns); entries of destroyed behaviours are
-    // cleared in place, so an index walk is safe.
+    // replaced in place by cleared(), so an index walk is safe.
     size_t i = 0, r = 0;
     const size_t n = list.entries.size();
     while (i < n) {
@@ -153,7 +155,8 @@ void Engine::dispatch(UpdateList& list, const char* what) {
             }
         } catch (const std::exception& ex) {
             Behaviour* b = list.entries[i];
-            std::string where = b ? b->typeName() + " on " + b->name() : std::string("?");
+            std::string where =
+                b != UpdateList::cleared() ? b->typeName() + " on " + b->name() : std::string("?");
             Log::write(LogType::Exception, where + " :: " + what + " : " + ex.what());
             ++i;
         }
@@ -167,7 +170,7 @@ void runVirtual(const std::vector<Behaviour*>& list, size_t& i, size_t end) {
     try {
         for (; k < end; ++k) {
             Behaviour* b = list[k];
-            if (b && b->runsFrame()) (b->*Fn)();
+            if (b->runsFrame()) (b->*Fn)();
         }
     } catch (...) {
         i = k;
@@ -190,7 +193,18 @@ void Engine::UpdateList::remove(Behaviour* b, uint64_t start) {
     auto it = std::lower_bound(starts.begin(), starts.end(), start);
     if (it == starts.end() || *it != start) return;
     Behaviour*& entry = entries[size_t(it - starts.begin())];
-    if (entry == b) entry = nullptr;
+    if (entry == b) entry = cleared();
+}
+
+namespace {
+struct ClearedEntry final : Behaviour {};
+}  // namespace
+
+Behaviour* Engine::UpdateList::cleared() {
+    // Never destroyed (it holds a handle slot for the process), and its object never active.
+    alignas(ClearedEntry) static unsigned char storage[sizeof(ClearedEntry)];
+    static Behaviour* const entry = ::new (storage) ClearedEntry();
+    return entry;
 }
 
 void Engine::UpdateList::compact() {
@@ -198,7 +212,7 @@ void Engine::UpdateList::compact() {
     for (const Run& run : runs) {
         const size_t start = out;
         for (size_t k = begin; k < run.end; ++k) {
-            if (!entries[k]) continue;
+            if (entries[k] == cleared()) continue;
             starts[out] = starts[k];
             entries[out++] = entries[k];
         }

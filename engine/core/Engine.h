@@ -122,6 +122,9 @@ private:
         void add(Behaviour* b, FrameRun fn, uint64_t start);
         void remove(Behaviour* b, uint64_t start);
         void compact();  // drops cleared entries
+        // What a destroyed behaviour's entry points at until the list is compacted: a
+        // behaviour that never runs, so the loops skip it with the test they make anyway.
+        static Behaviour* cleared();
     };
     void runHooks(Phase phase);
     void runStarts();
