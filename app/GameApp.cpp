@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
 #include "game/frontend/LanguageTable.h"
+#include "game/hud/typewriter.h"
 #include "game/setup/GameSetup.h"
 #include "game/stage/GameSceneController.h"
 #include "game/stage/ScreenFader.h"
@@ -132,10 +133,15 @@ void openPreferences() {
 
 #ifdef GAME_HAS_WINDOW
 // A screen change fades the screen in over a second: until it is done the control a finger
-// could already tap is still dark or hidden behind it.
-bool screenFading() {
+// could already tap is still dark or hidden behind it. A typed title (the stage-complete
+// screen's) is still being typed out.
+bool screenSettling() {
     for (ScreenFader* f : engine::findObjectsOfType<ScreenFader>()) {
         if (f->enabled() && f->cg && f->cg->alpha() != (f->isForward ? 1.f : 0.f)) return true;
+    }
+    for (typewriter* t : engine::findObjectsOfType<typewriter>()) {
+        if (t->enabled() && t->txt && (!t->txt->enabled() || t->txt->text() != t->story))
+            return true;
     }
     return false;
 }
@@ -156,13 +162,13 @@ int runWindowed(const Options& o, const std::string& scene) {
     w.otherScripts = LanguageTable::ownNames();  // the language list names each in its script
     // A screen the game's own flow reaches at no fixed time (a loss, a win): shot once the
     // --tap taps are done and the control a finger would tap next there can be tapped and
-    // stands still (whatever slides in has arrived), and no screen fader is still fading. The
-    // bot's fingers wait a frame longer, so the shot comes first.
+    // stands still (whatever slides in has arrived), and no screen fader or typed title is
+    // still at work. The bot's fingers wait a frame longer, so the shot comes first.
     if (!o.until.empty()) {
         engine::UiDriver::install();
         w.shootNow = [path = o.until, last = std::optional<engine::Vec2>()]() mutable {
             std::optional<engine::Vec2> at;
-            if (ScriptedTaps::done() && engine::UiDriver::isClickable(path) && !screenFading())
+            if (ScriptedTaps::done() && engine::UiDriver::isClickable(path) && !screenSettling())
                 at = engine::UiDriver::screenPointOf(path);
             const bool still = at && last && std::abs(at->x - last->x) <= 0.5f &&
                                std::abs(at->y - last->y) <= 0.5f;
