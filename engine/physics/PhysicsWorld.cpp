@@ -78,10 +78,6 @@ void PhysicsWorld::createBullet() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&rules_);
-    // New pairs are found once a step, both trees against each other, instead of one search of
-    // both trees for every box that moved (each round in flight, every step). Nothing reads the
-    // pairs between steps; the step finds the same ones.
-    broadphase_->m_deferedcollide = true;
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              config_.get(), rules_);
