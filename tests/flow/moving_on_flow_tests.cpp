@@ -150,6 +150,27 @@ TEST_P(MovingOn, EachLaterLocationIsReachedByTheStagesRideAndItsEnemiesAreInReac
     EXPECT_TRUE(hurt) << "his shots fell short";
 }
 
+// A hunter who ran his stags down far from the location's start is still carried on: the way
+// from where he stood back to the ride's first point crossed the airfield's fence, which held
+// him there with his controls gone until the clock ran out.
+TEST_F(MovingOn, AHunterFarFromTheStartStillRidesOnToTheNextLocation) {
+    startStage(Kind{"AirfieldHunt", 1, 3, "playerController"});
+    // Where the bot stood when its last stag fell, 90 m up the airfield from the start.
+    player()->transform()->setPosition({-69.4f, 0.1f, -9.8f});
+    run(0.5f);
+    clearLocation();
+    ASSERT_TRUE(stage()->isMovingOn());
+    for (int i = 0; i < 40 * 60 && stage()->isMovingOn(); ++i) {
+        stage()->PlayerHealth = 100;
+        frame();
+    }
+    ASSERT_FALSE(stage()->isMovingOn()) << "the ride never ended";
+    EXPECT_TRUE(controlsShown());
+    engine::Transform* start =
+        organiser()->currentLocationMeta->playerLevelMeta.startPositions.front().get();
+    EXPECT_LT(glm::length(player()->transform()->position() - start->position()), 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shipped, MovingOn,
     ::testing::Values(Kind{"AirfieldOnFootTwoLocations", 1, 3, "playerController"},

@@ -80,9 +80,12 @@ Object soldierCamera(const std::vector<CatalogueGun>& guns) {
 }
 
 // The ride on to the next location: the stage hands the path, the follower carries the
-// controller at a run and tells the listener each point it reaches.
+// controller at a run and tells the listener each point it reaches. It starts on the way's
+// first point (the location's start), not from where the soldier stands: the straight line back
+// from a far corner can cross a fence that holds him, his controls gone, until the clock ends.
 void ridesOn(Obj& controller) {
-    controller.comp("PathFollower", Object{{"speed", 9}, {"orient", "none"}, {"moveToPath", true}});
+    controller.comp("PathFollower",
+                    Object{{"speed", 9}, {"orient", "none"}, {"moveToPath", false}});
     controller.comp("PlayerEventListener");
 }
 
