@@ -103,7 +103,7 @@ StagePlan planStage(const StageRecord& record) {
         p.missiles[kSoldierController] = 1 + record.mission / 2;
     }
     if (record.stage == 5) {  // the sniper stage: a fixed loadout
-        p.guns = {{0, 12, 48}, {6, 5, 25}};
+        p.guns = {{0, 12, 96}, {6, 5, 35}};
     }
     int n = locationCount(record.stage);
     for (int l = 0; l < n; ++l) {
@@ -140,7 +140,7 @@ StagePlan planStage(const StageRecord& record) {
     // reserve grows with the enemies, a clip for every two.
     if (p.guns.empty() && (record.stage == 6 || record.stage == 8)) {
         const int enemies = record.soldiers + record.tanks + record.helis;
-        p.guns = {{0, 12, 12 * std::max(10, (enemies + 1) / 2)}};
+        p.guns = {{0, 12, 12 * std::max(10, enemies)}};
     }
     LocationPlan& last = p.locations.back();
     last.sceneHelicopter = sceneHelicopterAt(record.stage);
