@@ -81,7 +81,10 @@ struct Moving {
     std::vector<Vec3> positions;
     std::vector<float> speeds;
     explicit Moving(int n) : positions(size_t(n), Vec3(0)), speeds(size_t(n), 1.5f) {}
-    void step(float dt) {
+    // Out of line and on a line of its own: inlined, where its loop fell in the code moved with
+    // every change elsewhere in this file, and a loop across a 32-byte fetch boundary ran 1.5x
+    // slower, so the floor (and every ratio to it) drifted from build to build.
+    [[gnu::noinline, gnu::aligned(64), gnu::optimize("align-loops=32")]] void step(float dt) {
         for (size_t i = 0; i < positions.size(); ++i) positions[i].x += speeds[i] * dt;
     }
 };
