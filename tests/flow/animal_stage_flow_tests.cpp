@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/AnimalController.h"
 #include "game/services/DailyTaskManager.h"
@@ -150,7 +151,17 @@ TEST_F(AnimalStageFlow, AWolfTakingASheepEndsTheFlockStageWithItsOwnFailureText)
     bool alerted = false;
     for (int i = 0; i < 90 * 60 && !stage()->isGameOver; ++i) {
         frame();
-        alerted = alerted || shown("GameplayHUD/Status/DangerAlert");
+        if (!alerted && shown("GameplayHUD/Status/DangerAlert")) {
+            alerted = true;
+            // The alert stands clear below the progress bar it would otherwise cut into.
+            auto corners = [](const char* path) {
+                return engine::GameObject::find(path)
+                    ->getComponent<engine::RectTransform>()
+                    ->worldCorners();
+            };
+            EXPECT_LT(corners("GameplayHUD/Status/DangerAlert")[1].y,
+                      corners("GameplayHUD/Status/Progress")[0].y);
+        }
         stage()->PlayerHealth = 100;  // the soldiers' rounds are not what this is about
     }
     EXPECT_TRUE(alerted) << "no danger alert while a wolf held its prey";
