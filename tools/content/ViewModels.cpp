@@ -254,7 +254,7 @@ void minigunModel(Model& m) {
 void akimboModel(Model& m) {
     m.drop({"clipShell", "fireAudioSource", "fireAnim", "shellPos", "muzzle", "muzzlesmoke"});
     // The left pistol close enough beside the right one to stay clear of the joystick.
-    constexpr float kLeftX = -0.25f;
+    constexpr float kLeftX = -0.19f;
     for (int side : {1, 2}) {
         const std::string s = std::to_string(side);
         const float x = side == 1 ? kLeftX : 0;
