@@ -41,18 +41,22 @@ protected:
             stage()->PlayerHealth = 100;  // the waves' rounds are not what this is about
         }
     }
+    // The stage opens with its intro flight and briefing: both tapped away as a player would.
+    static void skipIntroAndBriefing() {
+        for (int i = 0; i < 600 && !shown("GameplayHUD/IntroPanel/Skip"); ++i) frame();
+        frame();
+        tap("GameplayHUD/IntroPanel/Skip");
+        for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
+        frame();
+        tap("GameplayHUD/Briefing");
+        holdOn(2);
+    }
 };
 
 // From cover, each shot of the held Fire flashes the gun's light for a moment.
 TEST_F(CoverStage, EachShotFromCoverFlashesTheGunsLight) {
     ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
-    for (int i = 0; i < 600 && !shown("GameplayHUD/IntroPanel/Skip"); ++i) frame();
-    frame();
-    tap("GameplayHUD/IntroPanel/Skip");
-    for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
-    frame();
-    tap("GameplayHUD/Briefing");
-    holdOn(2);
+    ASSERT_NO_FATAL_FAILURE(skipIntroAndBriefing());
     ASSERT_EQ(current()->name(), "ThirdPersonController");
     auto lit = [] {
         for (auto* c : engine::findObjectsOfType<TPV_WeaponController>()) {
@@ -85,14 +89,7 @@ TEST_F(CoverStage, EachShotFromCoverFlashesTheGunsLight) {
 
 TEST_F(CoverStage, StepsDucksTurnsAndTheMessageZoneHandsOverToTheSoldier) {
     ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
-    // The stage opens with its intro flight: skipped as a player would.
-    for (int i = 0; i < 600 && !shown("GameplayHUD/IntroPanel/Skip"); ++i) frame();
-    frame();
-    tap("GameplayHUD/IntroPanel/Skip");
-    for (int i = 0; i < 600 && !shown("GameplayHUD/Briefing"); ++i) frame();
-    frame();
-    tap("GameplayHUD/Briefing");
-    holdOn(2);
+    ASSERT_NO_FATAL_FAILURE(skipIntroAndBriefing());
     engine::GameObject* tps = current();
     ASSERT_NE(tps, nullptr);
     ASSERT_EQ(tps->name(), "ThirdPersonController");

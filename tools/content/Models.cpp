@@ -371,6 +371,19 @@ Pose stride(float leg, float shin, float otherLeg, float otherShin, float bob, f
     return p;
 }
 
+// Shot, his knees give and he sags: where every fall begins.
+Pose kneesGive() {
+    Pose sag;
+    sag.shinL = sag.shinR = 35;
+    sag.legL = sag.legR = -20;
+    sag.hipsY = 0.85f;
+    sag.torsoPitch = 10;
+    sag.headPitch = 20;
+    sag.armL = {-30, 0, 30};
+    sag.armR = {-10, 0, -20};
+    return sag;
+}
+
 Pose crouched() {
     Pose p;
     p.hipsY = 0.55f;
@@ -488,14 +501,7 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
     } else if (clip == "dying" || clip == "limp") {
         // Killed, his knees give and he tips back; from there the loose body falls by itself
         // ("limp" only moves the limbs: they fling out as he goes down).
-        Pose sag = rest, tip = rest, flung = rest;
-        sag.shinL = sag.shinR = 35;
-        sag.legL = sag.legR = -20;
-        sag.hipsY = 0.85f;
-        sag.torsoPitch = 10;
-        sag.headPitch = 20;
-        sag.armL = {-30, 0, 30};
-        sag.armR = {-10, 0, -20};
+        Pose sag = kneesGive(), tip = rest, flung = rest;
         tip = sag;
         tip.modelPitch = -30;
         tip.model = {0, 0, -0.05f};
@@ -521,14 +527,7 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
         }
     } else if (clip == "die") {
         // Knees give, the body goes over backwards and lies still; the gun falls beside him.
-        Pose sag = rest, fall = rest, down = rest, settle = rest;
-        sag.shinL = sag.shinR = 35;
-        sag.legL = sag.legR = -20;
-        sag.hipsY = 0.85f;
-        sag.torsoPitch = 10;
-        sag.headPitch = 20;
-        sag.armL = {-30, 0, 30};
-        sag.armR = {-10, 0, -20};
+        Pose sag = kneesGive(), fall = rest, down = rest, settle = rest;
         fall = sag;
         fall.modelPitch = -45;
         fall.model = {0, 0, -0.1f};
