@@ -49,10 +49,19 @@ Object glow() {
     return Object{{"color", color(1, 0.8f, 0.3f)}, {"emission", color(1, 0.7f, 0.2f)}};
 }
 
+// A bright core turned on its corner with two see-through rays across it: it reads as a
+// flash, not as a square pasted over the muzzle.
 Obj flash(const std::string& name, const V3& at) {
     Obj f(name);
-    f.active(false).layer(kViewModelLayer).pos(at).scale({0.12f, 0.12f, 0.12f});
+    f.active(false).layer(kViewModelLayer).pos(at).rot({0, 0, 45}).scale({0.06f, 0.06f, 0.06f});
     f.comp("MeshRenderer", Object{{"mesh", "Quad"}, {"material", glow()}});
+    Object ray{{"color", color(1, 0.85f, 0.4f, 0.6f)}, {"emission", color(1, 0.7f, 0.2f)}};
+    for (float turn : {45.f, -45.f}) {
+        Obj r("Ray");
+        r.layer(kViewModelLayer).rot({0, 0, turn}).scale({2.8f, 0.25f, 1});
+        r.comp("MeshRenderer", Object{{"mesh", "Quad"}, {"material", ray}});
+        f.child(r);
+    }
     return f;
 }
 
