@@ -26,15 +26,17 @@ struct Rect {
     bool has(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
-// A ray against a part's own box (its mesh's bounds in its frame), so a turned part covers
-// what it shows and not the box round it.
-bool hits(const engine::Ray& ray, const engine::MeshRenderer& part) {
-    // A flat part (a lens, a decal) has no box to enter.
-    if (std::abs(glm::determinant(part.transform()->localToWorldMatrix())) < 1e-12f) return false;
-    const glm::mat4 toLocal = part.transform()->worldToLocalMatrix();
-    const engine::Vec3 o = engine::Vec3(toLocal * glm::vec4(ray.origin, 1));
-    const engine::Vec3 d = engine::Vec3(toLocal * glm::vec4(ray.direction, 0));
-    const engine::Bounds b = part.localBounds();
+// A part as the rays meet it: its own box (its mesh's bounds in its frame), so a turned part
+// covers what it shows and not the box round it. Its frame is taken once, not at every ray.
+struct Part {
+    glm::mat4 toLocal;
+    engine::Bounds box;
+};
+
+bool hits(const engine::Ray& ray, const Part& part) {
+    const engine::Vec3 o = engine::Vec3(part.toLocal * glm::vec4(ray.origin, 1));
+    const engine::Vec3 d = engine::Vec3(part.toLocal * glm::vec4(ray.direction, 0));
+    const engine::Bounds& b = part.box;
     float near = 0, far = 1e9f;
     for (int a = 0; a < 3; ++a) {
         if (std::abs(d[a]) < 1e-9f) {
@@ -86,11 +88,13 @@ protected:
     static Cover coverOf(engine::GameObject* gun) {
         engine::Camera* lens =
             eye()->find("WeaponCamera")->gameObject()->getComponent<engine::Camera>();
-        std::vector<const engine::MeshRenderer*> parts;
+        std::vector<Part> parts;
         for (auto* m : gun->getComponentsInChildren<engine::MeshRenderer>()) {
             // A torch's see-through beam lights the view; it is no part of the gun.
-            if (m->isActiveAndEnabled() && m->meshData() && !m->material().transparent())
-                parts.push_back(m);
+            if (!m->isActiveAndEnabled() || !m->meshData() || m->material().transparent()) continue;
+            // A flat part (a lens, a decal) has no box to enter.
+            if (std::abs(glm::determinant(m->transform()->localToWorldMatrix())) < 1e-12f) continue;
+            parts.push_back({m->transform()->worldToLocalMatrix(), m->localBounds()});
         }
         const std::vector<Rect> hud = controls();
         Cover c;
@@ -100,7 +104,7 @@ protected:
                 ++c.samples;
                 const engine::Ray ray = lens->screenPointToRay(engine::Vec2(x, y));
                 bool covered = false;
-                for (const auto* p : parts) covered = covered || hits(ray, *p);
+                for (const Part& p : parts) covered = covered || hits(ray, p);
                 if (!covered) continue;
                 ++c.seen;
                 for (const Rect& r : hud) {
