@@ -384,6 +384,19 @@ Pose kneesGive() {
     return sag;
 }
 
+// Going down, the legs and arms fling out loose and the head falls back.
+void flingLimbs(Pose& p) {
+    p.torsoPitch = 0;
+    p.legL = -10;
+    p.legR = -25;
+    p.shinL = 5;
+    p.shinR = 20;
+    p.armL = {-150, 0, 70};
+    p.armR = {-160, 0, -60};
+    p.foreL = p.foreR = {-10, 0, 0};
+    p.headPitch = -10;
+}
+
 Pose crouched() {
     Pose p;
     p.hipsY = 0.55f;
@@ -508,15 +521,7 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
         tip.armL = {-70, 0, 35};
         tip.armR = {-60, 0, -30};
         flung = tip;
-        flung.torsoPitch = 0;
-        flung.legL = -10;
-        flung.legR = -25;
-        flung.shinL = 5;
-        flung.shinR = 20;
-        flung.armL = {-150, 0, 70};
-        flung.armR = {-160, 0, -60};
-        flung.foreL = flung.foreR = {-10, 0, 0};
-        flung.headPitch = -10;
+        flingLimbs(flung);
         if (clip == "dying") {
             at(0, rest);
             at(0.6f, sag);
@@ -539,16 +544,8 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
         down = fall;
         down.modelPitch = -86;
         down.model = {0, 0.12f, -0.3f};
-        down.torsoPitch = 0;
+        flingLimbs(down);
         down.hipsY = 0.9f;
-        down.legL = -10;
-        down.legR = -25;
-        down.shinL = 5;
-        down.shinR = 20;
-        down.armL = {-150, 0, 70};
-        down.armR = {-160, 0, -60};
-        down.foreL = down.foreR = {-10, 0, 0};
-        down.headPitch = -10;
         down.gunShift = {0.6f, 0.05f, 0.1f};
         down.gunTurn = {0, 70, 90};
         settle = down;
