@@ -79,10 +79,24 @@ Object radar(const std::string& name, const V3& foot) {
     Obj dish(name + "_Dish");
     dish.pos({0, 6.5f, 0}).tag("metal");
     dish.comp("TargetLookAt", Object{{"lookAtObj", refTo(name + "/" + marker)}});
+    // A shallow bowl with its feed on a strut in front: a flat plate read as a blank sign.
+    const Object steel = material(0.62f, 0.64f, 0.66f), frame = material(0.35f, 0.36f, 0.38f);
     dish.child(Obj(name + "_Plate")
-                   .scale({3, 2, 0.3f})
-                   .comp("MeshRenderer",
-                         Object{{"mesh", "Cube"}, {"material", material(0.82f, 0.82f, 0.85f)}}));
+                   .scale({3, 2, 0.45f})
+                   .comp("MeshRenderer", Object{{"mesh", "Sphere"}, {"material", steel}}));
+    dish.child(Obj(name + "_Back")
+                   .pos({0, 0, -0.25f})
+                   .scale({1.2f, 0.8f, 0.3f})
+                   .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", frame}}));
+    dish.child(Obj(name + "_Strut")
+                   .pos({0, 0, 0.8f})
+                   .rot({90, 0, 0})
+                   .scale({0.08f, 0.6f, 0.08f})
+                   .comp("MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", frame}}));
+    dish.child(Obj(name + "_Feed")
+                   .pos({0, 0, 1.4f})
+                   .scale({0.3f, 0.3f, 0.3f})
+                   .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", frame}}));
     Obj target(marker);
     target.pos({-20, 8, 30});
     target.comp("TweenPosition", Object{{"from", vec({-20, 8, 30})},
