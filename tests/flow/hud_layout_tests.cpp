@@ -197,6 +197,21 @@ TEST_P(HudLayout, EveryControlOfEveryStateIsOnScreenAndReachable) {
     ASSERT_TRUE(shown("GameplayHUD/LevelComplete/CompleteRoot"));
     run(1.5f);
     check("complete");
+    // The rewards' rows stand clear of the objectives panel beside them, labels and all.
+    auto* panel = engine::GameObject::find("GameplayHUD/LevelComplete/Objectives");
+    ASSERT_TRUE(panel && panel->activeInHierarchy()) << "no objectives panel";
+    const float panelRight = panel->getComponent<engine::RectTransform>()->worldCorners()[2].x;
+    for (const char* row : {"Cash", "HeadShot", "Health", "Total"}) {
+        for (const char* part : {"", "/Name", "/Value"}) {
+            const std::string path = std::string("GameplayHUD/LevelComplete/Rewards/") + row + part;
+            auto* go = engine::GameObject::find(path);
+            ASSERT_NE(go, nullptr) << path;
+            const float left = go->getComponent<engine::RectTransform>()->worldCorners()[0].x;
+            EXPECT_GE(left - panelRight, 10 * float(engine::Screen::height()) / 720)
+                << size() << " " << path << " starts at " << left
+                << " against the objectives panel's edge at " << panelRight;
+        }
+    }
     // The screen says what happened above its stars.
     auto* title = engine::GameObject::find("GameplayHUD/LevelComplete/CompleteRoot/Title");
     ASSERT_NE(title, nullptr) << "the stage-complete screen has no title";
