@@ -92,6 +92,9 @@ TEST_F(StageFlow, TheGunInHandKicksAtAShotAndTipsForAReload) {
 
 }  // namespace
 
+#include "engine/anim/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/enemies/AnimalController.h"
 
 namespace {
@@ -128,6 +131,81 @@ TEST_F(StageFlow, HuntedAnimalsStrideAsTheyMove) {
         EXPECT_GT(hi[i] - lo[i], 20) << animals[i]->name() << " glided without a step";
     }
     EXPECT_GT(movers, 0) << "no animal moved";
+}
+
+}  // namespace
+
+namespace {
+
+float lowest(engine::Transform* part) {
+    auto* r = part ? part->gameObject()->getComponent<engine::MeshRenderer>() : nullptr;
+    return r ? r->bounds().min().y : 1e9f;
+}
+
+// The hunt's and the flock's animals, each held in every state of its animator (its own
+// behaviour and agent stopped): no part ever goes under the ground, the legs hang from the
+// trunk and stand on the ground, grazing reaches the grass, and the dead lie on their side.
+TEST_F(StageFlow, EveryAnimalStateKeepsItsLegsOnTheGroundAndTheDeadLieDown) {
+    // Each state and the parameter that takes the animator there, as the animal's behaviour
+    // sets them: a bool held on, or a trigger; the idle none.
+    const std::pair<const char*, const char*> states[] = {
+        {"Idle", ""},   {"Walk", "Walk"}, {"Run", "Run"}, {"Attack", "Attack"},
+        {"Eat", "Eat"}, {"Hit", "Hit"},   {"Dead", "Die"}};
+    int checked = 0;
+    for (int level : {3, 2}) {  // 1-3 hunts stags and a boar, 2-2 keeps sheep from wolves
+        engine::Prefs::setString("unlockedMissions", level == 3 ? "1_3" : "2_2");
+        gc()->SelectedMission = level == 3 ? 1 : 2;
+        gc()->SelectedLevel = level;
+        playStage();
+        for (AnimalController* a : engine::findObjectsOfType<AnimalController>()) {
+            engine::GameObject* go = a->gameObject();
+            a->setEnabled(false);
+            go->getComponent<engine::NavMeshAgent>()->setEnabled(false);
+            auto* animator = go->getComponent<engine::Animator>();
+            engine::Transform* t = go->transform();
+            const float ground = t->position().y;
+            for (const auto& [state, parameter] : states) {
+                const std::string what = go->name() + " " + state;
+                for (const char* b : {"Walk", "Run", "Attack", "Eat"})
+                    animator->setBool(b, std::string(b) == parameter);
+                if (std::string(parameter) == "Hit" || std::string(parameter) == "Die")
+                    animator->setTrigger(parameter);
+                for (int f = 0; f < 30 && !animator->isInState(state); ++f) frame();
+                ASSERT_TRUE(animator->isInState(state)) << what << " never came";
+                float lowestFoot = 1e9f, lowestHead = 1e9f;
+                for (int f = 0; f < 70 && animator->isInState(state); ++f) {
+                    frame();
+                    const engine::Bounds trunk = t->find("Body")
+                                                     ->gameObject()
+                                                     ->getComponent<engine::MeshRenderer>()
+                                                     ->bounds();
+                    for (auto* r : go->getComponentsInChildren<engine::MeshRenderer>())
+                        ASSERT_GE(r->bounds().min().y, ground - 0.03f)
+                            << what << ": " << r->gameObject()->name();
+                    for (int leg = 1; leg <= 4; ++leg) {
+                        engine::Transform* hip = t->find("Leg" + std::to_string(leg));
+                        const engine::Vec3 d = glm::abs(hip->position() - trunk.center);
+                        ASSERT_TRUE(glm::all(glm::lessThanEqual(d, trunk.extents + 0.02f)))
+                            << what << ": leg " << leg << " off the trunk";
+                        lowestFoot = std::min(lowestFoot, lowest(hip->find("Shank")));
+                    }
+                    lowestHead = std::min(lowestHead, lowest(t->find("Head")));
+                }
+                if (std::string(state) == "Dead") {
+                    EXPECT_LT(std::abs(t->find("Body")->up().y), 0.2f) << what << " still upright";
+                    EXPECT_LT(lowest(t->find("Body")) - ground, 0.05f) << what << " in the air";
+                } else {
+                    EXPECT_LT(lowestFoot - ground, 0.03f) << what << ": no foot on the ground";
+                }
+                if (std::string(state) == "Eat") {
+                    EXPECT_LT(lowestHead - ground, 0.15f)
+                        << what << ": the head short of the grass";
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 11);
 }
 
 }  // namespace

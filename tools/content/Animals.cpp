@@ -1,5 +1,7 @@
 #include "Animals.h"
 
+#include <cmath>
+
 #include "Sounds.h"
 
 namespace gen {
@@ -68,21 +70,59 @@ Object clips(std::initializer_list<const char*> names) {
 
 }  // namespace
 
+models::AnimalRig animalRig(AnimalKind kind) {
+    const Spec s = specOf(kind);
+    models::AnimalRig r;
+    r.body = s.body;
+    r.legLength = s.body.y * 0.9f;
+    r.trunkY = r.legLength + s.body.y / 2;
+    r.legX = s.body.x * 0.35f;
+    r.legZ = s.body.z * 0.38f;
+    r.head = s.body.x * 0.8f;
+    r.neckAt = {0, r.trunkY + s.body.y * 0.25f, s.body.z * 0.42f};
+    // How each carries its head: the stag high, the boar's snout low and forward.
+    switch (kind) {
+        case AnimalKind::Stag:
+            r.neckPitch = -40;
+            break;
+        case AnimalKind::Boar:
+            r.neckPitch = 15;
+            break;
+        case AnimalKind::Sheep:
+            r.neckPitch = -25;
+            break;
+        case AnimalKind::Wolf:
+            r.neckPitch = -10;
+            break;
+    }
+    // Long enough that grazing, the neck near upright down, brings the muzzle to the grass:
+    // the head's lowest corner (it tips nose down as the neck does) just above the ground.
+    const float rad = 3.14159265f / 180;
+    const float tip = models::animalHeadPitch(r, models::kGrazePitch) * rad;
+    const float reach = r.head / 2 * std::cos(tip) + r.head * 0.6f * std::sin(tip) + 0.03f;
+    r.neckLength = (r.neckAt.y - reach) / std::sin(models::kGrazePitch * rad);
+    return r;
+}
+
+const char* animalName(AnimalKind kind) {
+    const char* names[] = {"Stag", "Boar", "Sheep", "Wolf"};
+    return names[int(kind)];
+}
+
 Object animalObject(AnimalKind kind, const std::string& name, const std::string& path, const V3& at,
                     const V3& firstTarget) {
     const Spec s = specOf(kind);
-    const float legH = s.body.y * 0.9f;
-    const float trunkY = legH + s.body.y / 2;
+    const models::AnimalRig r = animalRig(kind);
     Obj root(name);
     root.pos(at).tag("Enemy");
-    root.comp("BoxCollider", Object{{"center", vec({0, trunkY, 0})}, {"size", vec(s.body)}});
+    root.comp("BoxCollider", Object{{"center", vec({0, r.trunkY, 0})}, {"size", vec(s.body)}});
     root.comp("NavMeshAgent", Object{{"speed", s.walk},
                                      {"acceleration", 12},
                                      {"angularSpeed", 240},
                                      {"radius", 0.5f},
-                                     {"height", trunkY + s.body.y}});
+                                     {"height", r.trunkY + s.body.y}});
     root.comp("AudioSource", Object{{"playOnAwake", false}});
-    root.comp("Animator", Object{{"controller", "Animators/Animal"}});
+    root.comp("Animator", Object{{"controller", std::string("Animators/") + animalName(kind)}});
     root.comp("AnimalAnimationController", Object{{"animator", refTo(path)}});
     root.comp("AnimalController",
               Object{{"refModelMeta", Object{{"modelMetaId", s.id},
@@ -99,26 +139,35 @@ Object animalObject(AnimalKind kind, const std::string& name, const std::string&
                      {"idleSound", clips({"AnimalCall"})},
                      {"DestinationPos", vec(firstTarget)}});
     root.child(Obj("Body")
-                   .pos({0, trunkY, 0})
+                   .pos({0, r.trunkY, 0})
                    .scale(s.body)
                    .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", s.coat}}));
-    // Four legs at the trunk's corners, drawn only.
-    const float lx = s.body.x * 0.35f, lz = s.body.z * 0.38f;
+    // Four legs hung from hip joints at the trunk's corners, so a stride swings the foot and
+    // keeps the top in the trunk; drawn only.
     int n = 1;
-    for (float x : {-lx, lx}) {
-        for (float z : {-lz, lz}) {
-            root.child(
-                Obj("Leg" + std::to_string(n++))
-                    .pos({x, legH / 2, z})
-                    .scale({0.14f, legH / 2, 0.14f})
-                    .comp("MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", s.headColor}}));
+    for (float x : {-r.legX, r.legX}) {
+        for (float z : {-r.legZ, r.legZ}) {
+            root.child(Obj("Leg" + std::to_string(n++))
+                           .pos({x, r.legLength, z})
+                           .child(Obj("Shank")
+                                      .pos({0, -r.legLength / 2, 0})
+                                      .scale({0.14f, r.legLength / 2, 0.14f})
+                                      .comp("MeshRenderer", Object{{"mesh", "Cylinder"},
+                                                                   {"material", s.headColor}})));
         }
     }
+    // The neck turns at the trunk's front; the head rides at its end.
+    const models::PartPose neck = models::animalNeck(r, r.neckPitch);
+    root.child(Obj("Neck").pos(neck.at).rot(neck.turn).child(
+        Obj("Shape")
+            .pos({0, 0, r.neckLength / 2})
+            .rot({90, 0, 0})
+            .scale({s.body.x * 0.4f, r.neckLength / 2, s.body.x * 0.4f})
+            .comp("MeshRenderer", Object{{"mesh", "Cylinder"}, {"material", s.coat}})));
     // The head: its own hit zone, not tagged as the root is, so a hit counts once.
-    const float head = s.body.x * 0.8f;
+    const models::PartPose head = models::animalHead(r, r.neckPitch);
     Obj headZone("Head");
-    headZone.pos({0, trunkY + s.body.y * 0.45f, s.body.z / 2 + head * 0.4f})
-        .scale({head, head, head * 1.2f});
+    headZone.pos(head.at).rot(head.turn).scale({r.head, r.head, r.head * 1.2f});
     headZone.comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", s.headColor}});
     headZone.comp("BoxCollider");
     headZone.comp("AnimalPartDetector",
@@ -138,7 +187,7 @@ Object animalObject(AnimalKind kind, const std::string& name, const std::string&
     return root.json();
 }
 
-Object animalAnimator() {
+Object animalAnimator(AnimalKind kind) {
     auto param = [](const char* name, const char* type) {
         return Object{{"name", name}, {"type", type}};
     };
@@ -171,7 +220,7 @@ Object animalAnimator() {
     Object dead{{"name", "Dead"},
                 {"clip", Object{{"name", "die"}, {"length", 1}, {"wrapMode", "clampForever"}}}};
     return Object{
-        {"name", "Animal"},
+        {"name", animalName(kind)},
         {"parameters",
          Object::array({param("Walk", "bool"), param("Run", "bool"), param("Attack", "bool"),
                         param("Eat", "bool"), param("Die", "trigger"), param("Hit", "trigger")})},

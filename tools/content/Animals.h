@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Json.h"
+#include "Models.h"
 
 namespace gen {
 
@@ -14,7 +15,11 @@ enum class AnimalKind { Stag, Boar, Sheep, Wolf };
 // to `firstTarget`.
 Object animalObject(AnimalKind kind, const std::string& name, const std::string& path, const V3& at,
                     const V3& firstTarget);
-// The animator every animal drives: "Walk", "Run", "Attack", "Eat", "Die", "Hit".
-Object animalAnimator();
+// The animator each kind drives ("Animators/<name>"): "Walk", "Run", "Attack", "Eat", "Die",
+// "Hit". Its clips' curves fit that kind's build, so each has its own.
+Object animalAnimator(AnimalKind kind);
+// The kind's name ("Stag", ...) and the measures its parts and curves are built from.
+const char* animalName(AnimalKind kind);
+models::AnimalRig animalRig(AnimalKind kind);
 
 }  // namespace gen

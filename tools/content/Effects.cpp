@@ -1,6 +1,8 @@
 // The effects' looks, laid over the templates the builders write: what each effect does (its
 // lifetime, its sound, its damage) stays theirs; here it gets its fire, smoke, sparks, marks
 // and trails.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Models.h"
@@ -221,46 +223,167 @@ namespace gen::models {
 
 namespace {
 
-Object turnCurve(const std::string& path, const std::vector<std::pair<float, V3>>& keys) {
-    Object ks = Object::array();
-    for (const auto& [t, v] : keys) ks.push_back(Object::array({t, vec(v)}));
-    return Object{{"path", path}, {"property", "rotation"}, {"keys", ks}};
+constexpr float kRad = 3.14159265f / 180;
+
+// Rotations as matrices, so a pose in the trunk's frame can be turned with the falling trunk
+// and written back as the engine's Euler angles (Z first, then X, then Y).
+struct M3 {
+    float m[3][3];
+    M3 operator*(const M3& o) const {
+        M3 r{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) r.m[i][j] += m[i][k] * o.m[k][j];
+        return r;
+    }
+    V3 operator*(const V3& v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+                m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+};
+M3 aboutX(float deg) {
+    const float c = std::cos(deg * kRad), s = std::sin(deg * kRad);
+    return {{{1, 0, 0}, {0, c, -s}, {0, s, c}}};
+}
+M3 aboutZ(float deg) {
+    const float c = std::cos(deg * kRad), s = std::sin(deg * kRad);
+    return {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
+}
+V3 eulerOf(const M3& r) {
+    const float x = std::asin(std::clamp(-r.m[1][2], -1.f, 1.f));
+    return {x / kRad, std::atan2(r.m[0][2], r.m[2][2]) / kRad,
+            std::atan2(r.m[1][0], r.m[1][1]) / kRad};
 }
 
-// Leg k's swing (degrees about X) over a stride: diagonal pairs move together.
-std::vector<std::pair<float, V3>> stride(int leg, float swing, float length) {
-    const float s = (leg == 1 || leg == 4) ? swing : -swing;
-    return {{0, {s, 0, 0}}, {length / 2, {-s, 0, 0}}, {length, {s, 0, 0}}};
+// One moment of an animal's clip: each leg's swing from the hip, the neck's pitch, the head's
+// roll, and how far the whole animal has rolled onto its side.
+struct AnimalKey {
+    float time;
+    float legs[4] = {0, 0, 0, 0};
+    float neck = 0, headRoll = 0, roll = 0;
+};
+
+struct Placed {
+    V3 at;
+    M3 turn;
+};
+
+Placed headIn(const AnimalRig& r, float neck, float headRoll) {
+    return {r.neckAt + aboutX(neck) * V3{0, 0, r.neckLength},
+            aboutX(animalHeadPitch(r, neck)) * aboutZ(headRoll)};
+}
+
+// Every part of the animal at that key, in the root: posed in the trunk's frame, then rolled
+// about the ground line along the trunk's left side.
+std::vector<std::pair<std::string, Placed>> animalParts(const AnimalRig& r, const AnimalKey& k) {
+    std::vector<std::pair<std::string, Placed>> parts;
+    parts.push_back({"Body", {{0, r.trunkY, 0}, aboutX(0)}});
+    int n = 0;
+    for (float x : {-r.legX, r.legX}) {
+        for (float z : {-r.legZ, r.legZ}) {
+            parts.push_back(
+                {"Leg" + std::to_string(n + 1), {{x, r.legLength, z}, aboutX(k.legs[n])}});
+            ++n;
+        }
+    }
+    parts.push_back({"Neck", {r.neckAt, aboutX(k.neck)}});
+    parts.push_back({"Head", headIn(r, k.neck, k.headRoll)});
+    const V3 pivot{-r.body.x / 2, 0, 0};
+    const M3 roll = aboutZ(k.roll);
+    for (auto& [name, p] : parts) p = {roll * (p.at - pivot) + pivot, roll * p.turn};
+    return parts;
+}
+
+Object animalCurves(const AnimalRig& r, const std::vector<AnimalKey>& keys) {
+    std::vector<std::pair<std::string, std::pair<Object, Object>>> tracks;
+    for (const AnimalKey& k : keys) {
+        const auto parts = animalParts(r, k);
+        if (tracks.empty()) {
+            for (const auto& [name, p] : parts)
+                tracks.push_back({name, {Object::array(), Object::array()}});
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            tracks[i].second.first.push_back(Object::array({k.time, vec(parts[i].second.at)}));
+            tracks[i].second.second.push_back(
+                Object::array({k.time, vec(eulerOf(parts[i].second.turn))}));
+        }
+    }
+    Object curves = Object::array();
+    for (const auto& [name, kv] : tracks) {
+        curves.push_back(Object{{"path", name}, {"property", "position"}, {"keys", kv.first}});
+        curves.push_back(Object{{"path", name}, {"property", "rotation"}, {"keys", kv.second}});
+    }
+    return curves;
+}
+
+// A stride's keys: diagonal legs (the first and last, the second and third) swing together.
+std::vector<AnimalKey> stride(float swing, float neck, float length) {
+    std::vector<AnimalKey> keys;
+    for (float t : {0.f, length / 2, length}) {
+        const float s = t == length / 2 ? -swing : swing;
+        AnimalKey k{t};
+        k.legs[0] = k.legs[3] = s;
+        k.legs[1] = k.legs[2] = -s;
+        k.neck = neck;
+        keys.push_back(k);
+    }
+    return keys;
 }
 
 }  // namespace
 
-void dressAnimalAnimator(Object& controller) {
+float animalHeadPitch(const AnimalRig& rig, float neckPitch) {
+    return (neckPitch - rig.neckPitch) * 0.6f;
+}
+
+PartPose animalNeck(const AnimalRig& rig, float pitch) {
+    return {rig.neckAt, eulerOf(aboutX(pitch))};
+}
+
+PartPose animalHead(const AnimalRig& rig, float pitch) {
+    const Placed h = headIn(rig, pitch, 0);
+    return {h.at, eulerOf(h.turn)};
+}
+
+void dressAnimalAnimator(Object& controller, const AnimalRig& r) {
+    const float carry = r.neckPitch;
+    auto key = [&](float t, float neck, float headRoll = 0) {
+        AnimalKey k{t};
+        k.neck = neck;
+        k.headRoll = headRoll;
+        return k;
+    };
     for (auto& state : controller["states"]) {
         if (!state.contains("clip")) continue;
         Object& clip = state["clip"];
         const std::string name = clip.value("name", "");
         const float len = clip.value("length", 1.f);
-        float swing = 0;
-        std::vector<std::pair<float, V3>> head = {{0, {}}, {len, {}}};
-        if (name == "walk") swing = 22;
-        if (name == "run") swing = 40;
-        if (name == "eat")
-            head = {{0, {}}, {len * 0.25f, {45, 0, 0}}, {len * 0.75f, {45, 0, 0}}, {len, {}}};
-        if (name == "attack")
-            head = {{0, {}}, {len * 0.3f, {25, 0, 0}}, {len * 0.5f, {-20, 0, 0}}, {len, {}}};
-        if (name == "hit") head = {{0, {}}, {len * 0.3f, {-25, 0, 10}}, {len, {}}};
-        if (name == "die") head = {{0, {}}, {len, {50, 0, 30}}};
-        Object curves = Object::array();
-        for (int leg = 1; leg <= 4; ++leg) {
-            auto keys = swing > 0 ? stride(leg, swing, len)
-                                  : std::vector<std::pair<float, V3>>{{0, {}}, {len, {}}};
-            // Dead, the legs go stiff and out.
-            if (name == "die") keys = {{0, {}}, {len, {0, 0, leg <= 2 ? 70.f : -70.f}}};
-            curves.push_back(turnCurve("Leg" + std::to_string(leg), keys));
+        std::vector<AnimalKey> keys = {key(0, carry), key(len / 2, carry + 4), key(len, carry)};
+        if (name == "walk") keys = stride(22, carry + 5, len);
+        if (name == "run") keys = stride(40, carry + 12, len);
+        if (name == "eat") {
+            keys = {key(0, carry), key(len * 0.25f, kGrazePitch), key(len * 0.5f, kGrazePitch - 6),
+                    key(len * 0.75f, kGrazePitch), key(len, carry)};
         }
-        curves.push_back(turnCurve("Head", head));
-        clip["curves"] = curves;
+        if (name == "attack") {
+            keys = {key(0, carry), key(len * 0.3f, carry + 35), key(len * 0.5f, carry - 10),
+                    key(len, carry)};
+        }
+        if (name == "hit") keys = {key(0, carry), key(len * 0.3f, carry - 25, 12), key(len, carry)};
+        if (name == "die") {
+            // Over onto its side, the neck stretched out, the legs stiff and apart.
+            keys = {key(0, carry), key(len * 0.3f, carry), key(len * 0.6f, carry / 2), key(len, 0)};
+            const float rolls[] = {0, 20, 55, 90};
+            for (int i = 0; i < 4; ++i) {
+                keys[size_t(i)].roll = rolls[i];
+                for (int leg = 0; leg < 4; ++leg) {
+                    const float spread = leg % 2 ? -25.f : 25.f;  // fore legs forward
+                    keys[size_t(i)].legs[leg] = spread * float(i) / 3;
+                }
+            }
+        }
+        clip["curves"] = animalCurves(r, keys);
     }
 }
 

@@ -69,9 +69,29 @@ void dressEffect(const std::string& path, Object& t);
 // "Weapons/AirStrikeBlast": the bombs of an air strike bursting on one enemy.
 Object airStrikeBlast();
 
-// The animals' animator clips given the curves that move their legs (a stride in the walk and
-// the run), their heads (grazing, butting, flinching) and both as they die.
-void dressAnimalAnimator(Object& controller);
+// An animal's build, in its root's space (feet at y 0, facing +Z): the trunk's size and height,
+// the legs' length and the hips' places (x and z either side), the neck's joint at the trunk's
+// front, its length and the pitch it carries the head at (degrees, + nose down), the head's size.
+struct AnimalRig {
+    V3 body;
+    float legLength = 0, trunkY = 0, legX = 0, legZ = 0;
+    V3 neckAt;
+    float neckLength = 0, neckPitch = 0, head = 0;
+};
+// The neck's pitch when grazing: near upright down.
+constexpr float kGrazePitch = 75;
+struct PartPose {
+    V3 at, turn;  // place and Euler angles in the root
+};
+// The head's pitch with the neck at `pitch`: it follows the neck's, less of it.
+float animalHeadPitch(const AnimalRig& rig, float neckPitch);
+// The neck joint and the head at the neck's end at `pitch`, standing.
+PartPose animalNeck(const AnimalRig& rig, float pitch);
+PartPose animalHead(const AnimalRig& rig, float pitch);
+// An animal's animator clips given the curves that move its parts: a stride in the walk and the
+// run (legs swinging from the hips, diagonal pairs together), the neck down to graze, butting,
+// flinching, and the fall onto its side as it dies, legs stiff.
+void dressAnimalAnimator(Object& controller, const AnimalRig& rig);
 
 // The props' looks (PropModels.cpp), drawn over their own shapes and never colliding:
 // `barrelParts` in the barrel's drum frame (rims, ribs, a hazard band, the bung), `crateParts`

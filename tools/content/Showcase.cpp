@@ -1,8 +1,10 @@
 #include "Showcase.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
+#include "Animals.h"
 #include "Models.h"
 
 namespace gen {
@@ -127,6 +129,56 @@ Object soldierRow(const Templates& templates, const std::vector<Held>& row) {
     return stage({0, 1.3f, -4.6f}, {8, 0, 0}, objects);
 }
 
+// An animal held at one key of its animator's clip (every curve at that key, or its last).
+Object heldAnimal(AnimalKind kind, const std::string& clip, int key, const V3& at) {
+    Object animator = animalAnimator(kind);
+    models::dressAnimalAnimator(animator, animalRig(kind));
+    Object curves = Object::array();
+    for (const auto& state : animator["states"]) {
+        if (state["clip"].value("name", "") != clip) continue;
+        for (auto curve : state["clip"]["curves"]) {
+            const Object& keys = curve["keys"];
+            Object held = keys[std::min(size_t(key), keys.size() - 1)];
+            held[0] = 0;
+            curve["keys"] = Object::array({held});
+            curves.push_back(curve);
+        }
+    }
+    if (curves.empty()) throw std::runtime_error("showcase: no animal clip " + clip);
+    const std::string name = std::string(animalName(kind)) + "_" + clip;
+    Object o = stripped(animalObject(kind, name, name, at, at));
+    Object state{
+        {"name", clip},
+        {"clip", Object{{"name", clip}, {"length", 1}, {"wrapMode", "loop"}, {"curves", curves}}}};
+    Object controller{{"name", "Held"}, {"defaultState", clip}, {"states", Object::array({state})}};
+    o["components"] = Object::array(
+        {Object{{"type", "Animator"}, {"fields", Object{{"controller", controller}}}}});
+    return placed(o, name, at, 90);
+}
+
+// One kind in each of its animator's states: in front standing, grazing, the walk's and the
+// run's strides; behind the attack, the flinch and dead on its side. Spaced and framed by its
+// size, its head toward the right.
+Object animalRows(AnimalKind kind) {
+    const models::AnimalRig r = animalRig(kind);
+    const float tail = r.body.z / 2, head = r.neckAt.z + r.neckLength + r.head * 0.6f;
+    const float gap = tail + head + 0.3f, shift = (tail - head) / 2;
+    const std::pair<const char*, int> front[] = {{"idle", 0}, {"eat", 2}, {"walk", 0}, {"run", 0}};
+    const std::pair<const char*, int> back[] = {{"attack", 1}, {"hit", 1}, {"die", 3}};
+    Object objects = Object::array();
+    for (int i = 0; i < 4; ++i) {
+        objects.push_back(heldAnimal(kind, front[i].first, front[i].second,
+                                     {gap * (float(i) - 1.5f) + shift, 0, 0}));
+    }
+    for (int i = 0; i < 3; ++i) {
+        objects.push_back(heldAnimal(kind, back[i].first, back[i].second,
+                                     {gap * float(i - 1) + shift, 0, gap * 1.1f}));
+    }
+    // Far enough that the front row fills the width, looking down on the row behind it.
+    const float d = (2 * gap + 0.5f) / 0.9f;
+    return stage({0, r.trunkY + d * 0.62f, -d}, {30, 0, 0}, objects);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates,
@@ -147,6 +199,10 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
                                                                  {"2", "3", "roll", 3},
                                                                  {"3", "4", "die", 2},
                                                                  {"1", "1", "die", 5}}));
+    // The hunt's stags and boar, the flock's sheep and wolves.
+    for (AnimalKind kind :
+         {AnimalKind::Stag, AnimalKind::Boar, AnimalKind::Sheep, AnimalKind::Wolf})
+        out.emplace_back(std::string("Showcase") + animalName(kind), animalRows(kind));
     Object vehicles = Object::array();
     vehicles.push_back(
         placed(stripped(find(templates, "EnemyModels/4/1")), "Tank", {-7, 0, 6}, 210));

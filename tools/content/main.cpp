@@ -114,9 +114,13 @@ int run(const fs::path& root) {
     for (const auto& [path, clip] : gen::soldierClips())
         write(assets / "resources" / (path + ".json"), clip);
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
-    gen::Object animal = gen::animalAnimator();
-    gen::models::dressAnimalAnimator(animal);
-    write(assets / "resources/Animators/Animal.json", animal);
+    for (auto kind : {gen::AnimalKind::Stag, gen::AnimalKind::Boar, gen::AnimalKind::Sheep,
+                      gen::AnimalKind::Wolf}) {
+        gen::Object animal = gen::animalAnimator(kind);
+        gen::models::dressAnimalAnimator(animal, gen::animalRig(kind));
+        write(assets / "resources/Animators" / (std::string(gen::animalName(kind)) + ".json"),
+              animal);
+    }
     write(assets / "resources/Effects/CoinsEffect.json", gen::coinsEffect());
     gen::writeSounds(assets / "resources");
     return 0;
