@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AutoPlay.h"
+#include "app/ScreenSettling.h"
 #include "app/ScriptedTaps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,10 +23,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameController.h"
 #include "game/frontend/LanguageTable.h"
-#include "game/hud/typewriter.h"
 #include "game/setup/GameSetup.h"
 #include "game/stage/GameSceneController.h"
-#include "game/stage/ScreenFader.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/render/Window.h"
 #include "engine/ui/UiDriver.h"
@@ -132,20 +131,6 @@ void openPreferences() {
 }
 
 #ifdef GAME_HAS_WINDOW
-// A screen change fades the screen in over a second: until it is done the control a finger
-// could already tap is still dark or hidden behind it. A typed title (the stage-complete
-// screen's) is still being typed out.
-bool screenSettling() {
-    for (ScreenFader* f : engine::findObjectsOfType<ScreenFader>()) {
-        if (f->enabled() && f->cg && f->cg->alpha() != (f->isForward ? 1.f : 0.f)) return true;
-    }
-    for (typewriter* t : engine::findObjectsOfType<typewriter>()) {
-        if (t->enabled() && t->txt && (!t->txt->enabled() || t->txt->text() != t->story))
-            return true;
-    }
-    return false;
-}
-
 // A window when a display is there, unless --headless.
 bool wantWindow(const Options& o) {
     return !o.headless && engine::Window::displayAvailable();

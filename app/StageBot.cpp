@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/BotHands.h"
+#include "app/ScreenSettling.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -286,7 +287,8 @@ std::string StageBot::tick(GameSceneController& stage, BotHands& hands, double n
 }
 
 std::string StageBot::screens(BotHands& hands, double now) {
-    if (!hands.ready(now)) return "";
+    // A player reads the screen before tapping it away.
+    if (!hands.ready(now) || screenSettling()) return "";
     if (hands.tap(kHud + "LevelComplete/CompleteRoot/Buttons/Next", now)) return "stage: won, Next";
     if (hands.tap(kHud + "LevelFailed/CongratsWindow/Ok", now)) return "stage: failed, Ok";
     if (hands.tap(kHud + "LevelFailed/Replay", now)) return "stage: failed, Replay";
