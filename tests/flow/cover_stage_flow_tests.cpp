@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/player/TPV_WeaponController.h"
 #include "tests/flow/StageFlowKit.h"
@@ -187,6 +188,77 @@ TEST_F(CoverStage, StepsDucksTurnsAndTheMessageZoneHandsOverToTheSoldier) {
     const engine::Vec3 feet = now->transform()->position();
     EXPECT_LT(std::hypot(feet.x - there.x, feet.z - there.z), 0.5f)
         << "the soldier did not take the cover place";
+}
+
+// The body the camera looks over is a soldier of the player's side, not a bare shape, and it
+// does what the HUD has its controller do: it ducks behind the cover and stands again, its gun
+// kicks at each shot, and its arm winds back and over for a grenade.
+TEST_F(CoverStage, TheBodyOverTheShoulderDucksFiresAndThrowsAsItsControllerDoes) {
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    ASSERT_NO_FATAL_FAILURE(skipIntroAndBriefing());
+    engine::GameObject* tps = current();
+    ASSERT_EQ(tps->name(), "ThirdPersonController");
+    engine::Transform* body = tps->transform()->find("ThirdPersonBody");
+    ASSERT_NE(body, nullptr);
+    int parts = 0;
+    for (auto* r : body->gameObject()->getComponentsInChildren<engine::MeshRenderer>(true)) {
+        EXPECT_NE(r->mesh(), "Capsule") << r->gameObject()->name() << " is a bare capsule";
+        EXPECT_EQ(r->gameObject()->layer(), 9)
+            << r->gameObject()->name() << " off the body's layer";
+        parts += r->gameObject()->activeInHierarchy();
+    }
+    EXPECT_GT(parts, 15) << "no soldier's model on the body";
+    engine::Transform* hips = body->find("Model/Hips");
+    engine::Transform* shin = body->find("Model/Hips/LegL/ShinL");
+    engine::Transform* arm = body->find("Model/Hips/Torso/ArmR");
+    engine::Transform* rifle = body->find("Rifle");
+    ASSERT_TRUE(hips && shin && arm && rifle && body->find("Model/Hips/Torso/HeadModel"));
+    auto turnFrom = [](const engine::Quat& a, const engine::Quat& b) {
+        return 2 * std::acos(std::min(1.f, std::abs(glm::dot(a, b)))) * 57.3f;
+    };
+    const float standing = hips->position().y - body->position().y;
+    const engine::Quat knee = shin->localRotation();
+
+    tap(std::string(kPanel) + "/Crouch");
+    holdOn(1.6f);
+    EXPECT_LT(hips->position().y - body->position().y, standing - 0.3f)
+        << "the view ducked and the body stayed up";
+    EXPECT_GT(turnFrom(knee, shin->localRotation()), 60) << "ducked without bending the knees";
+    // Ducked, a shot leaves his gun down behind the cover.
+    const engine::Vec3 low = rifle->localPosition();
+    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/Fire"));
+    float moved = 0;
+    for (int i = 0; i < 30; ++i) {
+        holdOn(kDt);
+        moved = std::max(moved, glm::distance(low, rifle->localPosition()));
+    }
+    engine::UiDriver::release();
+    EXPECT_LT(moved, 0.05f) << "firing ducked popped him up";
+    tap(std::string(kPanel) + "/Crouch");
+    holdOn(1.6f);
+    EXPECT_NEAR(hips->position().y - body->position().y, standing, 0.03f) << "he never stood";
+
+    const engine::Vec3 rest = rifle->localPosition();
+    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/Fire"));
+    float kick = 0;
+    for (int i = 0; i < 40; ++i) {
+        holdOn(kDt);
+        kick = std::max(kick, glm::distance(rest, rifle->localPosition()));
+    }
+    engine::UiDriver::release();
+    EXPECT_GT(kick, 0.06f) << "the shots did not move his gun";
+    holdOn(1);
+    EXPECT_LT(glm::distance(rest, rifle->localPosition()), 0.03f) << "the gun did not settle";
+
+    const engine::Quat armRest = arm->localRotation();
+    tap(std::string(kPanel) + "/Grenade");
+    float swing = 0;
+    for (int i = 0; i < 60; ++i) {
+        holdOn(kDt);
+        swing = std::max(swing, turnFrom(armRest, arm->localRotation()));
+    }
+    EXPECT_GT(swing, 90) << "the throw did not swing his arm";
+    EXPECT_LT(turnFrom(armRest, arm->localRotation()), 5) << "the arm stayed up after the throw";
 }
 
 }  // namespace

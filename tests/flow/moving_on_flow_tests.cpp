@@ -94,12 +94,21 @@ TEST_P(MovingOn, EachLaterLocationIsReachedByTheStagesRideAndItsEnemiesAreInReac
         ASSERT_TRUE(stage()->isMovingOn());
         EXPECT_FALSE(controlsShown());
         // A cut-scene's camera follows its walker from behind and above, looking at him.
-        engine::Transform* walker = organiser()->transform()->find("CutSceneCharacter/Body");
+        engine::Transform* walker =
+            organiser()->transform()->find("CutSceneCharacter/Soldier/Model");
         engine::Transform* cam = organiser()->transform()->find("CutSceneCamera");
+        // He is a soldier who swings his legs as he walks, not a shape sliding along.
+        engine::Transform* leg = walker ? walker->find("Hips/LegL") : nullptr;
+        float lo = 180, hi = -180;
         bool watched = false;
         for (int i = 0; i < 40 * 60 && stage()->isMovingOn(); ++i) {
             stage()->PlayerHealth = 100;
             frame();
+            if (leg && leg->gameObject()->activeInHierarchy()) {
+                const float pitch = glm::degrees(glm::eulerAngles(leg->localRotation()).x);
+                lo = std::min(lo, pitch);
+                hi = std::max(hi, pitch);
+            }
             if (walker && cam && cam->gameObject()->activeInHierarchy() && i > 60) {
                 const engine::Vec3 to = walker->position() - cam->position();
                 watched = watched || (glm::length(to) > 4 && glm::length(to) < 9 && to.y < -1.2f &&
@@ -109,6 +118,8 @@ TEST_P(MovingOn, EachLaterLocationIsReachedByTheStagesRideAndItsEnemiesAreInReac
         ASSERT_FALSE(stage()->isMovingOn()) << "the ride never ended";
         if (walker && l == 2) {
             EXPECT_TRUE(watched) << "the cut-scene's camera lost its walker";
+            ASSERT_NE(leg, nullptr) << "the cut-scene's walker has no legs";
+            EXPECT_GT(hi - lo, 30) << "the walker slid along without a step";
         }
         EXPECT_TRUE(controlsShown());
         const engine::Vec3 at = player()->transform()->position();

@@ -3,6 +3,7 @@
 // a blade), a stage's vehicle comes, fires at the soldier and falls to his shots, and the mounted
 // gun, turned by the look pad, hurts what it is turned on with its rounds and its rockets.
 #include "engine/core/Math.h"
+#include "engine/graphics/Camera.h"
 #include "engine/tween/PathFollower.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/DestructionVehicle.h"
@@ -302,6 +303,56 @@ TEST_F(MountedFlow, TurnedOntoAnEnemyByTheLookPadItsRoundsAndItsRocketHurtHim) {
     for (int i = 0; i < 3 * 60 && enemy && e->health > shot - 200; ++i) frame();
     ASSERT_TRUE(enemy);
     EXPECT_LE(e->health, shot - 200) << "the rocket missed him";
+}
+
+// The gunner sees his gun: the barrel's mouth and the rocket pod's tube are where the rounds
+// and rockets leave, and the grips with his hands, the barrel and the pod are on screen below
+// the crosshair, none of them under the HUD's Fire or Rocket button.
+TEST_F(MountedFlow, TheGunnerSeesHisGunWhereItFiresClearOfTheFireAndRocketButtons) {
+    engine::Prefs::setString("unlockedMissions", "1_4");
+    gc()->SelectedMission = 1;
+    gc()->SelectedLevel = 4;
+    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
+    frame();
+    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
+    engine::UiDriver::runUntilIdle(kDt);
+    run(1);
+    ASSERT_EQ(soldier()->name(), "MountedGun");
+    engine::Transform* model = swivel()->find("Model");
+    ASSERT_NE(model, nullptr);
+    // A barrel's mouth is the front end of its turned cylinder.
+    auto mouth = [&](const char* part) {
+        engine::Transform* t = model->find(part);
+        return t ? t->position() + t->up() * t->lossyScale().y : engine::Vec3(1e6f);
+    };
+    EXPECT_LT(glm::distance(mouth("Muzzle"), swivel()->find("Gun")->position()), 0.02f);
+    EXPECT_LT(glm::distance(mouth("Tube0"), swivel()->find("Rockets")->position()), 0.02f);
+
+    auto* camera = swivel()->find("MountedCamera")->gameObject()->getComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject* fire = engine::GameObject::find("GameplayHUD/Controls/Controller2/Fire");
+    engine::GameObject* rocket =
+        engine::GameObject::find("GameplayHUD/Controls/Controller2/Rocket");
+    ASSERT_TRUE(fire && rocket);
+    auto under = [](engine::GameObject* g, engine::GameObject* button) {
+        for (engine::Transform* t = g ? g->transform() : nullptr; t; t = t->parent()) {
+            if (t == button->transform()) return true;
+        }
+        return false;
+    };
+    for (const char* part : {"GripL", "GripR", "HandL", "HandR", "Receiver", "Jacket", "Muzzle",
+                             "AmmoBox", "Pod", "Tube0"}) {
+        SCOPED_TRACE(part);
+        engine::Transform* t = model->find(part);
+        ASSERT_NE(t, nullptr);
+        const engine::Vec3 p = camera->worldToScreenPoint(t->position());
+        EXPECT_GT(p.z, 0);
+        EXPECT_TRUE(p.x > 0 && p.x < 1280 && p.y > 0) << "off the screen at " << p.x << "," << p.y;
+        EXPECT_LT(p.y, 360) << "not below the crosshair";
+        engine::GameObject* top = engine::UiDriver::topmostAt({p.x, p.y});
+        EXPECT_FALSE(under(top, fire) || under(top, rocket)) << "under a button";
+    }
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ Uniform uniformOf(const std::string& model) {
     static const std::map<std::string, Uniform> uniforms = {
         {"1", {lit(0.35f, 0.4f, 0.25f), lit(0.22f, 0.26f, 0.16f), lit(0.2f, 0.15f, 0.1f)}},
         {"2", {lit(0.3f, 0.3f, 0.33f), lit(0.16f, 0.16f, 0.18f), lit(0.08f, 0.08f, 0.08f)}},
-        {"3", {lit(0.62f, 0.55f, 0.4f), lit(0.45f, 0.38f, 0.26f), lit(0.3f, 0.22f, 0.14f)}}};
+        {"3", {lit(0.62f, 0.55f, 0.4f), lit(0.45f, 0.38f, 0.26f), lit(0.3f, 0.22f, 0.14f)}},
+        // The player's side in navy blue: no enemy wears anything like it.
+        {kOwnSide, {lit(0.16f, 0.24f, 0.42f), lit(0.09f, 0.13f, 0.24f), lit(0.1f, 0.08f, 0.06f)}}};
     auto it = uniforms.find(model);
     if (it != uniforms.end()) return it->second;
     return {lit(0.4f, 0.4f, 0.4f), lit(0.25f, 0.25f, 0.25f), lit(0.1f, 0.1f, 0.1f)};
@@ -570,6 +572,14 @@ Object soldierCurves(const std::string& clip, float length) {
     return curvesOf(soldierKeys(clip, length), clip == "limp");
 }
 
+Object ownSoldierCurves(const std::string& clip, float length) {
+    Object out = Object::array();
+    for (auto& c : soldierCurves(clip, length)) {
+        if (c["path"] != "Head") out.push_back(c);
+    }
+    return out;
+}
+
 Object soldierPose(const std::string& clip, int keyIndex) {
     auto keys = soldierKeys(clip, 1);
     size_t i = std::min(size_t(std::max(0, keyIndex)), keys.size() - 1);
@@ -722,6 +732,96 @@ Obj chinGun() {
     g.child(
         shape("Barrel", "Cylinder", {0, 0, 0.45f}, {0.08f, 0.4f, 0.08f}, gunMetal(), {90, 0, 0}));
     return g;
+}
+
+std::vector<Obj> mountedMachineGun(const V3& muzzle, const V3& pod) {
+    // Along +Z from the spade grips at the back; the barrel's axis is the muzzle's line. The
+    // receiver sits low under that line, so the gunner above and behind sees the jacketed
+    // barrel run out over it to the muzzle.
+    const float y = muzzle.y, x = muzzle.x;
+    const Object olive = lit(0.24f, 0.27f, 0.17f), steel = lit(0.2f, 0.2f, 0.21f);
+    const Object brass = lit(0.7f, 0.55f, 0.22f), glove = lit(0.14f, 0.12f, 0.1f);
+    const Uniform own = uniformOf(kOwnSide);
+    std::vector<Obj> out;
+    auto along = [&](const std::string& name, float from, float to, float width,
+                     const Object& mat) {
+        const float len = to - from;
+        return shape(name, "Cylinder", {x, y, from + len / 2}, {width, len / 2, width}, mat,
+                     {90, 0, 0});
+    };
+    const float back = 0.02f, front = muzzle.z;
+    out.push_back(
+        shape("Receiver", "Cube", {x, y - 0.05f, back + 0.22f}, {0.18f, 0.16f, 0.44f}, gunMetal()));
+    out.push_back(
+        shape("FeedCover", "Cube", {x, y + 0.045f, back + 0.14f}, {0.15f, 0.04f, 0.26f}, steel));
+    out.push_back(shape("RearSight", "Cube", {x, y + 0.085f, back + 0.05f}, {0.06f, 0.05f, 0.015f},
+                        gunMetal()));
+    // The perforated cooling jacket round the barrel's root: dark holes in rows along it.
+    const float jacketFrom = back + 0.3f, jacketTo = front - 0.3f;
+    out.push_back(along("Jacket", jacketFrom, jacketTo, 0.12f, steel));
+    for (int i = 0; i < 6; ++i) {
+        const float z = jacketFrom + 0.1f + (jacketTo - jacketFrom - 0.2f) * float(i) / 5;
+        for (int side = -1; side <= 1; side += 2) {
+            out.push_back(shape("Vent" + std::to_string(i) + (side < 0 ? "L" : "R"), "Cube",
+                                {x + 0.05f * float(side), y + 0.025f, z}, {0.03f, 0.035f, 0.05f},
+                                rubber()));
+        }
+        out.push_back(shape("VentTop" + std::to_string(i), "Cube", {x, y + 0.057f, z},
+                            {0.035f, 0.012f, 0.05f}, rubber()));
+    }
+    out.push_back(along("Barrel", jacketTo, front - 0.08f, 0.05f, gunMetal()));
+    out.push_back(shape("FrontSight", "Cube", {x, y + 0.08f, jacketTo - 0.04f},
+                        {0.02f, 0.08f, 0.02f}, gunMetal()));
+    // The flash hider's wide mouth is where the rounds leave.
+    out.push_back(along("Muzzle", front - 0.1f, front, 0.085f, rubber()));
+    // The ammunition box on the left feeds its belt into the receiver.
+    out.push_back(
+        shape("AmmoBox", "Cube", {x - 0.2f, y - 0.1f, back + 0.3f}, {0.13f, 0.16f, 0.22f}, olive));
+    out.push_back(shape("AmmoLid", "Cube", {x - 0.2f, y - 0.015f, back + 0.3f},
+                        {0.14f, 0.015f, 0.23f}, lit(0.18f, 0.2f, 0.12f)));
+    out.push_back(shape("Belt", "Cube", {x - 0.11f, y - 0.01f, back + 0.3f}, {0.07f, 0.025f, 0.1f},
+                        brass, {0, 0, 20}));
+    // The cradle on its post under the receiver.
+    out.push_back(
+        shape("Cradle", "Cube", {x, y - 0.16f, back + 0.3f}, {0.14f, 0.06f, 0.26f}, steel));
+    out.push_back(
+        shape("Post", "Cylinder", {x, y - 0.45f, back + 0.3f}, {0.09f, 0.26f, 0.09f}, steel));
+    // Twin spade grips at the back, the thumb trigger between them, his gloved hands on them.
+    out.push_back(
+        shape("BackPlate", "Cube", {x, y - 0.02f, back - 0.02f}, {0.2f, 0.12f, 0.03f}, steel));
+    out.push_back(
+        shape("Trigger", "Cube", {x, y + 0.01f, back - 0.04f}, {0.06f, 0.025f, 0.04f}, steel));
+    for (int side = -1; side <= 1; side += 2) {
+        const std::string s = side < 0 ? "L" : "R";
+        const float gx = x + 0.13f * float(side);
+        out.push_back(shape("GripArm" + s, "Cube", {gx - 0.04f * float(side), y, back - 0.04f},
+                            {0.09f, 0.03f, 0.05f}, steel));
+        out.push_back(shape("Grip" + s, "Cylinder", {gx, y - 0.02f, back - 0.06f},
+                            {0.045f, 0.07f, 0.045f}, rubber()));
+        out.push_back(shape("Hand" + s, "Sphere", {gx, y - 0.01f, back - 0.09f},
+                            {0.09f, 0.11f, 0.1f}, glove));
+        out.push_back(shape("Thumb" + s, "Cube",
+                            {gx - 0.035f * float(side), y + 0.03f, back - 0.06f},
+                            {0.025f, 0.025f, 0.05f}, glove, {0, -25.f * float(side), 0}));
+        out.push_back(shape("Sleeve" + s, "Cube",
+                            {gx + 0.05f * float(side), y - 0.09f, back - 0.32f},
+                            {0.11f, 0.11f, 0.44f}, own.cloth, {-20, 8.f * float(side), 0}));
+    }
+    // The rocket pod on its bracket to the right: four tubes through it, the upper inner one's
+    // mouth on `pod`, where the rockets leave.
+    const float podLength = 0.5f, tube = 0.08f;
+    const V3 mid{pod.x + tube / 2, pod.y - tube / 2, pod.z - podLength / 2 - 0.02f};
+    out.push_back(shape("PodBracket", "Cube", {(x + mid.x) / 2, mid.y - 0.02f, mid.z},
+                        {mid.x - x, 0.04f, 0.1f}, steel));
+    out.push_back(shape("Pod", "Cube", mid, {0.17f, 0.17f, podLength}, olive));
+    out.push_back(shape("PodBand", "Cube", {mid.x, mid.y, pod.z - podLength * 0.75f},
+                        {0.185f, 0.185f, 0.04f}, lit(0.16f, 0.18f, 0.11f)));
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(shape("Tube" + std::to_string(i), "Cylinder",
+                            {pod.x + tube * float(i % 2), pod.y - tube * float(i / 2), mid.z},
+                            {0.065f, podLength / 2 + 0.02f, 0.065f}, rubber(), {90, 0, 0}));
+    }
+    return out;
 }
 
 Obj emplacementGun() {

@@ -23,6 +23,8 @@ Obj blobShadow(float width, float length);
 // `soldierHeads` (under HeadModel) and `soldierKits` (under Torso) are the alternatives one of
 // each of which a soldier wears.
 Obj soldierBody(const std::string& model, const std::string& type);
+// The model of the player's own side: their uniform, no enemy's.
+inline const char* const kOwnSide = "Own";
 std::vector<Obj> soldierHeadgear(const std::string& model, const std::string& type);
 const std::vector<std::string>& soldierHeads();
 const std::vector<std::string>& soldierKits();
@@ -36,6 +38,9 @@ V3 soldierGunAt();
 // long. Every clip keys every joint, so a state never keeps a limb where the last one left it;
 // only "limp" (the dead body falling loose) keys the limbs alone.
 Object soldierCurves(const std::string& clip, float length);
+// The same for a soldier of the player's side, who has no head hit zone of his own: his drawn
+// head rides on the torso.
+Object ownSoldierCurves(const std::string& clip, float length);
 // One key of a clip held still (the model showcase shows each state's telling pose).
 Object soldierPose(const std::string& clip, int keyIndex);
 
@@ -50,6 +55,10 @@ std::vector<Obj> helicopterBody(const Object& paint);
 Object rotorSpin();
 // The gun turret under its nose (drawn in its gun mount).
 Obj chinGun();
+// The player's mounted machine gun in its swivel's frame, seen from behind and above by its
+// gunner: spade grips with his hands on them, receiver, jacketed barrel ending at `muzzle`,
+// the ammunition box, and the rocket pod beside it with its tube mouths at `pod`.
+std::vector<Obj> mountedMachineGun(const V3& muzzle, const V3& pod);
 std::vector<Obj> emplacementBody();
 Obj emplacementGun();
 

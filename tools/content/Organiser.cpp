@@ -246,8 +246,8 @@ void addCutScene(Obj& organiser, const Zone& zone, const std::string& path) {
     walker.active(false).pos(zone.origin);
     walker.comp("IntroCharacterMovement");
     walker.comp("PathFollower", Object{{"speed", 1.6f}, {"orient", "yaw"}, {"moveToPath", true}});
-    walker.child(Obj("Body").pos({0, 1, 0}).comp(
-        "MeshRenderer", Object{{"mesh", "Capsule"}, {"material", material(0.2f, 0.35f, 0.7f)}}));
+    // A soldier of the player's side, walking with his rifle the whole time he is shown.
+    walker.child(Object{{"template", "Characters/CutSceneWalker"}, {"name", "Soldier"}});
     // It follows the walker from behind and above, looking at him.
     Obj cam("CutSceneCamera");
     cam.active(false).comp("Camera", Object{{"depth", 4}, {"fieldOfView", 60}});

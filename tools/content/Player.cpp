@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Models.h"
 #include "Sounds.h"
 #include "StagePlan.h"
 #include "ViewModels.h"
@@ -23,15 +24,6 @@ int bit(int layer) {
 // Everything but the player's own colliders and the view models.
 int playerRayMask() {
     return ~(bit(kPlayerLayer) | bit(kViewModelLayer));
-}
-
-Object box(const V3& at, const V3& size, const Object& mat, int layer) {
-    return Obj("Model")
-        .pos(at)
-        .scale(size)
-        .layer(layer)
-        .comp("MeshRenderer", Object{{"mesh", "Cube"}, {"material", mat}})
-        .json();
 }
 
 Object quiet() {
@@ -185,9 +177,13 @@ Object mountedGun() {
     // A swipe across the look pad turns the gun about 30 degrees per 300 pixels.
     swivel.comp("MouseLookingMachine",
                 Object{{"machineId", 2}, {"bothAxis", true}, {"sensitivityX", 3}});
-    swivel.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, head, {0.4f, 0, 1.2f}));
-    swivel.child(launcher("Gun", "PlayerTracer_Pool", 0.08f, 60, head, {0, 0, 1.4f}));
-    swivel.child(box({0, 0, 0.6f}, {0.25f, 0.25f, 1.6f}, material(0.2f, 0.22f, 0.2f), 0));
+    // The rounds leave from the model's muzzle and the rockets from its pod's tubes.
+    const V3 muzzle{0, 0, 1.4f}, pod{0.4f, 0, 1.2f};
+    swivel.child(launcher("Rockets", "PlayerRocket_Pool", 1.0f, 1, head, pod));
+    swivel.child(launcher("Gun", "PlayerTracer_Pool", 0.08f, 60, head, muzzle));
+    Obj model("Model");
+    for (const Obj& part : models::mountedMachineGun(muzzle, pod)) model.child(part);
+    swivel.child(model);
     swivel.child(rigCamera("MountedCamera", {0, 0.45f, -0.9f}, 0));
     Obj m("MountedGun");
     m.tag("Player").layer(kPlayerLayer).active(false);
@@ -207,20 +203,34 @@ Object mountedGun() {
     return m.json();
 }
 
-// The body the third-person camera looks over; it stands with its controller.
-Object thirdPersonBody(const std::string& path) {
+// Every part of a model on one layer: the body's parts are drawn on the body's own.
+void onLayer(Object& o, int layer) {
+    o["layer"] = layer;
+    if (!o.contains("children")) return;
+    for (auto& c : o["children"]) onLayer(c, layer);
+}
+
+// The body the third-person camera looks over; it stands with its controller, a soldier of the
+// player's side with his rifle.
+Object thirdPersonBody(const std::string& path, const std::string& controller,
+                       const std::string& gun) {
     Obj b("ThirdPersonBody");
     b.active(false).layer(9);
     b.comp("CapsuleCollider",
            Object{{"center", vec({0, 0.9f, 0})}, {"radius", 0.35f}, {"height", 1.8f}});
-    b.comp("PlayerAnimationHandler");
+    b.comp("Animator", Object{{"controller", "Animators/PlayerBody"}});
+    b.comp(
+        "PlayerAnimationHandler",
+        Object{{"animator", refTo(path)}, {"cover", refTo(controller)}, {"launcher", refTo(gun)}});
     b.comp("GernadeThrow", Object{{"Gernade", Object{{"template", "Weapons/ThrownGrenade"}}},
                                   {"origin", refTo(path + "/Hand")}});
-    b.child(Obj("Body")
-                .pos({0, 0.9f, 0})
-                .layer(9)
-                .comp("MeshRenderer",
-                      Object{{"mesh", "Capsule"}, {"material", material(0.3f, 0.35f, 0.3f)}}));
+    Obj rifle("Rifle");
+    rifle.pos(models::soldierGunAt()).child(models::soldierGun("1"));
+    for (Object part : {models::soldierBody(models::kOwnSide, "1").json(), rifle.json(),
+                        models::blobShadow(0.9f, 0.9f).json()}) {
+        onLayer(part, 9);
+        b.child(part);
+    }
     // Ahead of the controller's box, so the grenade leaves clear of it.
     b.child(Obj("Hand").pos({0.35f, 1.5f, 0.6f}));
     return b.json();
@@ -269,7 +279,7 @@ Object thirdPerson() {
     c.comp("PlayerMovementController",
            Object{{"playerPositions", places}, {"fpsRoot", refTo(path + "/Stance")}, {"delay", 2}});
     c.child(stance);
-    c.child(thirdPersonBody(path + "/ThirdPersonBody"));
+    c.child(thirdPersonBody(path + "/ThirdPersonBody", path, look + "/Gun"));
     return c.json();
 }
 
@@ -320,6 +330,72 @@ Object playersObject(const std::vector<CatalogueGun>& guns) {
                                refTo(kCamera), refTo(root + "/MountedGun/Swivel/MountedCamera")})},
                {"currentcontrollerId", 1}});
     return players.json();
+}
+
+// The third-person body's states: standing with the gun up, ducked while the controller
+// ducks, a kick at each shot, and the grenade thrown over the shoulder.
+Object playerBodyAnimator() {
+    auto when = [](const char* p, const char* mode = "if") {
+        return Object::array({Object{{"parameter", p}, {"mode", mode}}});
+    };
+    auto clip = [](const char* name, const char* pose, float length, bool loop) {
+        Object c{
+            {"name", name}, {"length", length}, {"curves", models::ownSoldierCurves(pose, length)}};
+        if (loop) c["wrapMode"] = "loop";
+        return c;
+    };
+    auto back = Object::array({Object{{"to", "Idle"}, {"exitTime", 1}, {"duration", 0.1f}}});
+    Object idle{{"name", "Idle"},
+                {"clip", clip("idle", "idle", 2, true)},
+                {"transitions",
+                 Object::array(
+                     {Object{{"to", "Throw"}, {"conditions", when("Gernade")}},
+                      Object{{"to", "Duck"}, {"conditions", when("Duck")}},
+                      // The kick shows at once, not blended away.
+                      Object{{"to", "Fire"}, {"conditions", when("Fire")}, {"duration", 0.04f}}})}};
+    Object duck{{"name", "Duck"},
+                {"clip", clip("duck", "crouch", 1.5f, true)},
+                {"transitions",
+                 Object::array({Object{{"to", "Throw"}, {"conditions", when("Gernade")}},
+                                Object{{"to", "Idle"}, {"conditions", when("Duck", "ifNot")}}})}};
+    Object fire{
+        {"name", "Fire"}, {"clip", clip("fire", "fire", 0.3f, false)}, {"transitions", back}};
+    // The arm comes over as the HUD's half-second wait ends and the grenade leaves the hand.
+    Object toss{
+        {"name", "Throw"}, {"clip", clip("throw", "throw", 0.9f, false)}, {"transitions", back}};
+    Object controller{
+        {"name", "PlayerBody"},
+        {"parameters", Object::array({Object{{"name", "Duck"}, {"type", "bool"}},
+                                      Object{{"name", "Fire"}, {"type", "trigger"}},
+                                      Object{{"name", "Gernade"}, {"type", "trigger"}}})},
+        {"defaultState", "Idle"},
+        {"states", Object::array({idle, duck, fire, toss})}};
+    for (auto& state : controller["states"]) {
+        for (auto& t : state["transitions"]) {
+            if (!t.contains("duration")) t["duration"] = 0.2f;
+        }
+    }
+    return controller;
+}
+
+Object cutSceneWalker() {
+    Obj w("CutSceneWalker");
+    w.comp("Animator", Object{{"controller", "Animators/CutSceneWalker"}});
+    w.child(models::soldierBody(models::kOwnSide, "1"));
+    w.child(Obj("Rifle").pos(models::soldierGunAt()).child(models::soldierGun("1")));
+    w.child(models::blobShadow(0.9f, 0.9f));
+    return w.json();
+}
+
+Object cutSceneWalkerAnimator() {
+    const float stride = 0.9f;  // a pace that keeps up with his path at 1.6 m/s
+    Object walk{{"name", "Walk"},
+                {"clip", Object{{"name", "walk"},
+                                {"length", stride},
+                                {"wrapMode", "loop"},
+                                {"curves", models::ownSoldierCurves("walk", stride)}}}};
+    return Object{
+        {"name", "CutSceneWalker"}, {"defaultState", "Walk"}, {"states", Object::array({walk})}};
 }
 
 std::vector<std::pair<std::string, Object>> weaponTemplates(const std::vector<CatalogueGun>& guns) {

@@ -28,6 +28,14 @@ Object playersObject(const std::vector<CatalogueGun>& guns);
 // "Weapons/..." templates: impact marks, the spent shell, and what the guns shoot and throw.
 std::vector<std::pair<std::string, Object>> weaponTemplates(const std::vector<CatalogueGun>& guns);
 
+// The animator controllers of the player's side: the third-person body's (standing, "Duck",
+// "Fire", "Gernade") and the cut-scene walker's (a walk the whole time he is shown).
+Object playerBodyAnimator();
+Object cutSceneWalkerAnimator();
+// "Characters/CutSceneWalker": the walker of a location's cut-scene, a soldier of the player's
+// side with his rifle, walking by that animator.
+Object cutSceneWalker();
+
 // Layers: the player's own colliders and the view models, left out of the player's rays.
 constexpr int kPlayerLayer = 8, kViewModelLayer = 12;
 

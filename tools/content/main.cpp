@@ -94,6 +94,7 @@ int run(const fs::path& root) {
     for (auto& t : gen::propTemplates()) templates.push_back(t);
     for (auto& t : gen::weaponTemplates(guns)) templates.push_back(t);
     templates.push_back({"Weapons/AirStrikeBlast", gen::models::airStrikeBlast()});
+    templates.push_back({"Characters/CutSceneWalker", gen::cutSceneWalker()});
     for (auto& [path, t] : templates) {
         gen::models::dressEffect(path, t);
         write(assets / "resources" / (path + ".json"), t);
@@ -114,6 +115,8 @@ int run(const fs::path& root) {
     for (const auto& [path, clip] : gen::soldierClips())
         write(assets / "resources" / (path + ".json"), clip);
     write(assets / "resources/Animators/EnemyGrenadier.json", gen::soldierAnimator(true));
+    write(assets / "resources/Animators/PlayerBody.json", gen::playerBodyAnimator());
+    write(assets / "resources/Animators/CutSceneWalker.json", gen::cutSceneWalkerAnimator());
     for (auto kind : {gen::AnimalKind::Stag, gen::AnimalKind::Boar, gen::AnimalKind::Sheep,
                       gen::AnimalKind::Wolf}) {
         gen::Object animal = gen::animalAnimator(kind);
