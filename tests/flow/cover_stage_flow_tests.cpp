@@ -192,7 +192,7 @@ TEST_F(CoverStage, StepsDucksTurnsAndTheMessageZoneHandsOverToTheSoldier) {
 
 // The body the camera looks over is a soldier of the player's side, not a bare shape, and it
 // does what the HUD has its controller do: it ducks behind the cover and stands again, its gun
-// kicks at each shot, and its arm winds back and over for a grenade.
+// kicks at each shot, its arm winds back and over for a grenade, and the gun button swaps guns.
 TEST_F(CoverStage, TheBodyOverTheShoulderDucksFiresAndThrowsAsItsControllerDoes) {
     ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
     ASSERT_NO_FATAL_FAILURE(skipIntroAndBriefing());
@@ -259,6 +259,20 @@ TEST_F(CoverStage, TheBodyOverTheShoulderDucksFiresAndThrowsAsItsControllerDoes)
     }
     EXPECT_GT(swing, 90) << "the throw did not swing his arm";
     EXPECT_LT(turnFrom(armRest, arm->localRotation()), 5) << "the arm stayed up after the throw";
+
+    // The HUD's gun button swaps the gun in his hands, and back.
+    auto held = [&] {
+        std::string shown;
+        for (const char* g : {"Gun0", "Gun1"}) {
+            if (rifle->find(g)->gameObject()->activeInHierarchy()) shown += g;
+        }
+        return shown;
+    };
+    EXPECT_EQ(held(), "Gun0");
+    tap(std::string(kPanel) + "/GunChange");
+    EXPECT_EQ(held(), "Gun1");
+    tap(std::string(kPanel) + "/GunChange");
+    EXPECT_EQ(held(), "Gun0");
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ void onLayer(Object& o, int layer) {
 }
 
 // The body the third-person camera looks over; it stands with its controller, a soldier of the
-// player's side with his rifle.
+// player's side with his rifle, or his machine gun after the HUD's gun button.
 Object thirdPersonBody(const std::string& path, const std::string& controller,
                        const std::string& gun) {
     Obj b("ThirdPersonBody");
@@ -221,11 +221,16 @@ Object thirdPersonBody(const std::string& path, const std::string& controller,
     b.comp("Animator", Object{{"controller", "Animators/PlayerBody"}});
     b.comp(
         "PlayerAnimationHandler",
-        Object{{"animator", refTo(path)}, {"cover", refTo(controller)}, {"launcher", refTo(gun)}});
+        Object{{"guns", Object::array({refTo(path + "/Rifle/Gun0"), refTo(path + "/Rifle/Gun1")})},
+               {"animator", refTo(path)},
+               {"cover", refTo(controller)},
+               {"launcher", refTo(gun)}});
     b.comp("GernadeThrow", Object{{"Gernade", Object{{"template", "Weapons/ThrownGrenade"}}},
                                   {"origin", refTo(path + "/Hand")}});
     Obj rifle("Rifle");
-    rifle.pos(models::soldierGunAt()).child(models::soldierGun("1"));
+    rifle.pos(models::soldierGunAt())
+        .child(Obj("Gun0").child(models::soldierGun("1")))
+        .child(Obj("Gun1").active(false).child(models::soldierGun("2")));
     for (Object part : {models::soldierBody(models::kOwnSide, "1").json(), rifle.json(),
                         models::blobShadow(0.9f, 0.9f).json()}) {
         onLayer(part, 9);
