@@ -1252,6 +1252,21 @@ void turnIn(Object& part) {
 void dressViewModel(int gunId, int layer, Object& gun) {
     for (auto& c : gun["children"]) {
         const std::string name = c.value("name", "");
+        // The flame jet alone was a string of flat orange blobs: a white-hot core inside it,
+        // short and narrow, reads as fire. The gun sets every emitter under it flowing.
+        if (name == "Flames") {
+            c["children"].push_back(
+                Obj("Core")
+                    .comp("ParticleSystem", Object{{"duration", 1},
+                                                   {"loop", true},
+                                                   {"startLifetime", 0.22f},
+                                                   {"startSize", 0.14f},
+                                                   {"startSpeed", 8},
+                                                   {"emissionRate", 0},
+                                                   {"coneAngle", 4},
+                                                   {"startColor", color(1, 0.92f, 0.6f)}})
+                    .json());
+        }
         if (name == "Model" || name == "Grip") {
             Object made = (name == "Model" ? viewGun(gunId) : viewHands(gunId)).json();
             setLayer(made, layer);

@@ -179,6 +179,93 @@ Object animalRows(AnimalKind kind) {
     return stage({0, r.trunkY + d * 0.62f, -d}, {30, 0, 0}, objects);
 }
 
+// The first child of that name, at any depth.
+Object* childNamed(Object& o, const std::string& name) {
+    if (!o.contains("children")) return nullptr;
+    for (auto& c : o["children"]) {
+        if (c.value("name", "") == name) return &c;
+        if (Object* f = childNamed(c, name)) return f;
+    }
+    return nullptr;
+}
+
+// A round flying to and fro along +X for `length` metres, its tracer trailing it: a copy of
+// the pool's round moved by a clip of its own, so a screenshot at any time shows it in flight.
+Object inFlight(const Templates& templates, const std::string& path, const V3& from, float length,
+                float seconds) {
+    Object round = stripped(find(templates, path));
+    round.erase("position");
+    auto key = [](float t, float x) { return Object::array({t, vec({x, 0, 0})}); };
+    Object clip{
+        {"name", "flight"},
+        {"length", seconds},
+        {"wrapMode", "pingPong"},
+        {"curves",
+         Object::array({Object{{"path", ""},
+                               {"property", "position"},
+                               {"keys", Object::array({key(0, 0), key(seconds, length)})}}})}};
+    Object comps = round.value("components", Object::array());
+    comps.push_back(
+        Object{{"type", "Animation"},
+               {"fields", Object{{"clips", Object::array({clip})}, {"playAutomatically", true}}}});
+    round["components"] = comps;
+    round["name"] = "Round";
+    return Obj(path.substr(path.rfind('/') + 1)).pos(from).child(round).json();
+}
+
+// What the guns in the world throw out, as their shipped templates make it: the flame gun's jet
+// burning, a soldier's muzzle flash at his shot, the mounted gun's flash, every
+// kind of round in flight with its tracer, spent cases on the ground, and an air strike's bombs
+// bursting on an enemy.
+Object weaponEffects(const Templates& templates, const std::vector<Object>& viewModels) {
+    Object all = Object::array();
+    for (const Object& v : viewModels) {
+        Object gun = stripped(v);
+        Object* flames = childNamed(gun, "Flames");
+        if (!flames) continue;
+        // As the gun does while the fire button is held: the jet at full flow, its lamp lit.
+        for (auto& c : (*flames)["children"]) {
+            for (auto& comp : c["components"]) {
+                if (comp.value("type", "") == "ParticleSystem") comp["fields"]["emissionRate"] = 50;
+            }
+        }
+        if (Object* lamp = childNamed(gun, "Lamp")) (*lamp)["active"] = true;
+        all.push_back(placed(gun, "FlameGun", {-3.2f, 0.7f, 0}, 90));
+    }
+    Object firing = heldSoldier(templates, {"1", "1", "fire", 1}, {3.4f, 0, 4.5f});
+    if (Object* flash = childNamed(firing, "MuzzleFlash")) (*flash)["active"] = true;
+    firing["rotation"] = vec({0, 235, 0});
+    all.push_back(firing);
+    // At the start of the player's rounds; its light is on for a moment at each shot only (held
+    // on, it floods the ground).
+    all.push_back(placed(stripped(find(templates, "Weapons/ThirdPersonMuzzle")), "MountedGunFlash",
+                         {-3.3f, 3.6f, 3}, 90));
+    // The rounds, high to low: the player's tracer and round, the enemies' tracer and round,
+    // the marksman's heavy shell.
+    const std::pair<const char*, float> rounds[] = {{"Pools/PlayerTracer_Pool", 0.5f},
+                                                    {"Pools/PlayerBullet_Pool", 0.7f},
+                                                    {"Pools/EnemyTracer_Pool", 0.4f},
+                                                    {"Pools/Enemy_bullet_Pool", 0.8f},
+                                                    {"Weapons/EnemyShell", 0.9f}};
+    for (int i = 0; i < 5; ++i) {
+        all.push_back(inFlight(templates, rounds[i].first, {-3, 3.6f - 0.4f * float(i), 3}, 8,
+                               rounds[i].second));
+    }
+    // Spent cases where a gun threw them.
+    for (int i = 0; i < 5; ++i) {
+        Object c =
+            placed(stripped(find(templates, "Weapons/Shell")), "Case" + std::to_string(i),
+                   {-0.5f + 0.22f * float(i), 0.02f, -1.4f + 0.07f * float(i % 2)}, float(i) * 47);
+        c["rotation"] = vec({90, float(i) * 47, 0});
+        all.push_back(c);
+    }
+    // The strike: its blast on an enemy far off, as the HUD's air strike places it.
+    all.push_back(heldSoldier(templates, {"1", "1", "idle", 0}, {2, 0, 18}));
+    all.push_back(placed(looping(stripped(find(templates, "Weapons/AirStrikeBlast"))), "AirStrike",
+                         {2, 0, 18}, 0));
+    return stage({0, 1.6f, -4.5f}, {8, 0, 0}, all);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& templates,
@@ -251,6 +338,7 @@ std::vector<std::pair<std::string, Object>> showcaseScenes(const Templates& temp
                           .comp("MeshRenderer", Object{{"material", material(0.55f, 0.53f, 0.5f)}})
                           .json());
     out.emplace_back("ShowcaseEffects", stage({0, 1.6f, -3.5f}, {6, 0, 0}, effects));
+    out.emplace_back("ShowcaseWeaponEffects", weaponEffects(templates, viewModels));
     // The props as a player meets them, each on its own foot and turned as given, the lamps lit.
     Object row = Object::array();
     const float gap = 3, left = -gap * float(props.size() - 1) / 2;
