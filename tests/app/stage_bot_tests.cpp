@@ -19,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/data/GameController.h"
 #include "game/data/MissionLocationTask.h"
@@ -272,6 +273,31 @@ TEST_F(StageBotRun, LowOnHealthTheBotTapsTheMedipackAndIsHealed) {
     EXPECT_GT(stage()->PlayerHealth, 90);
     const auto taps = AutoPlay::taps();
     EXPECT_NE(std::find(taps.begin(), taps.end(), "GameplayHUD/Status/MediPack"), taps.end());
+}
+
+// On a slow machine a frame's step is 0.1 s and the stage-complete title types a letter a
+// frame, so the buttons stand still before it is whole: the bot reads the screen to its end
+// (fader and title done) before it taps Next, as the screenshot of that screen waits for it.
+TEST_F(StageBotRun, OnASlowMachineTheBotTapsNextOnlyOnceTheTitleIsTyped) {
+    play(1, 2);
+    ASSERT_TRUE(runUntil(30, inPlay));
+    stage()->GameComplete();
+    const std::string next = "GameplayHUD/LevelComplete/CompleteRoot/Buttons/Next";
+    auto tappedNext = [&] {
+        const auto taps = AutoPlay::taps();
+        return std::find(taps.begin(), taps.end(), next) != taps.end();
+    };
+    std::string titleBefore;
+    bool tapped = false;
+    for (int i = 0; i < 400 && !tapped; ++i) {
+        auto* title = engine::GameObject::find("GameplayHUD/LevelComplete/CompleteRoot/Title");
+        auto* text = title ? title->getComponent<engine::Text>() : nullptr;
+        titleBefore = text && text->enabled() ? text->text() : "";
+        engine::Engine::get().frame(0.1f);
+        tapped = tappedNext();
+    }
+    ASSERT_TRUE(tapped) << AutoPlay::doing();
+    EXPECT_EQ(titleBefore, "MISSION COMPLETE");
 }
 
 TEST_F(StageBotRun, APassiveBotNeverFiresAndTheStageIsLost) {
