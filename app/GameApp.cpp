@@ -148,17 +148,22 @@ int runWindowed(const Options& o, const std::string& scene) {
     // A screen the game's own flow reaches at no fixed time (a loss, a win): shot once the
     // --tap taps are done and the control a finger would tap next there can be tapped and
     // stands still (whatever slides in has arrived), and no screen fader or typed title is
-    // still at work. The bot's fingers wait a frame longer, so the shot comes first.
+    // still at work. The bot's fingers wait a frame longer, so the shot comes first. With
+    // --hold the shot waits that much game time more, for what moves on without a finger (a
+    // gun coming up to the eye).
     if (!o.until.empty()) {
         engine::UiDriver::install();
-        w.shootNow = [path = o.until, last = std::optional<engine::Vec2>()]() mutable {
+        w.shootNow = [path = o.until, hold = o.hold, last = std::optional<engine::Vec2>(),
+                      metAt = std::optional<float>()]() mutable {
             std::optional<engine::Vec2> at;
-            if (ScriptedTaps::done() && engine::UiDriver::isClickable(path) && !screenSettling())
+            if (!metAt && ScriptedTaps::done() && engine::UiDriver::isClickable(path) &&
+                !screenSettling())
                 at = engine::UiDriver::screenPointOf(path);
             const bool still = at && last && std::abs(at->x - last->x) <= 0.5f &&
                                std::abs(at->y - last->y) <= 0.5f;
             last = at;
-            return still;
+            if (still && !metAt) metAt = engine::Time::unscaledTime();
+            return metAt && engine::Time::unscaledTime() - *metAt >= hold;
         };
     }
     engine::Window window(w);

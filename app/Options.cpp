@@ -23,7 +23,7 @@ const char* usage() {
     return "usage: game [--headless] [--autoplay] [--seconds S] [--mission M --stage S]\n"
            "            [--seed N] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
            "            [--screenshot FILE] [--size WxH] [--tap PATH]... [--until PATH]\n"
-           "            [--verbose] [--passive] [--tries K]\n";
+           "            [--hold S] [--verbose] [--passive] [--tries K]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -89,7 +89,12 @@ Options parseOptions(const std::vector<std::string>& args) {
             value(o.screenshot);
         else if (a == "--until")
             value(o.until);
-        else if (a == "--scene")
+        else if (a == "--hold") {
+            float s = 0;
+            if (value(v) && (!number(v, s) || !std::isfinite(s) || s < 0))
+                o.error = "--hold takes a finite number >= 0";
+            o.hold = s;
+        } else if (a == "--scene")
             value(o.scene);
         else if (a == "--tap") {
             std::string path;

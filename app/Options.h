@@ -25,6 +25,7 @@ struct Options {
     std::string scene;
     std::vector<std::string> taps;  // --tap, in order
     std::string until;              // --until: the screenshot is taken once this can be tapped
+    float hold = 0;                 // --hold: ... and this many seconds of game time later
     std::string error;              // set when the command line is wrong
     bool help = false;
 };

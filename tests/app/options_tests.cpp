@@ -50,6 +50,12 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
         {{"--size"}, "--size needs a value"},
         {{"--tap"}, "--tap needs a value"},
         {{"--until"}, "--until needs a value"},
+        {{"--until", "A/B", "--hold", "2.5"}, ""},
+        {{"--hold", "0"}, ""},
+        {{"--hold"}, "--hold needs a value"},
+        {{"--hold", "-1"}, "--hold takes a finite number >= 0"},
+        {{"--hold", "inf"}, "--hold takes a finite number >= 0"},
+        {{"--hold", "2s"}, "--hold takes a finite number >= 0"},
         {{"--headless", "--autoplay", "--seconds", "60", "--verbose"}, ""},
         {{"--autoplay", "--passive", "--tries", "3"}, ""},
         {{"--tries", "0"}, "--tries takes a number >= 1"},
@@ -65,11 +71,11 @@ TEST(AppOptions, EachOptionTakesItsValueAndRefusesWhatIsOutOfRange) {
 
 TEST(AppOptions, ValuesAreKept) {
     Options o = parseOptions(
-        {"--headless", "--autoplay", "--mission",    "2",     "--stage",   "7",
-         "--seconds",  "1.5",        "--seed",       "42",    "--scene",   "GamePlayNewFPS",
-         "--data-dir", "/tmp/d",     "--screenshot", "x.png", "--verbose", "--size",
-         "1920x1080",  "--tap",      "A/B",          "--tap", "C",         "--until",
-         "D/E",        "--passive",  "--tries",      "4"});
+        {"--headless", "--autoplay", "--mission",    "2",         "--stage",   "7",
+         "--seconds",  "1.5",        "--seed",       "42",        "--scene",   "GamePlayNewFPS",
+         "--data-dir", "/tmp/d",     "--screenshot", "x.png",     "--verbose", "--size",
+         "1920x1080",  "--tap",      "A/B",          "--tap",     "C",         "--until",
+         "D/E",        "--hold",     "1.25",         "--passive", "--tries",   "4"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless && o.autoplay && o.verbose);
     EXPECT_EQ(o.mission, 2);
@@ -83,6 +89,7 @@ TEST(AppOptions, ValuesAreKept) {
     EXPECT_EQ(o.height, 1080);
     EXPECT_EQ(o.taps, (std::vector<std::string>{"A/B", "C"}));
     EXPECT_EQ(o.until, "D/E");
+    EXPECT_FLOAT_EQ(o.hold, 1.25f);
     EXPECT_TRUE(o.passive);
     EXPECT_EQ(o.tries, 4);
     EXPECT_TRUE(parseOptions({"-h"}).help);
