@@ -36,9 +36,15 @@ void RPG::update() {
     pullTrigger();
 }
 
+// The held button aims it, not the toggle a tap leaves behind (the two poses fought over it).
+bool RPG::aimWanted() const {
+    return axisOrButton("Aim") && canaim && !playerRunning();
+}
+
 void RPG::holdAimBlend(float step) {
     if (axisOrButton("Aim") && canaim && !playerRunning()) {
         moveModelTowards(aimposition, step);
+        wantedrotation = aimrotation;
         nextField = aimFOV;
         weaponnextfield = weaponaimFOV;
     } else {

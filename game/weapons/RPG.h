@@ -22,6 +22,9 @@ public:
 
     void update() override;
 
+protected:
+    bool aimWanted() const override;
+
 private:
     void holdAimBlend(float step);
 };

@@ -83,6 +83,7 @@ void bow::pose(float dt, float step) {
         canaim = false;
         isaiming = false;
         moveModelTowards(retractPos, 5 * dt);
+        wantedrotation = {0, 0, 0};  // the grenade and melee hands throw along the look
         nextField = normalFOV;
         weaponnextfield = weaponnormalFOV;
         return;
@@ -95,8 +96,8 @@ void bow::pose(float dt, float step) {
         weaponnextfield = weaponnormalFOV;
         return;
     }
-    wantedrotation = {0, 0, 0};
     isaiming = zoom && canaim;
+    wantedrotation = isaiming ? aimrotation : engine::Vec3(0);
     moveModelTowards(isaiming ? aimposition : normalposition, step);
     nextField = isaiming ? aimFOV - zoomSliderVal : normalFOV;
     weaponnextfield = isaiming ? weaponaimFOV : weaponnormalFOV;

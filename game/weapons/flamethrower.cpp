@@ -23,6 +23,7 @@ void flamethrower::bind(engine::ClassInfo<flamethrower>& c) {
     c.inherits<FPSCommonWeaponSpecs>()
         .field("normalposition", &flamethrower::normalposition)
         .field("aimposition", &flamethrower::aimposition)
+        .field("aimrotation", &flamethrower::aimrotation)
         .field("retractPos", &flamethrower::retractPos)
         .field("myAudioSource", &flamethrower::myAudioSource)
         .field("fireAudioSource", &flamethrower::fireAudioSource)
@@ -158,6 +159,7 @@ void flamethrower::choosePose(float step) {
     if (retract) {
         canaim = canfire = false;
         ViewModelMotion::moveTowards(t, retractPos, 2 * step);
+        wantedrotation = {0, 0, 0};  // the grenade and melee hands throw along the look
         nextField = normalFOV;
         weaponnextfield = weaponnormalFOV;
     } else if (playercontrol && playercontrol->running) {
@@ -171,6 +173,7 @@ void flamethrower::choosePose(float step) {
         wantedrotation = {0, 0, 0};
         if (zoom && canaim) {
             ViewModelMotion::moveTowards(t, aimposition, step);
+            wantedrotation = aimrotation;
             nextField = aimFOV;
             weaponnextfield = weaponaimFOV;
         } else {
@@ -180,6 +183,8 @@ void flamethrower::choosePose(float step) {
         }
     }
     ViewModelMotion::turnTowards(t, wantedrotation, 3 * step);
+    // The jet goes along the look however the lance is turned (aimed, it comes straight).
+    if (flames) flames->setLocalRotation(glm::inverse(t.localRotation()));
 }
 
 void flamethrower::outOfFuel() {

@@ -25,6 +25,8 @@ class playercontroller;
 class flamethrower : public FPSCommonWeaponSpecs {
 public:
     engine::Vec3 normalposition{0}, aimposition{0}, retractPos{0};
+    // The model's turn while aimed (degrees): a gun held turned in at the hip comes straight.
+    engine::Vec3 aimrotation{0};
     engine::Ref<engine::AudioSource> myAudioSource;
     engine::Ref<engine::AudioSource> fireAudioSource;
     engine::AudioClipRef emptySound, fireSound, readySound, reloadSound;

@@ -24,6 +24,7 @@ void genericShooter::bind(engine::ClassInfo<genericShooter>& c) {
     c.inherits<FPSCommonWeaponSpecs>()
         .field("normalposition", &genericShooter::normalposition)
         .field("aimposition", &genericShooter::aimposition)
+        .field("aimrotation", &genericShooter::aimrotation)
         .field("retractPos", &genericShooter::retractPos)
         .field("myAudioSource", &genericShooter::myAudioSource)
         .field("fireAudioSource", &genericShooter::fireAudioSource)
@@ -212,6 +213,8 @@ void genericShooter::poseFor(float retractDelta, float step, bool useSlider, boo
     if (retract) {
         canaim = canfire = false;
         moveModelTowards(retractPos, retractDelta);
+        // Out of the aim's turn: the grenade and melee hands throw and strike along the look.
+        wantedrotation = {0, 0, 0};
         nextField = normalFOV;
         weaponnextfield = weaponnormalFOV;
     } else if (playerRunning()) {
@@ -223,9 +226,10 @@ void genericShooter::poseFor(float retractDelta, float step, bool useSlider, boo
     } else {
         canfire = true;
         wantedrotation = {0, 0, 0};
-        if (zoom && canaim) {
+        if (aimWanted()) {
             if (spread) inaccuracy = spreadAim;
             moveModelTowards(aimposition, step);
+            wantedrotation = aimrotation;
             weaponnextfield = weaponaimFOV;
             nextField = useSlider ? aimFOV - zoomSliderVal : aimFOV;
         } else {

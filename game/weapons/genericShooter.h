@@ -24,6 +24,8 @@ class playercontroller;
 class genericShooter : public FPSCommonWeaponSpecs {
 public:
     engine::Vec3 normalposition{0}, aimposition{0}, retractPos{0};
+    // The model's turn while aimed (degrees): a gun held turned in at the hip comes straight.
+    engine::Vec3 aimrotation{0};
     engine::Ref<engine::AudioSource> myAudioSource;
     engine::Ref<engine::AudioSource> fireAudioSource;
     engine::AudioClipRef emptySound, fireSound, readySound, reloadSound;
@@ -93,6 +95,8 @@ protected:
     void choosePose(float step);
     // The poses with a retract distance, and whether the scope slider and the spread apply.
     void poseFor(float retractDelta, float step, bool useSlider, bool spread);
+    // Whether the pose is the aimed one: the zoom toggle, unless a kind aims otherwise.
+    virtual bool aimWanted() const { return zoom && canaim; }
     void turnModel(float step);
     void emptyClip();
     void trigger();

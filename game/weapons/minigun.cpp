@@ -90,6 +90,7 @@ void minigun::minigunPose(float step) {
     if (retract) {
         canaim = canfire = false;
         moveModelTowards(retractPos, 2 * step);
+        wantedrotation = {-9, 0, 0};  // out of the aim's turn
         nextField = normalFOV;
         weaponnextfield = weaponnormalFOV;
         return;
@@ -108,6 +109,7 @@ void minigun::minigunPose(float step) {
     wantedrotation = {-9, 0, 0};
     barrelsrotatespeed = 0;
     if (zoom && canaim) {
+        wantedrotation += aimrotation;
         pitchspeed = 1;
         inaccuracy = spreadAim;
         moveModelTowards(aimposition, step);

@@ -1,9 +1,12 @@
 // The gun in hand as the player sees it: every gun of the catalogue taken up with the HUD's
 // weapon-change button on the shipped stage, at a 16:9 desktop and a 20:9 phone. Each shows in
 // the screen, mostly clear of the HUD's buttons and joystick, and what it fires leaves from its
-// muzzle along the look, where the crosshair is.
+// muzzle along the look, where the crosshair is. Aimed with the HUD's Aim control, each gun
+// that aims comes up under the screen's middle with a hand on it in view.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,25 +34,31 @@ struct Rect {
 struct Part {
     glm::mat4 toLocal;
     engine::Bounds box;
+    std::string name;
 };
 
-bool hits(const engine::Ray& ray, const Part& part) {
+// How far along the ray it enters the part's box (in the ray's own steps), if it does.
+std::optional<float> entry(const engine::Ray& ray, const Part& part) {
     const engine::Vec3 o = engine::Vec3(part.toLocal * glm::vec4(ray.origin, 1));
     const engine::Vec3 d = engine::Vec3(part.toLocal * glm::vec4(ray.direction, 0));
     const engine::Bounds& b = part.box;
     float near = 0, far = 1e9f;
     for (int a = 0; a < 3; ++a) {
         if (std::abs(d[a]) < 1e-9f) {
-            if (o[a] < b.min()[a] || o[a] > b.max()[a]) return false;
+            if (o[a] < b.min()[a] || o[a] > b.max()[a]) return std::nullopt;
             continue;
         }
         float t0 = (b.min()[a] - o[a]) / d[a], t1 = (b.max()[a] - o[a]) / d[a];
         if (t0 > t1) std::swap(t0, t1);
         near = std::max(near, t0);
         far = std::min(far, t1);
-        if (near > far) return false;
+        if (near > far) return std::nullopt;
     }
-    return true;
+    return near;
+}
+
+bool hits(const engine::Ray& ray, const Part& part) {
+    return entry(ray, part).has_value();
 }
 
 class GunInHand : public ArsenalFlow, public testing::WithParamInterface<std::pair<int, int>> {
@@ -85,17 +94,37 @@ protected:
     struct Cover {
         int samples = 0, seen = 0, hidden = 0;
     };
-    static Cover coverOf(engine::GameObject* gun) {
-        engine::Camera* lens =
-            eye()->find("WeaponCamera")->gameObject()->getComponent<engine::Camera>();
+    static engine::Camera* lens() {
+        return eye()->find("WeaponCamera")->gameObject()->getComponent<engine::Camera>();
+    }
+    static std::vector<Part> partsOf(engine::GameObject* gun) {
         std::vector<Part> parts;
         for (auto* m : gun->getComponentsInChildren<engine::MeshRenderer>()) {
             // A torch's see-through beam lights the view; it is no part of the gun.
             if (!m->isActiveAndEnabled() || !m->meshData() || m->material().transparent()) continue;
             // A flat part (a lens, a decal) has no box to enter.
             if (std::abs(glm::determinant(m->transform()->localToWorldMatrix())) < 1e-12f) continue;
-            parts.push_back({m->transform()->worldToLocalMatrix(), m->localBounds()});
+            parts.push_back(
+                {m->transform()->worldToLocalMatrix(), m->localBounds(), m->gameObject()->name()});
         }
+        return parts;
+    }
+    // The part the eye sees first through the lens at screen point (x, y); null for none.
+    static const Part* seenAt(const std::vector<Part>& parts, float x, float y) {
+        const engine::Ray ray = lens()->screenPointToRay(engine::Vec2(x, y));
+        const Part* first = nullptr;
+        float nearest = 1e9f;
+        for (const Part& p : parts) {
+            if (auto t = entry(ray, p); t && *t < nearest) {
+                nearest = *t;
+                first = &p;
+            }
+        }
+        return first;
+    }
+    static Cover coverOf(engine::GameObject* gun) {
+        engine::Camera* lens = GunInHand::lens();
+        const std::vector<Part> parts = partsOf(gun);
         const std::vector<Rect> hud = controls();
         Cover c;
         const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
@@ -144,6 +173,80 @@ TEST_P(GunInHand, EveryGunShowsBesideTheHudAndFiresAlongTheCrosshair) {
             EXPECT_LT(glm::length(off - look * glm::dot(off, look)), 0.25f)
                 << "leaves far from the eye's line";
         }
+    }
+}
+
+// Every gun that aims (the scoped rifle's scope hides its model), aimed with the HUD's Aim
+// control (held for the launcher, which aims only while it is held) and given time to come up.
+TEST_P(GunInHand, EachGunAimedLiesUnderTheScreensMiddleWithAHandInViewAndFiresAlongTheLook) {
+    constexpr const char* kAim = "GameplayHUD/Controls/Controller1/Aim";
+    constexpr int kAimFinger = 1;
+    playStage();
+    run(1);
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    for (int gun : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15}) {
+        SCOPED_TRACE(size() + " gun " + std::to_string(gun));
+        stage()->PlayerHealth = 100000;
+        takeUp(gun);
+        if (::testing::Test::HasFatalFailure()) return;
+        engine::GameObject* w0 = selector()->Weapons[size_t(gun)].get();
+        const bool held = gun == 12;
+        if (held) {
+            ASSERT_TRUE(engine::UiDriver::press(kAim, kAimFinger));
+        } else {
+            ASSERT_TRUE(engine::UiDriver::click(kAim));
+        }
+        run(3);
+        const std::vector<Part> parts = partsOf(w0);
+        // The look passes over the gun: clear a little above the screen's middle ...
+        EXPECT_EQ(seenAt(parts, w / 2, h * 0.53f), nullptr) << "the gun covers the crosshair";
+        // ... with the gun's top right under it (the sights, or the arrow's line to it) ...
+        int under = 0;
+        for (float y = h * 0.38f; y <= h * 0.5f; y += 3)
+            for (float x = w * 0.44f; x <= w * 0.56f; x += 3)
+                under += seenAt(parts, x, y) != nullptr;
+        EXPECT_GT(under, 0) << "nothing of the gun comes up to the screen's middle";
+        // ... and its body down to the screen's bottom middle.
+        bool bottom = false;
+        for (float x = w * 0.35f; x <= w * 0.65f && !bottom; x += 3)
+            bottom = seenAt(parts, x, h * 0.15f) != nullptr;
+        EXPECT_TRUE(bottom) << "the gun leaves the screen's bottom middle bare";
+        // A hand on it, seen and not behind the gun.
+        bool hand = false;
+        for (float y = kStep / 2; y < h && !hand; y += kStep)
+            for (float x = kStep / 2; x < w && !hand; x += kStep) {
+                const Part* p = seenAt(parts, x, y);
+                hand = p && p->name.rfind("Hand", 0) == 0 && p->name != "HandBomb" &&
+                       p->name != "HandBottle" && p->name != "HandShell";
+            }
+        EXPECT_TRUE(hand) << "no hand holding it is in view";
+        // What it launches leaves along the look, near the eye's line, aimed as at the hip.
+        if (w0->transform()->find("ProjectilePos")) {
+            std::set<engine::GameObject*> before;
+            for (auto* o : engine::GameObject::findGameObjectsWithTag("PlayerBullet"))
+                before.insert(o);
+            engine::GameObject* round = nullptr;
+            ASSERT_TRUE(engine::UiDriver::press(kFire));
+            for (int i = 0; i < 60 && !round; ++i) {
+                if (i == 20) engine::UiDriver::release();  // the bow looses on release
+                frame();
+                for (auto* o : engine::GameObject::findGameObjectsWithTag("PlayerBullet"))
+                    if (!before.count(o) && o->activeInHierarchy()) round = o;
+            }
+            engine::UiDriver::release();
+            ASSERT_NE(round, nullptr) << "nothing was launched";
+            const engine::Vec3 look = eye()->forward();
+            EXPECT_GT(glm::dot(round->transform()->forward(), look), 0.999f)
+                << "launched off the look";
+            const engine::Vec3 off = round->transform()->position() - eye()->position();
+            EXPECT_LT(glm::length(off - look * glm::dot(off, look)), 0.25f)
+                << "launched far from the eye's line";
+        }
+        if (held)
+            engine::UiDriver::release(kAimFinger);
+        else
+            ASSERT_TRUE(engine::UiDriver::click(kAim));  // back to the hip for the next gun
+        run(1);
     }
 }
 

@@ -853,15 +853,29 @@ Obj tube(const std::string& name, const V3& at, float width, float length, const
 }
 
 struct Palette {
-    Object metal = lit(0.14f, 0.14f, 0.15f), steel = lit(0.45f, 0.46f, 0.48f),
+    // Blued gun metal, light enough to read against the ground when the gun is seen end-on.
+    Object metal = lit(0.34f, 0.36f, 0.41f), steel = lit(0.45f, 0.46f, 0.48f),
            wood = lit(0.45f, 0.28f, 0.14f), polymer = lit(0.22f, 0.24f, 0.18f),
            orange = lit(0.85f, 0.4f, 0.08f), red = glowing(0.9f, 0.1f, 0.05f),
            blue = glowing(0.3f, 0.7f, 1.0f), amber = glowing(1, 0.75f, 0.3f),
            glass = lit(0.3f, 0.5f, 0.35f), cloth = lit(0.3f, 0.34f, 0.22f);
 };
 
+// The height above the grip of the line an aimed gun's sights give, and how far behind the
+// grip (-) or ahead of it the rear sight is.
+struct SightLine {
+    float top, rear;
+};
+constexpr SightLine kPistolSights{0.05f, 0.01f};
+
 void pistol(Obj& g, const Palette& p, float x = 0) {
     g.child(bar("Slide", {x, 0.02f, 0.09f}, {0.035f, 0.04f, 0.19f}, p.metal));
+    // A notched rear sight and a front post, level with each other.
+    for (float side : {-1.f, 1.f}) {
+        g.child(bar(side < 0 ? "RearSightL" : "RearSightR", {x + 0.01f * side, 0.045f, 0.01f},
+                    {0.01f, 0.01f, 0.008f}, p.metal));
+    }
+    g.child(bar("FrontSight", {x, 0.045f, 0.18f}, {0.006f, 0.01f, 0.008f}, p.metal));
     g.child(bar("Frame", {x, -0.008f, 0.08f}, {0.032f, 0.025f, 0.16f}, p.polymer));
     g.child(bar("Handle", {x, -0.06f, 0.01f}, {0.03f, 0.1f, 0.045f}, p.polymer, {15, 0, 0}));
     g.child(tube("Muzzle", {x, 0.02f, 0.19f}, 0.018f, 0.02f, p.steel));
@@ -891,17 +905,21 @@ Obj viewGun(int gunId) {
             g.child(
                 bar("Magazine", {0, -0.09f, 0.14f}, {0.035f, 0.12f, 0.05f}, p.metal, {-12, 0, 0}));
             g.child(bar("Sight", {0, 0.05f, 0.12f}, {0.015f, 0.03f, 0.06f}, p.metal));
+            g.child(bar("FrontSight", {0, 0.044f, 0.42f}, {0.006f, 0.042f, 0.008f}, p.metal));
             break;
         case 2:  // shotgun
             longGun(g, p, 0.36f, p.wood);
             g.child(tube("Tube", {0, -0.025f, 0.38f}, 0.022f, 0.3f, p.metal));
             g.child(bar("Pump", {0, -0.03f, 0.33f}, {0.05f, 0.045f, 0.13f}, p.wood));
+            g.child(shape("Bead", "Sphere", {0, 0.028f, 0.6f}, {0.012f, 0.012f, 0.012f}, p.steel));
             break;
         case 3:  // revolver
             g.child(tube("Barrel", {0, 0.025f, 0.14f}, 0.025f, 0.16f, p.steel));
             g.child(tube("Cylinder", {0, 0.015f, 0.04f}, 0.06f, 0.05f, p.steel));
             g.child(bar("Frame", {0, 0.0f, 0.03f}, {0.03f, 0.05f, 0.1f}, p.steel));
             g.child(bar("Handle", {0, -0.06f, -0.02f}, {0.032f, 0.1f, 0.05f}, p.wood, {20, 0, 0}));
+            g.child(bar("RearSight", {0, 0.0375f, -0.01f}, {0.02f, 0.025f, 0.01f}, p.steel));
+            g.child(bar("FrontSight", {0, 0.044f, 0.21f}, {0.006f, 0.012f, 0.012f}, p.steel));
             break;
         case 4:  // minigun: the body and carry handle; the barrels turn on their own part
             g.child(bar("Body", {0, 0, 0.02f}, {0.12f, 0.12f, 0.26f}, p.metal));
@@ -932,6 +950,7 @@ Obj viewGun(int gunId) {
             g.child(bar("Forend", {0, -0.015f, 0.2f}, {0.05f, 0.03f, 0.16f}, p.wood));
             g.child(bar("Breech", {0, 0, 0.06f}, {0.06f, 0.05f, 0.08f}, p.steel));
             g.child(bar("Stock", {0, -0.03f, -0.12f}, {0.045f, 0.08f, 0.26f}, p.wood, {8, 0, 0}));
+            g.child(shape("Bead", "Sphere", {0, 0.028f, 0.5f}, {0.01f, 0.01f, 0.01f}, p.steel));
             break;
         case 10:  // slug gun
             longGun(g, p, 0.3f, p.polymer);
@@ -1004,6 +1023,39 @@ Obj viewGun(int gunId) {
     return g;
 }
 
+V3 viewAimAt(int gunId) {
+    // Per gun: the sight line (its height over the grip, the rear sight's place along the gun),
+    // how far before the eye the rear sight comes, and how far left of the grip the look
+    // passes (the launcher's sight sits left of its tube; the bow is held left of the look, so
+    // its riser and limb leave the crosshair clear).
+    struct Aim {
+        SightLine line;
+        float eye, left = 0;
+    };
+    static const std::map<int, Aim> aims = {
+        {0, {kPistolSights, 0.55f}},           // pistol
+        {1, {{0.065f, 0.09f}, 0.4f}},          // rifle: its carry sight
+        {2, {{0.035f, -0.05f}, 0.4f}},         // shotgun: along the receiver to the bead
+        {3, {{0.05f, -0.01f}, 0.55f}},         // revolver
+        {4, {{0.13f, -0.08f}, 0.4f}},          // minigun: over the carry handle, nose up
+        {5, {kPistolSights, 0.55f}},           // twin pistols: the right one's sights
+        {6, {{0.065f, -0.02f}, 0.2f}},         // scoped rifle (hidden under the scope)
+        {7, {{0.052f, -0.03f}, 0.35f}},        // pump blaster: its stripe
+        {9, {{0.025f, 0.02f}, 0.4f}},          // twin-barrel: between the barrels
+        {10, {{0.035f, -0.05f}, 0.4f}},        // slug gun
+        {11, {{0.0425f, -0.05f}, 0.4f}},       // pulse gun: over the coils
+        {12, {{0.105f, 0.07f}, 0.4f, 0.06f}},  // launcher: its side sight
+        {13, {{0.02f, 0}, 0.6f, -0.04f}},      // bow: the arrow
+        {14, {{0.0325f, -0.2f}, 0.45f}},       // crossbow: along the stock over the prod
+        {15, {{0.055f, 0.07f}, 0.45f}},        // flame lance
+    };
+    // The sights sit this far under the look, so the eye sees the top along the gun.
+    constexpr float kUnder = 0.012f;
+    auto it = aims.find(gunId);
+    const Aim a = it == aims.end() ? Aim{kPistolSights, 0.55f} : it->second;
+    return {a.left, -(a.line.top + kUnder), a.eye - a.line.rear};
+}
+
 Obj viewHands(int gunId) {
     const Palette p;
     const Object skinM = skin();
@@ -1014,11 +1066,16 @@ Obj viewHands(int gunId) {
     const bool oneHanded = gunId == 0 || gunId == 3 || gunId == 8 || gunId == 17 || gunId == 19 ||
                            gunId == 20 || gunId == 21 || gunId == 5;
     if (!oneHanded) {
-        // The left hand under the fore-end.
+        // The left hand round the fore-end from its left side, so it still shows past the
+        // gun's body aimed, when the eye looks along the gun (on the saw's top handle, at the
+        // bow's riser).
+        const bool side = gunId != 13 && gunId != 16;
         const float z = gunId == 16 ? 0.03f : gunId == 13 ? 0.05f : 0.3f;
-        const float y = gunId == 16 ? 0.1f : -0.045f;
-        h.child(shape("HandL", "Sphere", {-0.01f, y, z}, {0.065f, 0.06f, 0.09f}, skinM));
-        h.child(bar("SleeveL", {-0.16f, y - 0.06f, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth,
+        const float y = gunId == 16 ? 0.1f : side ? -0.03f : -0.045f;
+        // Wider the wider the gun: the minigun's body, the launcher's tube.
+        const float x = gunId == 4 ? -0.09f : gunId == 12 ? -0.07f : side ? -0.04f : -0.01f;
+        h.child(shape("HandL", "Sphere", {x, y, z}, {0.065f, 0.06f, 0.09f}, skinM));
+        h.child(bar("SleeveL", {x - 0.15f, y - 0.06f, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth,
                     {-12, 42, 0}));
     }
     return h;
@@ -1030,10 +1087,6 @@ struct ViewKey {
     float t;
     V3 at, turn;
 };
-
-// The gun in hand is turned this far in toward the crosshair (degrees about the eye's up), so
-// the eye sees its side and its length and not only its back.
-constexpr float kHeldYaw = -9;
 
 // `v` turned by `yaw` degrees about Y (Z forward, X right).
 V3 yawed(const V3& v, float yaw) {

@@ -69,6 +69,13 @@ Obj emplacementGun();
 Obj viewGun(int gunId);
 Obj viewHands(int gunId);
 void dressViewModel(int gunId, int layer, Object& gun);
+// At the hip the gun in hand is turned this far in toward the crosshair (degrees about the
+// eye's up), so the eye sees its side and its length and not only its back; aimed, its root
+// turns back by as much, so it lies along the look.
+constexpr float kHeldYaw = -9;
+// Where an aimed gun's grip sits in the eye's frame: its sights just under the look, seen a
+// little from above, its hands low in the view.
+V3 viewAimAt(int gunId);
 
 // The effects' looks laid over the template written at resource `path` (Effects.cpp): the
 // explosion's flash, fire, smoke and debris; each surface's chips, sparks, splash or blood and

@@ -15,10 +15,10 @@ const std::string kSoldier = "Players/playerController";
 const std::string kCamera = kSoldier + "/MainCamera";
 constexpr float kPumpClip = 0.35f, kBoltClip = 0.5f;
 // Where the gun sits in the eye's frame: held low and just right of the crosshair, in the
-// screen's clear middle between the joystick and the HUD's button columns; aimed, under the
-// eye; running, lower; put away, out of sight below.
-const V3 kHipAt{0.03f, -0.15f, 0.42f}, kAimAt{0, -0.12f, 0.3f}, kRunAt{0.06f, -0.2f, 0.3f},
-    kRetractAt{0.04f, -0.6f, 0.3f};
+// screen's clear middle between the joystick and the HUD's button columns; aimed, its sights
+// under the look (models::viewAimAt, turned straight); running, lower; put away, out of sight
+// below.
+const V3 kHipAt{0.03f, -0.15f, 0.42f}, kRunAt{0.06f, -0.2f, 0.3f}, kRetractAt{0.04f, -0.6f, 0.3f};
 // The grenade leaves the hand this long after the throw starts; the hand's clip outlasts it.
 constexpr float kGrenadeRelease = 1, kGrenadeHandClip = 1.2f;
 
@@ -170,7 +170,8 @@ Object rifleFields(const CatalogueGun& g, const std::string& path) {
                   {"spreadAim", 0.004f},
                   {"inaccuracy", 0.01f},
                   {"normalposition", vec(kHipAt)},
-                  {"aimposition", vec(kAimAt)},
+                  {"aimposition", vec(models::viewAimAt(g.id))},
+                  {"aimrotation", vec({0, -models::kHeldYaw, 0})},
                   {"retractPos", vec(kRetractAt)},
                   {"runposition", vec(kRunAt)},
                   {"myAudioSource", refTo(path)},
@@ -377,12 +378,11 @@ void bowModel(Model& m, bool draw) {
 }
 
 void flamethrowerModel(Model& m) {
-    m.keepOnly({"damage",          "range",        "ammo",           "currentammo",
-                "clipSize",        "aimFOV",       "fireAnimSpeed",  "normalposition",
-                "aimposition",     "retractPos",   "runposition",    "myAudioSource",
-                "fireAudioSource", "emptySound",   "fireSound",      "readySound",
-                "reloadSound",     "fireAnim",     "reloadAnim",     "readyAnim",
-                "hideAnim",        "weaponcamera", "grenadethrower", "meleeweapon",
+    m.keepOnly({"damage",     "range",         "ammo",           "currentammo",     "clipSize",
+                "aimFOV",     "fireAnimSpeed", "normalposition", "aimposition",     "aimrotation",
+                "retractPos", "runposition",   "myAudioSource",  "fireAudioSource", "emptySound",
+                "fireSound",  "readySound",    "reloadSound",    "fireAnim",        "reloadAnim",
+                "readyAnim",  "hideAnim",      "weaponcamera",   "grenadethrower",  "meleeweapon",
                 "player"});
     m.fields["fireAnim"] = clip("burn", 0.5f, true);
     Obj flames("Flames");
@@ -521,7 +521,7 @@ void remoterModel(Model& m) {
 }
 
 void shieldModel(Model& m) {
-    m.drop({"aimFOV", "aimposition", "zoomSliderVal"});
+    m.drop({"aimFOV", "aimposition", "aimrotation", "zoomSliderVal"});
     m.fields["guardAnim"] = clip("guard", 0.3f);
     m.fields["unguardAnim"] = clip("unguard", 0.3f);
     m.fields["recoilCamera"] = refTo(kCamera);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "GunsBRig.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/pulser.h"
@@ -97,6 +100,30 @@ TEST(RPGReload, IgnoresTheReloadInputAndLoadsOnlyAnEmptyTube) {
     gunsb::seconds(0.15f);
     gunsb::release("Fire1");
     EXPECT_EQ(r.gun->currentammo, 2);
+}
+
+// Aimed it turns straight out of its hip turn (aimrotation) and rises; a tap of Aim, which
+// leaves the zoom toggle on without the button held, moves and turns nothing.
+TEST(RPGAim, OnlyTheHeldAimButtonRaisesAndTurnsIt) {
+    RPGRig r;
+    r.gun->aimrotation = {0, 9, 0};
+    r.arm(3, 6);
+    auto pose = [&] {
+        engine::Transform* t = r.go->transform();
+        return std::pair{t->localPosition().y, t->localEulerAngles().y};
+    };
+    r.gun->ZoomPressed();
+    gunsb::seconds(1);
+    EXPECT_NEAR(pose().first, 0, 1e-3);
+    EXPECT_NEAR(pose().second, 0, 0.1f);
+    gunsb::hold("Aim");
+    gunsb::seconds(2);
+    EXPECT_NEAR(pose().first, 0.5f, 1e-3);
+    EXPECT_NEAR(pose().second, 9, 0.2f);
+    gunsb::release("Aim");
+    gunsb::seconds(2);
+    EXPECT_NEAR(pose().first, 0, 1e-3);
+    EXPECT_NEAR(std::remainder(pose().second, 360.f), 0, 0.2f);
 }
 
 TEST(RPGAim, OnlyTheHeldAimButtonNarrowsTheView) {
