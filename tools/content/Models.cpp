@@ -408,6 +408,19 @@ Pose crouched() {
     return p;
 }
 
+// The rifle shouldered and sighted along: the right hand on the grip under the cheek, the left
+// arm reaching out to the fore-end.
+Pose aimed() {
+    Pose p;
+    p.gunShift = {-0.06f, 0.3f, -0.06f};
+    p.armR = {-44, 0, 17};
+    p.foreR = {-134, 0, -37};
+    p.armL = {-66, 0, 37};
+    p.foreL = {-27, 0, 11};
+    p.headPitch = 8;
+    return p;
+}
+
 }  // namespace
 
 namespace {
@@ -423,6 +436,20 @@ std::vector<std::pair<float, Pose>> soldierKeys(const std::string& clip, float l
         at(0, rest);
         at(0.5f, breathe);
         at(1, rest);
+    } else if (clip == "aim") {
+        Pose breathe = aimed();
+        breathe.torsoPitch = 1.5f;
+        at(0, aimed());
+        at(0.5f, breathe);
+        at(1, aimed());
+    } else if (clip == "aimfire") {
+        Pose kick = aimed();
+        kick.gunShift = kick.gunShift + V3{0, 0.01f, -0.07f};
+        kick.gunTurn = {-5, 0, 0};
+        kick.torsoPitch = -3;
+        at(0, aimed());
+        at(0.12f, kick);
+        at(1, aimed());
     } else if (clip == "walk" || clip == "run") {
         const bool run = clip == "run";
         const float swing = run ? 38 : 24, knee = run ? 70 : 35, lean = run ? 12 : 3;

@@ -34,7 +34,8 @@ V3 soldierHeadAt();
 V3 soldierGunAt();
 
 // The transform curves of a soldier's animator state clip ("idle", "walk", "run", "crouch",
-// "fire", "hit", "reload", "roll", "attack", "die", "throw", "dying", "limp"), `length` seconds
+// "fire", "hit", "reload", "roll", "attack", "die", "throw", "dying", "limp", and "aim" and
+// "aimfire": the rifle shouldered, and its kick there), `length` seconds
 // long. Every clip keys every joint, so a state never keeps a limb where the last one left it;
 // only "limp" (the dead body falling loose) keys the limbs alone.
 Object soldierCurves(const std::string& clip, float length);

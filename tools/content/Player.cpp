@@ -337,7 +337,7 @@ Object playersObject(const std::vector<CatalogueGun>& guns) {
     return players.json();
 }
 
-// The third-person body's states: standing with the gun up, ducked while the controller
+// The third-person body's states: standing with the rifle shouldered, ducked while the controller
 // ducks, a kick at each shot, and the grenade thrown over the shoulder.
 Object playerBodyAnimator() {
     auto when = [](const char* p, const char* mode = "if") {
@@ -351,7 +351,7 @@ Object playerBodyAnimator() {
     };
     auto back = Object::array({Object{{"to", "Idle"}, {"exitTime", 1}, {"duration", 0.1f}}});
     Object idle{{"name", "Idle"},
-                {"clip", clip("idle", "idle", 2, true)},
+                {"clip", clip("aim", "aim", 2, true)},
                 {"transitions",
                  Object::array(
                      {Object{{"to", "Throw"}, {"conditions", when("Gernade")}},
@@ -364,7 +364,7 @@ Object playerBodyAnimator() {
                  Object::array({Object{{"to", "Throw"}, {"conditions", when("Gernade")}},
                                 Object{{"to", "Idle"}, {"conditions", when("Duck", "ifNot")}}})}};
     Object fire{
-        {"name", "Fire"}, {"clip", clip("fire", "fire", 0.3f, false)}, {"transitions", back}};
+        {"name", "Fire"}, {"clip", clip("fire", "aimfire", 0.3f, false)}, {"transitions", back}};
     // The arm comes over as the HUD's half-second wait ends and the grenade leaves the hand.
     Object toss{
         {"name", "Throw"}, {"clip", clip("throw", "throw", 0.9f, false)}, {"transitions", back}};
