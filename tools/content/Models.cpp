@@ -945,8 +945,9 @@ Obj viewGun(int gunId) {
             g.child(tube("Cylinder", {0, 0.015f, 0.04f}, 0.06f, 0.05f, p.steel));
             g.child(bar("Frame", {0, 0.0f, 0.03f}, {0.03f, 0.05f, 0.1f}, p.steel));
             g.child(bar("Handle", {0, -0.06f, -0.02f}, {0.032f, 0.1f, 0.05f}, p.wood, {20, 0, 0}));
-            g.child(bar("RearSight", {0, 0.0375f, -0.01f}, {0.02f, 0.025f, 0.01f}, p.steel));
-            g.child(bar("FrontSight", {0, 0.044f, 0.21f}, {0.006f, 0.012f, 0.012f}, p.steel));
+            // Dark sights standing clear of the bright cylinder, so they read over it aimed.
+            g.child(bar("RearSight", {0, 0.04f, -0.01f}, {0.022f, 0.03f, 0.01f}, p.metal));
+            g.child(bar("FrontSight", {0, 0.0465f, 0.21f}, {0.006f, 0.018f, 0.012f}, p.metal));
             break;
         case 4:  // minigun: the body and carry handle; the barrels turn on their own part
             g.child(bar("Body", {0, 0, 0.02f}, {0.12f, 0.12f, 0.26f}, p.metal));
@@ -1063,7 +1064,7 @@ V3 viewAimAt(int gunId) {
         {0, {kPistolSights, 0.55f}},           // pistol
         {1, {{0.065f, 0.09f}, 0.4f}},          // rifle: its carry sight
         {2, {{0.035f, -0.05f}, 0.4f}},         // shotgun: along the receiver to the bead
-        {3, {{0.05f, -0.01f}, 0.55f}},         // revolver
+        {3, {{0.055f, -0.01f}, 0.55f}},        // revolver
         {4, {{0.13f, -0.08f}, 0.4f}},          // minigun: over the carry handle, nose up
         {5, {kPistolSights, 0.55f}},           // twin pistols: the right one's sights
         {6, {{0.065f, -0.02f}, 0.2f}},         // scoped rifle (hidden under the scope)
