@@ -147,6 +147,14 @@ void Damage_Tps::impactMarks(const engine::Collision& collision) {
 void Damage_Tps::ApplyEffect(const engine::Collision& collision) {
     engine::GameObject* other = collision.gameObject;
     if (!other || other->compareTag("Ground") || collision.contactCount() == 0) return;
+    // The player's own boxes (and the body the third-person camera looks over, whose capsule
+    // is wider than its model) draw nothing where a round meets them: a mark there would hang
+    // in the air.
+    for (engine::Transform* t = other->transform(); t; t = t->parent()) {
+        if (t->gameObject()->compareTag("Player") ||
+            t->gameObject()->compareTag("MachineGunPlayer"))
+            return;
+    }
     const engine::ContactPoint& contact = collision.getContact(0);
     if (other->compareTag("Enemy")) {
         placeMark("EnemyHitEffect_Pool", contact, contact.normal, other);

@@ -10,6 +10,22 @@ struct MarkWatch {
     std::map<engine::GameObject*, std::pair<engine::Ref<engine::GameObject>, float>> out;
     int uses = 0;
     float longestOut = 0;
+    // Marks on the player's own boxes (they hang in the air before his eye) and marks that
+    // stand out of the struck face instead of lying on it.
+    int onPlayer = 0, standing = 0;
+
+    void check(engine::GameObject* decal) {
+        for (engine::Transform* t = decal->transform()->parent(); t; t = t->parent()) {
+            if (t->gameObject()->compareTag("Player") ||
+                t->gameObject()->compareTag("MachineGunPlayer"))
+                ++onPlayer;
+        }
+        // The pool turns the mark's up axis to the face's normal; its quad shows along -z.
+        engine::Transform* mark = decal->transform()->find("Mark");
+        const engine::Vec3 drawn =
+            mark ? mark->rotation() * engine::Vec3(0, 0, -1) : decal->transform()->forward();
+        if (glm::dot(drawn, decal->transform()->up()) < 0.99f) ++standing;
+    }
 
     // Called once a frame: the marks shown now, since when.
     void look() {
@@ -18,6 +34,7 @@ struct MarkWatch {
         engine::Engine::get().forEachActive([&](engine::GameObject* go) {
             if (go->name() == "MetalDecalPool" || go->name() == "EnemyHitEffect_Pool") {
                 seen[go] = true;
+                if (go->name() == "MetalDecalPool" && !out.count(go)) check(go);
             }
             return true;
         });
@@ -67,6 +84,8 @@ TEST_F(StageFlow, ImpactMarksGoBackToTheirPoolAfterEveryUse) {
     }
     EXPECT_GT(marks.uses, 35) << "too few marks to reuse the pools' 35 copies";
     EXPECT_LT(marks.longestOut, 4.5f) << "a mark stayed out of its pool";
+    EXPECT_EQ(marks.onPlayer, 0) << "marks hung on the player's own boxes";
+    EXPECT_EQ(marks.standing, 0) << "marks stood out of the faces they struck";
 }
 
 }  // namespace

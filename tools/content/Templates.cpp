@@ -644,9 +644,16 @@ std::vector<std::pair<std::string, Object>> poolTemplates() {
                                       {"coneAngle", 40},
                                       {"gravityModifier", 0.5f},
                                       {"startColor", color(0.9f, 0.8f, 0.6f)}});
+    // The pool turns the mark's up axis to the struck face's normal; the quad is laid flat on
+    // that axis, just off the face, so it sits on the surface instead of standing out of it.
     Obj decal("MetalDecalPool");
-    decal.tag("Particle").scale({0.3f, 0.3f, 0.3f});
-    decal.comp("MeshRenderer", Object{{"mesh", "Quad"}, {"material", material(0.1f, 0.1f, 0.1f)}});
+    decal.tag("Particle");
+    decal.child(Obj("Mark")
+                    .pos({0, 0.01f, 0})
+                    .rot({90, 0, 0})
+                    .scale({0.15f, 0.15f, 0.15f})
+                    .comp("MeshRenderer",
+                          Object{{"mesh", "Quad"}, {"material", material(0.1f, 0.1f, 0.1f)}}));
     return {{"Pools/Enemy_bullet_Pool", enemyRound}, {"Pools/PlayerBullet_Pool", playerRound},
             {"Pools/PlayerRocket_Pool", rocket},     {"Pools/PlayerTracer_Pool", playerTracer},
             {"Pools/EnemyTracer_Pool", enemyTracer}, {"Pools/EnemyHitEffect_Pool", pooled(hit)},
