@@ -250,6 +250,24 @@ TEST_P(GunInHand, EachGunAimedLiesUnderTheScreensMiddleWithAHandInViewAndFiresAl
     }
 }
 
+// The knife changes grip while Aim is held: a tap takes it down and brings it back up.
+TEST_P(GunInHand, TheKnifeComesBackIntoViewAfterAChangeOfGrip) {
+    constexpr int kKnife = 17;
+    playStage();
+    run(1);
+    stage()->PlayerHealth = 100000;
+    for (int gun = 0; gun <= kKnife; ++gun) {  // one weapon-change tap after another
+        takeUp(gun);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    engine::GameObject* knife = selector()->Weapons[size_t(kKnife)].get();
+    const int before = coverOf(knife).seen;
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Controls/Controller1/Aim"));
+    run(2);
+    EXPECT_GT(coverOf(knife).seen, before / 2) << "the knife stayed down out of sight";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GunInHand,
                          testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}));
 

@@ -1164,8 +1164,12 @@ std::vector<ViewKey> viewKeys(const std::string& name) {
     if (startsWith(name, "ready") || name == "place") {
         return {{0, {0, -0.25f, -0.05f}, {50, 0, 0}}, {1, zero, zero}};
     }
-    if (startsWith(name, "hide") || startsWith(name, "switch")) {
+    if (startsWith(name, "hide")) {
         return {{0, zero, zero}, {1, {0, -0.25f, -0.05f}, {50, 0, 0}}};
+    }
+    if (startsWith(name, "switch")) {
+        // The knife's change of grip: down out of sight and back up in the other grip.
+        return {{0, zero, zero}, {0.5f, {0, -0.25f, -0.05f}, {50, 0, 0}}, {1, zero, zero}};
     }
     if (startsWith(name, "slash") || startsWith(name, "swing") || name == "bash" ||
         name == "strike") {
