@@ -218,6 +218,21 @@ TEST_F(CoverStage, TheBodyOverTheShoulderDucksFiresAndThrowsAsItsControllerDoes)
     };
     const float standing = hips->position().y - body->position().y;
     const engine::Quat knee = shin->localRotation();
+    // Fire held for some frames: how far the gun moved from where it was.
+    auto firing = [&](int frames) {
+        const engine::Vec3 from = rifle->localPosition();
+        float moved = 0;
+        if (!engine::UiDriver::press(std::string(kPanel) + "/Fire")) {
+            ADD_FAILURE() << "Fire cannot be pressed";
+            return 0.f;
+        }
+        for (int i = 0; i < frames; ++i) {
+            holdOn(kDt);
+            moved = std::max(moved, glm::distance(from, rifle->localPosition()));
+        }
+        engine::UiDriver::release();
+        return moved;
+    };
 
     tap(std::string(kPanel) + "/Crouch");
     holdOn(1.6f);
@@ -225,28 +240,13 @@ TEST_F(CoverStage, TheBodyOverTheShoulderDucksFiresAndThrowsAsItsControllerDoes)
         << "the view ducked and the body stayed up";
     EXPECT_GT(turnFrom(knee, shin->localRotation()), 60) << "ducked without bending the knees";
     // Ducked, a shot leaves his gun down behind the cover.
-    const engine::Vec3 low = rifle->localPosition();
-    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/Fire"));
-    float moved = 0;
-    for (int i = 0; i < 30; ++i) {
-        holdOn(kDt);
-        moved = std::max(moved, glm::distance(low, rifle->localPosition()));
-    }
-    engine::UiDriver::release();
-    EXPECT_LT(moved, 0.05f) << "firing ducked popped him up";
+    EXPECT_LT(firing(30), 0.05f) << "firing ducked popped him up";
     tap(std::string(kPanel) + "/Crouch");
     holdOn(1.6f);
     EXPECT_NEAR(hips->position().y - body->position().y, standing, 0.03f) << "he never stood";
 
     const engine::Vec3 rest = rifle->localPosition();
-    ASSERT_TRUE(engine::UiDriver::press(std::string(kPanel) + "/Fire"));
-    float kick = 0;
-    for (int i = 0; i < 40; ++i) {
-        holdOn(kDt);
-        kick = std::max(kick, glm::distance(rest, rifle->localPosition()));
-    }
-    engine::UiDriver::release();
-    EXPECT_GT(kick, 0.06f) << "the shots did not move his gun";
+    EXPECT_GT(firing(40), 0.06f) << "the shots did not move his gun";
     holdOn(1);
     EXPECT_LT(glm::distance(rest, rifle->localPosition()), 0.03f) << "the gun did not settle";
 

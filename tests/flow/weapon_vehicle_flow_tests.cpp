@@ -169,21 +169,26 @@ protected:
         ASSERT_TRUE(engine::UiDriver::click(kRocket));
         engine::UiDriver::runUntilIdle(kDt);
     }
+    // Stage 1-4 from its briefing's tap: the player is the gunner.
+    void playMountedStage() {
+        engine::Prefs::setString("unlockedMissions", "1_4");
+        gc()->SelectedMission = 1;
+        gc()->SelectedLevel = 4;
+        ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
+        for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
+        frame();
+        ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
+        engine::UiDriver::runUntilIdle(kDt);
+        run(1);
+        ASSERT_EQ(soldier()->name(), "MountedGun");
+    }
     static constexpr const char* kRocket = "GameplayHUD/Controls/Controller2/Rocket";
 };
 
 TEST_F(MountedFlow, TheRocketButtonSpendsTheFreeMissilesThenTheWalletsAndARefusedTapCostsNothing) {
-    engine::Prefs::setString("unlockedMissions", "1_4");
     engine::Prefs::setInt("MissilesCount", 1);  // one bought besides the stage's free five
-    gc()->SelectedMission = 1;
-    gc()->SelectedLevel = 4;
-    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
-    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
-    frame();
-    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
-    engine::UiDriver::runUntilIdle(kDt);
-    run(1);
-    ASSERT_EQ(soldier()->name(), "MountedGun");
+    playMountedStage();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(shown(kRocket));
     EnemySoldier* e = nullptr;
     for (int i = 0; i < 20 * 60 && !(e = nearestEnemy()); ++i) frame();
@@ -223,16 +228,8 @@ TEST_F(MountedFlow, TheRocketButtonSpendsTheFreeMissilesThenTheWalletsAndARefuse
 // The gunner as a player works him: the look pad turns the gun onto the nearest soldier, the
 // HUD's Fire sends the gun's rounds along the barrel into him, and the HUD's Rocket blows him up.
 TEST_F(MountedFlow, TurnedOntoAnEnemyByTheLookPadItsRoundsAndItsRocketHurtHim) {
-    engine::Prefs::setString("unlockedMissions", "1_4");
-    gc()->SelectedMission = 1;
-    gc()->SelectedLevel = 4;
-    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
-    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
-    frame();
-    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
-    engine::UiDriver::runUntilIdle(kDt);
-    run(1);
-    ASSERT_EQ(soldier()->name(), "MountedGun");
+    playMountedStage();
+    if (HasFatalFailure()) return;
     EnemySoldier* e = nullptr;
     for (int i = 0; i < 20 * 60 && !(e = nearestEnemy()); ++i) frame();
     ASSERT_NE(e, nullptr) << "no enemy came";
@@ -309,16 +306,8 @@ TEST_F(MountedFlow, TurnedOntoAnEnemyByTheLookPadItsRoundsAndItsRocketHurtHim) {
 // and rockets leave, and the grips with his hands, the barrel and the pod are on screen below
 // the crosshair, none of them under the HUD's Fire or Rocket button.
 TEST_F(MountedFlow, TheGunnerSeesHisGunWhereItFiresClearOfTheFireAndRocketButtons) {
-    engine::Prefs::setString("unlockedMissions", "1_4");
-    gc()->SelectedMission = 1;
-    gc()->SelectedLevel = 4;
-    ASSERT_TRUE(engine::SceneManager::loadNow("GamePlayNewFPS"));
-    for (int i = 0; i < 400 && !shown("GameplayHUD/Briefing"); ++i) frame();
-    frame();
-    ASSERT_TRUE(engine::UiDriver::click("GameplayHUD/Briefing"));
-    engine::UiDriver::runUntilIdle(kDt);
-    run(1);
-    ASSERT_EQ(soldier()->name(), "MountedGun");
+    playMountedStage();
+    if (HasFatalFailure()) return;
     engine::Transform* model = swivel()->find("Model");
     ASSERT_NE(model, nullptr);
     // A barrel's mouth is the front end of its turned cylinder.
