@@ -142,9 +142,36 @@ float lowest(engine::Transform* part) {
     return r ? r->bounds().min().y : 1e9f;
 }
 
+// The first drawn part of `animal` not joined to its trunk through parts that touch (within
+// 2 cm), or null: an ear, tail or tine left hanging in the air.
+engine::GameObject* looseFromTheTrunk(engine::GameObject* animal) {
+    const auto renderers = animal->getComponentsInChildren<engine::MeshRenderer>();
+    std::vector<engine::Bounds> box;
+    std::vector<bool> joined;
+    for (auto* r : renderers) {
+        engine::Bounds b = r->bounds();
+        b.extents += engine::Vec3(0.01f);
+        box.push_back(b);
+        joined.push_back(r->gameObject()->name() == "Body");
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < box.size(); ++i) {
+            for (size_t j = 0; j < box.size() && !joined[i]; ++j) {
+                if (joined[j] && box[i].intersects(box[j])) joined[i] = grew = true;
+            }
+        }
+    }
+    for (size_t i = 0; i < box.size(); ++i) {
+        if (!joined[i]) return renderers[i]->gameObject();
+    }
+    return nullptr;
+}
+
 // The hunt's and the flock's animals, each held in every state of its animator (its own
-// behaviour and agent stopped): no part ever goes under the ground, the legs hang from the
-// trunk and stand on the ground, grazing reaches the grass, and the dead lie on their side.
+// behaviour and agent stopped): no part ever goes under the ground or comes loose from the
+// body, the legs hang from the trunk and stand on the ground, grazing reaches the grass, and
+// the dead lie on their side.
 TEST_F(StageFlow, EveryAnimalStateKeepsItsLegsOnTheGroundAndTheDeadLieDown) {
     // Each state and the parameter that takes the animator there, as the animal's behaviour
     // sets them: a bool held on, or a trigger; the idle none.
@@ -182,6 +209,8 @@ TEST_F(StageFlow, EveryAnimalStateKeepsItsLegsOnTheGroundAndTheDeadLieDown) {
                     for (auto* r : go->getComponentsInChildren<engine::MeshRenderer>())
                         ASSERT_GE(r->bounds().min().y, ground - 0.03f)
                             << what << ": " << r->gameObject()->name();
+                    if (engine::GameObject* loose = looseFromTheTrunk(go))
+                        FAIL() << what << ": " << loose->name() << " off the body";
                     for (int leg = 1; leg <= 4; ++leg) {
                         engine::Transform* hip = t->find("Leg" + std::to_string(leg));
                         const engine::Vec3 d = glm::abs(hip->position() - trunk.center);
