@@ -93,4 +93,5 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 
 }  // namespace
 
-BENCHMARK_MAIN();  // with BM_BusyStageFrame (BusyStageBench.cpp)
+BENCHMARK_MAIN();  // with BM_BusyStageFrame (BusyStageBench.cpp), BM_AnimalsFrame
+                   // (AnimalsBench.cpp)
