@@ -199,7 +199,8 @@ TEST_P(GunInHand, EachGunAimedLiesUnderTheScreensMiddleWithAHandInViewAndFiresAl
         run(3);
         const std::vector<Part> parts = partsOf(w0);
         // The look passes over the gun: clear a little above the screen's middle ...
-        EXPECT_EQ(seenAt(parts, w / 2, h * 0.53f), nullptr) << "the gun covers the crosshair";
+        if (const Part* p = seenAt(parts, w / 2, h * 0.53f))
+            ADD_FAILURE() << "the gun's " << p->name << " covers the crosshair";
         // ... with the gun's top right under it (the sights, or the arrow's line to it) ...
         int under = 0;
         for (float y = h * 0.38f; y <= h * 0.5f; y += 3)
@@ -211,7 +212,26 @@ TEST_P(GunInHand, EachGunAimedLiesUnderTheScreensMiddleWithAHandInViewAndFiresAl
         for (float x = w * 0.35f; x <= w * 0.65f && !bottom; x += 3)
             bottom = seenAt(parts, x, h * 0.15f) != nullptr;
         EXPECT_TRUE(bottom) << "the gun leaves the screen's bottom middle bare";
-        // A hand on it, seen and not behind the gun.
+        // Below the sights the eye sees past the gun to the ground: a stock dropping away
+        // toward the shoulder, not one seen end-on filling the bottom middle as a block.
+        int low = 0, stock = 0;
+        for (float y = h * 0.02f; y <= h * 0.3f; y += 4)
+            for (float x = w * 0.42f; x <= w * 0.58f; x += 4) {
+                ++low;
+                const Part* p = seenAt(parts, x, y);
+                stock += p && p->name == "Stock";
+            }
+        EXPECT_LT(stock, low * 2 / 5)
+            << "the stock covers " << stock << " of " << low << " samples of the bottom middle";
+        // Either side of the crosshair the horizon stays open: no limb or bar lies across it
+        // (the twin pistols' left gun and the upright bow stand there by design).
+        if (gun != 5 && gun != 13) {
+            int across = 0;
+            for (float y = h * 0.47f; y <= h * 0.53f; y += 3)
+                for (float x = w * 0.2f; x <= w * 0.8f; x += 4)
+                    if (std::abs(x - w / 2) > w * 0.15f) across += seenAt(parts, x, y) != nullptr;
+            EXPECT_EQ(across, 0) << "the gun lies across the horizon beside the crosshair";
+        }
         bool hand = false;
         for (float y = kStep / 2; y < h && !hand; y += kStep)
             for (float x = kStep / 2; x < w && !hand; x += kStep) {

@@ -908,10 +908,21 @@ void pistol(Obj& g, const Palette& p, float x = 0) {
     g.child(tube("Muzzle", {x, 0.02f, 0.19f}, 0.018f, 0.02f, p.steel));
 }
 
+// A stock whose comb starts at (y, z) and falls away `drop` degrees toward the shoulder, as a
+// real stock drops below the sight line: aimed, it leaves the view's lower edge close behind the
+// receiver instead of filling the bottom of the screen end-on.
+Obj droppedStock(float y, float z, const V3& size, float drop, const Object& m) {
+    const float a = drop * kPi / 180, s = std::sin(a), c = std::cos(a);
+    return bar("Stock",
+               {0, y - size.z / 2 * s - size.y / 2 * c, z - size.z / 2 * c + size.y / 2 * s}, size,
+               m, {-drop, 0, 0});
+}
+constexpr float kStockDrop = 35;
+
 void longGun(Obj& g, const Palette& p, float barrel, const Object& stock) {
     g.child(bar("Receiver", {0, 0, 0.1f}, {0.05f, 0.07f, 0.3f}, p.metal));
     g.child(tube("Barrel", {0, 0.01f, 0.25f + barrel / 2}, 0.024f, barrel, p.metal));
-    g.child(bar("Stock", {0, -0.02f, -0.15f}, {0.04f, 0.07f, 0.2f}, stock));
+    g.child(droppedStock(-0.01f, -0.04f, {0.04f, 0.07f, 0.22f}, kStockDrop, stock));
     g.child(bar("Handle", {0, -0.06f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.polymer, {15, 0, 0}));
 }
 
@@ -951,7 +962,8 @@ Obj viewGun(int gunId) {
             break;
         case 4:  // minigun: the body and carry handle; the barrels turn on their own part
             g.child(bar("Body", {0, 0, 0.02f}, {0.12f, 0.12f, 0.26f}, p.metal));
-            g.child(bar("CarryHandle", {0, 0.09f, 0.02f}, {0.03f, 0.03f, 0.2f}, p.polymer));
+            // A low carry handle, so aimed over it the barrels' cluster comes up under the look.
+            g.child(bar("CarryHandle", {0, 0.07f, 0.0f}, {0.03f, 0.02f, 0.14f}, p.polymer));
             g.child(tube("Drum", {0.09f, -0.03f, -0.02f}, 0.1f, 0.14f, p.polymer));
             break;
         case 6:  // sniper rifle
@@ -961,11 +973,13 @@ Obj viewGun(int gunId) {
             g.child(bar("Bolt", {0.04f, 0.02f, 0.0f}, {0.04f, 0.015f, 0.015f}, p.steel));
             break;
         case 7:  // pump blaster
-            g.child(bar("Body", {0, 0, 0.12f}, {0.07f, 0.09f, 0.3f}, p.orange));
+            // A shallow receiver ahead of the grip, its butt falling away behind it.
+            g.child(bar("Body", {0, 0.015f, 0.165f}, {0.07f, 0.06f, 0.21f}, p.orange));
+            g.child(droppedStock(-0.01f, 0.07f, {0.05f, 0.07f, 0.22f}, kStockDrop, p.orange));
             g.child(tube("Muzzle", {0, 0.01f, 0.32f}, 0.07f, 0.12f, p.metal));
             g.child(bar("Pump", {0, -0.05f, 0.22f}, {0.06f, 0.04f, 0.12f}, p.metal));
             g.child(bar("Handle", {0, -0.07f, 0.0f}, {0.035f, 0.09f, 0.045f}, p.metal, {15, 0, 0}));
-            g.child(bar("Stripe", {0, 0.047f, 0.12f}, {0.02f, 0.01f, 0.26f}, p.blue));
+            g.child(bar("Stripe", {0, 0.047f, 0.165f}, {0.02f, 0.01f, 0.2f}, p.blue));
             break;
         case 8:  // remote charge's trigger
             g.child(bar("Box", {0, 0, 0.02f}, {0.05f, 0.1f, 0.035f}, p.polymer));
@@ -977,7 +991,7 @@ Obj viewGun(int gunId) {
             g.child(tube("BarrelR", {0.016f, 0.01f, 0.3f}, 0.03f, 0.42f, p.metal));
             g.child(bar("Forend", {0, -0.015f, 0.2f}, {0.05f, 0.03f, 0.16f}, p.wood));
             g.child(bar("Breech", {0, 0, 0.06f}, {0.06f, 0.05f, 0.08f}, p.steel));
-            g.child(bar("Stock", {0, -0.03f, -0.12f}, {0.045f, 0.08f, 0.26f}, p.wood, {8, 0, 0}));
+            g.child(droppedStock(-0.01f, 0.03f, {0.045f, 0.08f, 0.26f}, kStockDrop, p.wood));
             g.child(shape("Bead", "Sphere", {0, 0.028f, 0.5f}, {0.01f, 0.01f, 0.01f}, p.steel));
             break;
         case 10:  // slug gun
@@ -1007,9 +1021,17 @@ Obj viewGun(int gunId) {
             g.child(bar("String", {0, 0, -0.03f}, {0.01f, 0.64f, 0.01f}, p.steel));
             break;
         case 14:  // crossbow
-            g.child(bar("Stock", {0, 0, 0.05f}, {0.05f, 0.06f, 0.5f}, p.wood));
-            g.child(bar("Prod", {0, 0.02f, 0.28f}, {0.5f, 0.025f, 0.03f}, p.metal));
-            g.child(bar("String", {0, 0.02f, 0.18f}, {0.46f, 0.01f, 0.01f}, p.steel));
+            // The tiller ahead of the grip, the butt dropping behind it; the limbs sweep
+            // forward and down from the tiller's nose, the string drawn back to the latch.
+            g.child(bar("Tiller", {0, 0, 0.14f}, {0.05f, 0.06f, 0.32f}, p.wood));
+            g.child(droppedStock(-0.005f, -0.01f, {0.05f, 0.06f, 0.2f}, kStockDrop, p.wood));
+            for (float side : {-1.f, 1.f}) {
+                const std::string s = side < 0 ? "L" : "R";
+                g.child(bar("Limb" + s, {0.11f * side, 0.0f, 0.33f}, {0.24f, 0.022f, 0.03f},
+                            p.metal, {0, -25 * side, -12 * side}));
+                g.child(bar("String" + s, {0.11f * side, 0.0f, 0.26f}, {0.33f, 0.008f, 0.008f},
+                            p.steel, {0, -47 * side, -12 * side}));
+            }
             g.child(bar("Handle", {0, -0.06f, 0.0f}, {0.03f, 0.08f, 0.04f}, p.wood, {15, 0, 0}));
             break;
         case 15:  // flamethrower
