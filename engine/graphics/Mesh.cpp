@@ -1,5 +1,6 @@
 #include "engine/graphics/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -8,11 +9,13 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24;  // around
-constexpr int kRings = 16;     // pole to pole
+// Round shapes at each detail: segments around, rings pole to pole.
+constexpr std::array<int, kPrimitiveDetails> kSegmentsAt{24, 12, 8};
+constexpr std::array<int, kPrimitiveDetails> kRingsAt{16, 8, 6};
 
 struct Builder {
     Mesh m;
+    int segments = kSegmentsAt[0], rings = kRingsAt[0];
     uint32_t vertex(Vec3 p, Vec3 n, Vec2 uv) {
         m.positions.push_back(p);
         m.normals.push_back(n);
@@ -47,26 +50,26 @@ struct Builder {
             float phi, lift;
         };
         std::vector<Row> rows;
-        for (int i = 0; i <= kRings; ++i) {
-            float phi = math::kPi * float(i) / kRings;
-            bool upper = i < kRings / 2 || (i == kRings / 2 && stretch > 0);
+        for (int i = 0; i <= rings; ++i) {
+            float phi = math::kPi * float(i) / rings;
+            bool upper = i < rings / 2 || (i == rings / 2 && stretch > 0);
             rows.push_back({phi, upper ? stretch : -stretch});
-            if (i == kRings / 2 && stretch > 0) rows.push_back({phi, -stretch});
+            if (i == rings / 2 && stretch > 0) rows.push_back({phi, -stretch});
         }
         uint32_t first = uint32_t(m.positions.size());
         for (size_t row = 0; row < rows.size(); ++row) {
             float y = std::cos(rows[row].phi), sr = std::sin(rows[row].phi);
-            for (int seg = 0; seg <= kSegments; ++seg) {
-                float th = 2 * math::kPi * float(seg) / kSegments;
+            for (int seg = 0; seg <= segments; ++seg) {
+                float th = 2 * math::kPi * float(seg) / segments;
                 Vec3 n(sr * std::cos(th), y, sr * std::sin(th));
                 vertex(n * r + Vec3(0, rows[row].lift, 0), n,
-                       {float(seg) / kSegments, 1 - float(row) / float(rows.size() - 1)});
+                       {float(seg) / segments, 1 - float(row) / float(rows.size() - 1)});
             }
         }
         for (size_t row = 0; row + 1 < rows.size(); ++row) {
-            for (int seg = 0; seg < kSegments; ++seg) {
-                uint32_t a = first + uint32_t(row * (kSegments + 1) + size_t(seg));
-                uint32_t b = a + kSegments + 1;
+            for (int seg = 0; seg < segments; ++seg) {
+                uint32_t a = first + uint32_t(row * (segments + 1) + size_t(seg));
+                uint32_t b = a + segments + 1;
                 if (row != 0) triangle(a, a + 1, b);
                 if (row + 2 != rows.size()) triangle(a + 1, b + 1, b);
             }
@@ -75,13 +78,13 @@ struct Builder {
     // An open tube of radius r from y0 to y1 with outward normals.
     void tube(float r, float y0, float y1) {
         uint32_t first = uint32_t(m.positions.size());
-        for (int seg = 0; seg <= kSegments; ++seg) {
-            float th = 2 * math::kPi * float(seg) / kSegments;
+        for (int seg = 0; seg <= segments; ++seg) {
+            float th = 2 * math::kPi * float(seg) / segments;
             Vec3 n(std::cos(th), 0, std::sin(th));
-            vertex(n * r + Vec3(0, y0, 0), n, {float(seg) / kSegments, 0});
-            vertex(n * r + Vec3(0, y1, 0), n, {float(seg) / kSegments, 1});
+            vertex(n * r + Vec3(0, y0, 0), n, {float(seg) / segments, 0});
+            vertex(n * r + Vec3(0, y1, 0), n, {float(seg) / segments, 1});
         }
-        for (int seg = 0; seg < kSegments; ++seg) {
+        for (int seg = 0; seg < segments; ++seg) {
             uint32_t a = first + uint32_t(seg * 2);
             quad(a, a + 1, a + 3, a + 2);
         }
@@ -90,12 +93,12 @@ struct Builder {
     void disc(float r, float y, Vec3 n) {
         uint32_t centre = vertex({0, y, 0}, n, {0.5f, 0.5f});
         uint32_t first = uint32_t(m.positions.size());
-        for (int seg = 0; seg <= kSegments; ++seg) {
-            float th = 2 * math::kPi * float(seg) / kSegments;
+        for (int seg = 0; seg <= segments; ++seg) {
+            float th = 2 * math::kPi * float(seg) / segments;
             Vec2 c(std::cos(th), std::sin(th));
             vertex({c.x * r, y, c.y * r}, n, c * 0.5f + Vec2(0.5f));
         }
-        for (int seg = 0; seg < kSegments; ++seg) {
+        for (int seg = 0; seg < segments; ++seg) {
             triangle(centre, first + uint32_t(seg), first + uint32_t(seg) + 1);
         }
     }
@@ -113,8 +116,10 @@ Mesh cube() {
     return b.m;
 }
 
-Mesh build(PrimitiveType type) {
+Mesh build(PrimitiveType type, int detail) {
     Builder b;
+    b.segments = kSegmentsAt[size_t(detail)];
+    b.rings = kRingsAt[size_t(detail)];
     switch (type) {
         case PrimitiveType::Cube:
             return cube();
@@ -160,16 +165,18 @@ const char* primitiveName(PrimitiveType type) {
     return kNames[size_t(type)];
 }
 
-const Mesh& Mesh::primitive(PrimitiveType type) {
-    static const std::array<Mesh, 6> all = [] {
-        std::array<Mesh, 6> a;
-        for (size_t i = 0; i < a.size(); ++i) {
-            a[i] = build(PrimitiveType(i));
-            a[i].computeBounds();
+const Mesh& Mesh::primitive(PrimitiveType type, int detail) {
+    static const std::array<std::array<Mesh, 6>, kPrimitiveDetails> all = [] {
+        std::array<std::array<Mesh, 6>, kPrimitiveDetails> a;
+        for (size_t d = 0; d < a.size(); ++d) {
+            for (size_t i = 0; i < a[d].size(); ++i) {
+                a[d][i] = build(PrimitiveType(i), int(d));
+                a[d][i].computeBounds();
+            }
         }
         return a;
     }();
-    return all[size_t(type)];
+    return all[size_t(std::clamp(detail, 0, kPrimitiveDetails - 1))][size_t(type)];
 }
 
 std::shared_ptr<const Mesh> Mesh::named(std::string_view name) {

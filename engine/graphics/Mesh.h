@@ -16,6 +16,10 @@ namespace engine {
 // (toward a camera that looks along +Z at it).
 enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 
+// The round shapes (sphere, capsule, cylinder) come at three details, 0 the finest: a shape
+// small on the screen is drawn with fewer triangles and looks the same.
+constexpr int kPrimitiveDetails = 3;
+
 std::optional<PrimitiveType> primitiveFromName(std::string_view name);
 const char* primitiveName(PrimitiveType type);
 
@@ -28,8 +32,9 @@ struct Mesh {
     std::vector<uint32_t> indices;
     Bounds bounds;
 
-    // The shared geometry of a built-in shape.
-    static const Mesh& primitive(PrimitiveType type);
+    // The shared geometry of a built-in shape, at a detail (0 the finest; the flat shapes are
+    // the same at every detail).
+    static const Mesh& primitive(PrimitiveType type, int detail = 0);
     // Meshes registered by name (generated content, tests); null when unknown.
     static std::shared_ptr<const Mesh> named(std::string_view name);
     static void registerNamed(std::string name, std::shared_ptr<const Mesh> mesh);

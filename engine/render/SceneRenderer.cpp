@@ -31,7 +31,35 @@ struct SceneRenderer::View {
     glm::mat4 viewProj;
     Vec3 position, right, up;
     Frustum frustum;
+    // Screen pixels a unit spans at a unit's distance (0: orthographic, every shape at its
+    // finest).
+    float pixelsAtUnit = 0;
 };
+
+namespace {
+
+// Below these many pixels of radius on the screen a round shape takes the next coarser detail:
+// the coarser outline is then within about a pixel of the fine one.
+constexpr float kDetailPixels[] = {24, 6};
+
+// The detail of a round built-in shape for its size on the screen.
+int detailFor(const MeshRenderer& r, const Vec3& eye, float pixelsAtUnit) {
+    if (pixelsAtUnit <= 0) return 0;
+    const auto type = r.primitive();
+    if (!type || (*type != PrimitiveType::Sphere && *type != PrimitiveType::Capsule &&
+                  *type != PrimitiveType::Cylinder))
+        return 0;
+    const Bounds b = r.bounds();
+    const float distance = glm::distance(b.center, eye);
+    const float radius = glm::length(b.extents);
+    if (distance <= radius) return 0;
+    const float pixels = radius / distance * pixelsAtUnit;
+    int detail = 0;
+    for (float below : kDetailPixels) detail += pixels < below;
+    return detail;
+}
+
+}  // namespace
 
 bool SceneRenderer::init() {
     lit_ = std::make_unique<GlProgram>();
@@ -55,19 +83,29 @@ void SceneRenderer::render(int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* c : cameras) drawCamera(*c, width, height);
+    // Every camera fills the whole screen: what the cameras under the last one that clears
+    // the colour drew is painted over unseen (an environment's overview camera under the
+    // stage's own eye), so drawing starts there.
+    size_t first = 0;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const CameraClearFlags f = cameras[i]->clearFlags();
+        if (f == CameraClearFlags::Skybox || f == CameraClearFlags::SolidColor) first = i;
+    }
+    for (size_t i = first; i < cameras.size(); ++i) drawCamera(*cameras[i], width, height);
     textures_->collect();
 }
 
 void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
     (void)width;
-    (void)height;
     ++stats_.cameras;
     const Transform* t = camera.transform();
     View view{&camera,       camera.projectionMatrix() * camera.worldToCameraMatrix(),
               t->position(), t->right(),
               t->up(),       {}};
     view.frustum = Frustum(view.viewProj);
+    if (!camera.orthographic() && height > 0) {
+        view.pixelsAtUnit = float(height) / 2 / std::tan(glm::radians(camera.fieldOfView()) / 2);
+    }
     clear(camera, view);
 
     glEnable(GL_DEPTH_TEST);
@@ -81,17 +119,27 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
     setLights(view);
 
     std::vector<const MeshRenderer*> blended;
+    // Opaque meshes nearest first, so what lies behind them fails the depth test before it is
+    // shaded (a wall of sandbags is spheres one behind the other).
+    std::vector<std::pair<float, const MeshRenderer*>> opaque;
     for (Renderer* r : Graphics::renderers()) {
         auto* m = dynamic_cast<MeshRenderer*>(r);
         if (!m || !camera.seesLayer(m->gameObject()->layer())) continue;
-        if (!view.frustum.sees(m->bounds())) {
+        const Bounds b = m->bounds();
+        if (!view.frustum.sees(b)) {
             ++stats_.culled;
             continue;
         }
         if (m->material().transparent())
             blended.push_back(m);
-        else if (!m->material().mainTexture())
-            batch(*m);
+        else
+            opaque.emplace_back(glm::dot(b.center - view.position, b.center - view.position), m);
+    }
+    std::sort(opaque.begin(), opaque.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, m] : opaque) {
+        if (!m->material().mainTexture())
+            batch(*m, view);
         else
             drawMesh(*m, view);
     }
@@ -177,8 +225,9 @@ void SceneRenderer::setLights(const View& view) {
     lit_->set("uFogDensity", RenderSettings::fogDensity());
 }
 
-const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r) {
-    const Mesh* mesh = r.meshData();
+const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r, const View& view) {
+    const int detail = detailFor(r, view.position, view.pixelsAtUnit);
+    const Mesh* mesh = detail ? &Mesh::primitive(*r.primitive(), detail) : r.meshData();
     if (!mesh || mesh->indices.empty()) return nullptr;
     auto& slot = meshes_[mesh];
     if (!slot) slot = std::make_unique<GpuMesh>(*mesh);
@@ -186,8 +235,7 @@ const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r) {
 }
 
 void SceneRenderer::drawMesh(const MeshRenderer& r, const View& view) {
-    (void)view;
-    const GpuMesh* gpu = gpuMesh(r);
+    const GpuMesh* gpu = gpuMesh(r, view);
     if (!gpu) return;
     glm::mat4 model = r.transform()->localToWorldMatrix();
     glm::mat3 linear(model);
@@ -206,8 +254,8 @@ void SceneRenderer::drawMesh(const MeshRenderer& r, const View& view) {
     ++stats_.meshes;
 }
 
-void SceneRenderer::batch(const MeshRenderer& r) {
-    const GpuMesh* gpu = gpuMesh(r);
+void SceneRenderer::batch(const MeshRenderer& r, const View& view) {
+    const GpuMesh* gpu = gpuMesh(r, view);
     if (!gpu) return;
     glm::mat4 model = r.transform()->localToWorldMatrix();
     glm::mat3 linear(model);

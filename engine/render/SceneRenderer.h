@@ -37,10 +37,11 @@ private:
     void setLights(const View& view);
     void drawMesh(const MeshRenderer& r, const View& view);
     // Opaque untextured meshes: one instanced draw per shape and facing.
-    void batch(const MeshRenderer& r);
+    void batch(const MeshRenderer& r, const View& view);
     void drawBatches();
     void drawEffects(const View& view);
-    const GpuMesh* gpuMesh(const MeshRenderer& r);
+    // The round built-in shapes at the detail their size on the screen needs.
+    const GpuMesh* gpuMesh(const MeshRenderer& r, const View& view);
 
     std::unique_ptr<GlProgram> lit_, sprite_, sky_;
     std::unique_ptr<TextureCache> textures_;

@@ -23,23 +23,36 @@ TEST_F(MeshTest, PrimitivesHaveTheirSizesAndFaceOutward) {
         {PrimitiveType::Capsule, {0.5f, 1, 0.5f}}, {PrimitiveType::Cylinder, {0.5f, 1, 0.5f}},
         {PrimitiveType::Plane, {5, 0, 5}},         {PrimitiveType::Quad, {0.5f, 0.5f, 0}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(primitiveName(c.type));
-        const Mesh& m = Mesh::primitive(c.type);
-        expectNear(m.bounds.extents, c.extents);
-        expectNear(m.bounds.center, Vec3(0));
-        ASSERT_EQ(m.indices.size() % 3, 0u);
-        ASSERT_EQ(m.normals.size(), m.positions.size());
-        int inward = 0;
-        for (size_t i = 0; i < m.indices.size(); i += 3) {
-            Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
-                 d = m.positions[m.indices[i + 2]];
-            Vec3 face = glm::cross(b - a, d - a);
-            if (glm::length(face) < 1e-8f) continue;
-            if (glm::dot(face, m.normals[m.indices[i]]) <= 0) ++inward;
+    // At every detail: the coarser round shapes keep their size with fewer triangles.
+    for (const Case& c : cases)
+        for (int detail = 0; detail < kPrimitiveDetails; ++detail) {
+            SCOPED_TRACE(std::string(primitiveName(c.type)) + " at detail " +
+                         std::to_string(detail));
+            const Mesh& m = Mesh::primitive(c.type, detail);
+            if (detail > 0) {
+                const size_t finer = Mesh::primitive(c.type, detail - 1).indices.size();
+                const bool round = c.type == PrimitiveType::Sphere ||
+                                   c.type == PrimitiveType::Capsule ||
+                                   c.type == PrimitiveType::Cylinder;
+                if (round)
+                    EXPECT_LT(m.indices.size(), finer) << "not coarser";
+                else
+                    EXPECT_EQ(m.indices.size(), finer);
+            }
+            expectNear(m.bounds.extents, c.extents);
+            expectNear(m.bounds.center, Vec3(0));
+            ASSERT_EQ(m.indices.size() % 3, 0u);
+            ASSERT_EQ(m.normals.size(), m.positions.size());
+            int inward = 0;
+            for (size_t i = 0; i < m.indices.size(); i += 3) {
+                Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                     d = m.positions[m.indices[i + 2]];
+                Vec3 face = glm::cross(b - a, d - a);
+                if (glm::length(face) < 1e-8f) continue;
+                if (glm::dot(face, m.normals[m.indices[i]]) <= 0) ++inward;
+            }
+            EXPECT_EQ(inward, 0);
         }
-        EXPECT_EQ(inward, 0);
-    }
     EXPECT_EQ(primitiveFromName("Capsule"), PrimitiveType::Capsule);
     EXPECT_FALSE(primitiveFromName("capsule").has_value());
     // The flat shapes face the ways the editor shapes do.
