@@ -879,6 +879,16 @@ Obj tube(const std::string& name, const V3& at, float width, float length, const
     return shape(name, "Cylinder", at, {width, length / 2, width}, m, {90, 0, 0});
 }
 
+// A thin bar from `from` to `to` (a string), turned about X then Z to lie along the two.
+Obj strand(const std::string& name, const V3& from, const V3& to, float width, const Object& m) {
+    const V3 d{to.x - from.x, to.y - from.y, to.z - from.z};
+    const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float roll = std::asin(-d.x / len) * 180 / kPi;
+    const float pitch = std::atan2(d.z, d.y) * 180 / kPi;
+    return bar(name, {(from.x + to.x) / 2, (from.y + to.y) / 2, (from.z + to.z) / 2},
+               {width, len, width}, m, {pitch, 0, roll});
+}
+
 struct Palette {
     // Blued gun metal, light enough to read against the ground when the gun is seen end-on.
     Object metal = lit(0.34f, 0.36f, 0.41f), steel = lit(0.45f, 0.46f, 0.48f),
@@ -894,6 +904,14 @@ struct SightLine {
     float top, rear;
 };
 constexpr SightLine kPistolSights{0.05f, 0.01f};
+
+// The bow drawn (its draw clip's move of the model and hands off the root, in the root's frame).
+const V3 kBowDrawn{-0.05f, 0.04f, 0.02f};
+// The nock in the drawn bow's own frame, where the string meets the drawing hand.
+V3 bowNockInHand() {
+    const V3 n = viewBowNock();
+    return {n.x - kBowDrawn.x, n.y - kBowDrawn.y, n.z - kBowDrawn.z};
+}
 
 void pistol(Obj& g, const Palette& p, float x = 0) {
     g.child(bar("Slide", {x, 0.02f, 0.09f}, {0.035f, 0.04f, 0.19f}, p.metal));
@@ -1018,7 +1036,11 @@ Obj viewGun(int gunId) {
             g.child(bar("Riser", {0, 0, 0.05f}, {0.03f, 0.16f, 0.03f}, p.wood));
             g.child(bar("LimbUp", {0, 0.2f, 0.02f}, {0.02f, 0.26f, 0.015f}, p.wood, {-15, 0, 0}));
             g.child(bar("LimbDown", {0, -0.2f, 0.02f}, {0.02f, 0.26f, 0.015f}, p.wood, {15, 0, 0}));
-            g.child(bar("String", {0, 0, -0.03f}, {0.01f, 0.64f, 0.01f}, p.steel));
+            // The string drawn from each limb's tip back to the nock in the drawing hand.
+            for (float side : {-1.f, 1.f}) {
+                g.child(strand(side < 0 ? "StringDown" : "StringUp", {0, 0.325f * side, -0.014f},
+                               bowNockInHand(), 0.006f, p.steel));
+            }
             break;
         case 14:  // crossbow
             // The tiller ahead of the grip, the butt dropping behind it; the limbs sweep
@@ -1095,7 +1117,7 @@ V3 viewAimAt(int gunId) {
         {10, {{0.035f, -0.05f}, 0.4f}},        // slug gun
         {11, {{0.0425f, -0.05f}, 0.4f}},       // pulse gun: over the coils
         {12, {{0.105f, 0.07f}, 0.4f, 0.06f}},  // launcher: its side sight
-        {13, {{0.02f, 0}, 0.6f, -0.04f}},      // bow: the arrow
+        {13, {{0.02f, 0}, 0.6f}},              // bow: the arrow's head
         {14, {{0.0325f, -0.2f}, 0.45f}},       // crossbow: along the stock over the prod
         {15, {{0.055f, 0.07f}, 0.45f}},        // flame lance
     };
@@ -1106,13 +1128,31 @@ V3 viewAimAt(int gunId) {
     return {a.left, -(a.line.top + kUnder), a.eye - a.line.rear};
 }
 
+V3 viewBowNock() {
+    return {-0.03f, -0.045f, -0.26f};
+}
+V3 viewBowHead() {
+    return {0, 0, 0.6f};
+}
+
 Obj viewHands(int gunId) {
     const Palette p;
     const Object skinM = skin();
     Obj h("Grip");
     // The right hand on the grip, its sleeve back toward the eye.
-    h.child(shape("HandR", "Sphere", {0.0f, -0.065f, 0.0f}, {0.06f, 0.075f, 0.09f}, skinM));
-    h.child(bar("SleeveR", {0.03f, -0.12f, -0.2f}, {0.075f, 0.075f, 0.3f}, p.cloth, {-18, -8, 0}));
+    if (gunId == 13) {
+        // The bow's drawing hand holds the nock under the eye, the forearm back out to the
+        // right toward the raised elbow.
+        const V3 n = bowNockInHand();
+        h.child(shape("HandR", "Sphere", {n.x + 0.015f, n.y - 0.02f, n.z}, {0.06f, 0.075f, 0.08f},
+                      skinM));
+        h.child(bar("SleeveR", {n.x + 0.19f, n.y - 0.1f, n.z - 0.06f}, {0.075f, 0.075f, 0.3f},
+                    p.cloth, {-12, -70, 0}));
+    } else {
+        h.child(shape("HandR", "Sphere", {0.0f, -0.065f, 0.0f}, {0.06f, 0.075f, 0.09f}, skinM));
+        h.child(
+            bar("SleeveR", {0.03f, -0.12f, -0.2f}, {0.075f, 0.075f, 0.3f}, p.cloth, {-18, -8, 0}));
+    }
     const bool oneHanded = gunId == 0 || gunId == 3 || gunId == 8 || gunId == 17 || gunId == 19 ||
                            gunId == 20 || gunId == 21 || gunId == 5;
     if (!oneHanded) {
@@ -1125,7 +1165,9 @@ Obj viewHands(int gunId) {
         // Wider the wider the gun: the minigun's body, the launcher's tube.
         const float x = gunId == 4 ? -0.09f : gunId == 12 ? -0.07f : side ? -0.04f : -0.01f;
         h.child(shape("HandL", "Sphere", {x, y, z}, {0.065f, 0.06f, 0.09f}, skinM));
-        h.child(bar("SleeveL", {x - 0.15f, y - 0.06f, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth,
+        // The bow arm reaches out to the riser from low down.
+        const float drop = gunId == 13 ? 0.11f : 0.06f;
+        h.child(bar("SleeveL", {x - 0.15f, y - drop, z - 0.14f}, {0.075f, 0.075f, 0.32f}, p.cloth,
                     {-12, 42, 0}));
     }
     return h;
@@ -1209,10 +1251,12 @@ std::vector<ViewKey> viewKeys(const std::string& name) {
                 {0.6f, {0, 0.05f, 0.25f}, {40, 0, 0}},
                 {1, zero, zero}};
     }
-    if (name == "draw" || name == "guard") {
+    if (name == "draw") return {{0, zero, zero}, {1, kBowDrawn, zero}};
+    if (name == "relax") return {{0, kBowDrawn, zero}, {1, zero, zero}};
+    if (name == "guard") {
         return {{0, zero, zero}, {1, {-0.05f, 0.04f, 0.02f}, {0, -10, 0}}};
     }
-    if (name == "relax" || name == "unguard") {
+    if (name == "unguard") {
         return {{0, {-0.05f, 0.04f, 0.02f}, {0, -10, 0}}, {1, zero, zero}};
     }
     if (name == "idle") {

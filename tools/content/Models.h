@@ -77,6 +77,10 @@ constexpr float kHeldYaw = -9;
 // Where an aimed gun's grip sits in the eye's frame: its sights just under the look, seen a
 // little from above, its hands low in the view.
 V3 viewAimAt(int gunId);
+// The bow's nocked arrow in its gun's root frame (straight, not turned in): the nock, drawn
+// back to the hand below the eye, and the head ahead of the riser, near the look.
+V3 viewBowNock();
+V3 viewBowHead();
 
 // The effects' looks laid over the template written at resource `path` (Effects.cpp): the
 // explosion's flash, fire, smoke and debris; each surface's chips, sparks, splash or blood and

@@ -367,8 +367,20 @@ void bowModel(Model& m, bool draw) {
     noCases(m);
     m.drop({"muzzle", "muzzlesmoke"});
     shoots(m, draw ? "Weapons/Arrow" : "Weapons/Bolt");
-    m.object.child(
-        box("Nocked", {0, 0.02f, 0.3f}, {0.01f, 0.01f, 0.6f}, material(0.5f, 0.35f, 0.2f)));
+    if (draw) {
+        // The arrow from the nock in the drawing hand to its head ahead of the riser.
+        const V3 n = models::viewBowNock(), h = models::viewBowHead();
+        const V3 d{h.x - n.x, h.y - n.y, h.z - n.z};
+        const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        Object arrow = box("Nocked", {(n.x + h.x) / 2, (n.y + h.y) / 2, (n.z + h.z) / 2},
+                           {0.01f, 0.01f, len}, material(0.5f, 0.35f, 0.2f));
+        arrow["rotation"] = vec({-std::asin(d.y / len) * 180 / 3.14159265f,
+                                 std::atan2(d.x, d.z) * 180 / 3.14159265f, 0});
+        m.object.child(arrow);
+    } else {
+        m.object.child(
+            box("Nocked", {0, 0.02f, 0.3f}, {0.01f, 0.01f, 0.6f}, material(0.5f, 0.35f, 0.2f)));
+    }
     m.fields["arrow"] = m.ref("Nocked");
     if (draw) {
         m.fields["aimSound"] = soundRef("GunReady");
