@@ -232,6 +232,17 @@ TEST_P(GunInHand, EachGunAimedLiesUnderTheScreensMiddleWithAHandInViewAndFiresAl
                     if (std::abs(x - w / 2) > w * 0.15f) across += seenAt(parts, x, y) != nullptr;
             EXPECT_EQ(across, 0) << "the gun lies across the horizon beside the crosshair";
         }
+        // The bow is drawn: the drawing hand at the cheek, seen in the bottom middle.
+        if (gun == 13) {
+            bool drawing = false;
+            for (float y = h * 0.02f; y <= h * 0.3f && !drawing; y += 3)
+                for (float x = w * 0.42f; x <= w * 0.58f && !drawing; x += 3) {
+                    const Part* p = seenAt(parts, x, y);
+                    drawing = p && p->name == "HandR";
+                }
+            EXPECT_TRUE(drawing) << "no hand draws the string";
+        }
+        // A hand on it, seen and not behind the gun.
         bool hand = false;
         for (float y = kStep / 2; y < h && !hand; y += kStep)
             for (float x = kStep / 2; x < w && !hand; x += kStep) {
