@@ -17,20 +17,13 @@ using namespace engine;
 namespace {
 
 void BM_AnimalsFrame(benchmark::State& state) {
-    auto window = benchscene::openWindow(state);
+    auto window = benchscene::openGameWindow(state);
     if (!window) return;
-    Prefs::openInMemory();
-    Resources::setAssetsRoot(GAME_ASSETS_DIR);
-    setupGame();
     SceneManager::loadNow("ShowcaseSheep");
     SceneManager::loadNow("ShowcaseWolf", LoadSceneMode::Additive);
     benchscene::hud();
     for (int i = 0; i < 5; ++i) window->frame();  // warm caches, build meshes and fonts
-    for (auto _ : state) {
-        if (!window->frame()) break;
-    }
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    benchscene::timeFrames(state, *window);
     state.counters["objects"] = double(Engine::get().objectCount());
     Engine::reset();
     Prefs::close();

@@ -1,5 +1,5 @@
-// What both frame benchmarks share: an unpaced window, and a HUD of thirty icons and ten
-// labels drawn over the scene.
+// What the frame benchmarks share: an unpaced window, a HUD of thirty icons and ten labels
+// drawn over the scene, and the timed loop of frames.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,11 +8,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/setup/GameSetup.h"
 
 namespace benchscene {
 
@@ -29,6 +32,16 @@ inline std::unique_ptr<engine::Window> openWindow(benchmark::State& state) {
         state.SkipWithError("the window did not open");
         return nullptr;
     }
+    return window;
+}
+
+// The window with the game's classes, an in-memory store and the shipped assets.
+inline std::unique_ptr<engine::Window> openGameWindow(benchmark::State& state) {
+    auto window = openWindow(state);
+    if (!window) return nullptr;
+    engine::Prefs::openInMemory();
+    engine::Resources::setAssetsRoot(GAME_ASSETS_DIR);
+    setupGame();
     return window;
 }
 
@@ -61,6 +74,15 @@ inline void hud() {
         t->setText("Ammo 30 / 120   Score " + std::to_string(1000 * i));
         t->setFontSize(28);
     }
+}
+
+// Frames drawn as fast as they go while the benchmark times them, counted as fps.
+inline void timeFrames(benchmark::State& state, engine::Window& window) {
+    for (auto _ : state) {
+        if (!window.frame()) break;
+    }
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace benchscene

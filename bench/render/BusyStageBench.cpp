@@ -100,11 +100,8 @@ Busy stage() {
 }
 
 void BM_BusyStageFrame(benchmark::State& state) {
-    auto window = benchscene::openWindow(state);
+    auto window = benchscene::openGameWindow(state);
     if (!window) return;
-    Prefs::openInMemory();
-    Resources::setAssetsRoot(GAME_ASSETS_DIR);
-    setupGame();
     Busy busy = stage();
     benchscene::hud();
     for (int i = 0; i < 5; ++i) window->frame();  // warm caches, build meshes and fonts

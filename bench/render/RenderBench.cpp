@@ -82,11 +82,7 @@ void BM_StageFrame(benchmark::State& state) {
     world();
     benchscene::hud();
     for (int i = 0; i < 5; ++i) window->frame();  // warm caches, build meshes and fonts
-    for (auto _ : state) {
-        if (!window->frame()) break;
-    }
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    benchscene::timeFrames(state, *window);
     Engine::reset();
 }
 BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -19,11 +19,8 @@ using namespace engine;
 namespace {
 
 void BM_ShippedStageFrame(benchmark::State& state) {
-    auto window = benchscene::openWindow(state);
+    auto window = benchscene::openGameWindow(state);
     if (!window) return;
-    Prefs::openInMemory();
-    Resources::setAssetsRoot(GAME_ASSETS_DIR);
-    setupGame();
     Constants::setTutorialComplete();
     GameController::Instance()->SelectedMission = int(state.range(0));
     GameController::Instance()->SelectedLevel = int(state.range(1));
@@ -35,11 +32,7 @@ void BM_ShippedStageFrame(benchmark::State& state) {
         stage->PlayerHealth = 1e9f;  // stays in play while it is measured
     }
     for (int i = 0; i < 30; ++i) window->frame();
-    for (auto _ : state) {
-        if (!window->frame()) break;
-    }
-    state.counters["fps"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    benchscene::timeFrames(state, *window);
     state.counters["objects"] = double(Engine::get().objectCount());
     Engine::reset();
     Prefs::close();

@@ -39,8 +39,8 @@ struct SceneRenderer::View {
 namespace {
 
 // Below these many pixels of radius on the screen a round shape takes the next coarser detail:
-// the coarser outline is then within about a pixel of the fine one.
-constexpr float kDetailPixels[] = {24, 6};
+// the coarser outline is then within a pixel or two of the fine one.
+constexpr float kDetailPixels[] = {48, 12};
 
 // The detail of a round built-in shape for its size on the screen.
 int detailFor(const MeshRenderer& r, const Vec3& eye, float pixelsAtUnit) {
