@@ -42,15 +42,13 @@ namespace {
 // the coarser outline is then within a pixel or two of the fine one.
 constexpr float kDetailPixels[] = {48, 12};
 
-// The detail of a round built-in shape for its size on the screen.
-int detailFor(const MeshRenderer& r, const Vec3& eye, float pixelsAtUnit) {
+// The detail of a round built-in shape for its size on the screen, from its world bounds.
+int detailFor(const MeshRenderer& r, const Bounds& b, float distance, float pixelsAtUnit) {
     if (pixelsAtUnit <= 0) return 0;
     const auto type = r.primitive();
     if (!type || (*type != PrimitiveType::Sphere && *type != PrimitiveType::Capsule &&
                   *type != PrimitiveType::Cylinder))
         return 0;
-    const Bounds b = r.bounds();
-    const float distance = glm::distance(b.center, eye);
     const float radius = glm::length(b.extents);
     if (distance <= radius) return 0;
     const float pixels = radius / distance * pixelsAtUnit;
@@ -118,10 +116,15 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
     lit_->set("uInstanced", 0);
     setLights(view);
 
-    std::vector<const MeshRenderer*> blended;
-    // Opaque meshes nearest first, so what lies behind them fails the depth test before it is
-    // shaded (a wall of sandbags is spheres one behind the other).
-    std::vector<std::pair<float, const MeshRenderer*>> opaque;
+    // Each mesh seen, with its distance and detail worked out once from its bounds. Opaque
+    // meshes go nearest first, so what lies behind them fails the depth test before it is
+    // shaded (a wall of sandbags is spheres one behind the other); blended ones far to near.
+    struct Seen {
+        float distance;
+        const MeshRenderer* mesh;
+        int detail;
+    };
+    std::vector<Seen> opaque, blended;
     for (Renderer* r : Graphics::renderers()) {
         auto* m = dynamic_cast<MeshRenderer*>(r);
         if (!m || !camera.seesLayer(m->gameObject()->layer())) continue;
@@ -130,28 +133,25 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height) {
             ++stats_.culled;
             continue;
         }
-        if (m->material().transparent())
-            blended.push_back(m);
-        else
-            opaque.emplace_back(glm::dot(b.center - view.position, b.center - view.position), m);
+        const float distance = glm::distance(b.center, view.position);
+        const Seen seen{distance, m, detailFor(*m, b, distance, view.pixelsAtUnit)};
+        (m->material().transparent() ? blended : opaque).push_back(seen);
     }
     std::sort(opaque.begin(), opaque.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, m] : opaque) {
-        if (!m->material().mainTexture())
-            batch(*m, view);
+              [](const Seen& a, const Seen& b) { return a.distance < b.distance; });
+    for (const Seen& s : opaque) {
+        if (!s.mesh->material().mainTexture())
+            batch(*s.mesh, s.detail);
         else
-            drawMesh(*m, view);
+            drawMesh(*s.mesh, s.detail);
     }
     drawBatches();
-    std::sort(blended.begin(), blended.end(), [&](const MeshRenderer* a, const MeshRenderer* b) {
-        return glm::distance(a->bounds().center, view.position) >
-               glm::distance(b->bounds().center, view.position);
-    });
+    std::sort(blended.begin(), blended.end(),
+              [](const Seen& a, const Seen& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshRenderer* m : blended) drawMesh(*m, view);
+    for (const Seen& s : blended) drawMesh(*s.mesh, s.detail);
     drawEffects(view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -225,8 +225,7 @@ void SceneRenderer::setLights(const View& view) {
     lit_->set("uFogDensity", RenderSettings::fogDensity());
 }
 
-const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r, const View& view) {
-    const int detail = detailFor(r, view.position, view.pixelsAtUnit);
+const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r, int detail) {
     const Mesh* mesh = detail ? &Mesh::primitive(*r.primitive(), detail) : r.meshData();
     if (!mesh || mesh->indices.empty()) return nullptr;
     auto& slot = meshes_[mesh];
@@ -234,8 +233,8 @@ const GpuMesh* SceneRenderer::gpuMesh(const MeshRenderer& r, const View& view) {
     return slot.get();
 }
 
-void SceneRenderer::drawMesh(const MeshRenderer& r, const View& view) {
-    const GpuMesh* gpu = gpuMesh(r, view);
+void SceneRenderer::drawMesh(const MeshRenderer& r, int detail) {
+    const GpuMesh* gpu = gpuMesh(r, detail);
     if (!gpu) return;
     glm::mat4 model = r.transform()->localToWorldMatrix();
     glm::mat3 linear(model);
@@ -254,8 +253,8 @@ void SceneRenderer::drawMesh(const MeshRenderer& r, const View& view) {
     ++stats_.meshes;
 }
 
-void SceneRenderer::batch(const MeshRenderer& r, const View& view) {
-    const GpuMesh* gpu = gpuMesh(r, view);
+void SceneRenderer::batch(const MeshRenderer& r, int detail) {
+    const GpuMesh* gpu = gpuMesh(r, detail);
     if (!gpu) return;
     glm::mat4 model = r.transform()->localToWorldMatrix();
     glm::mat3 linear(model);

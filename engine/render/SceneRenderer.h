@@ -35,13 +35,13 @@ private:
     void drawCamera(const Camera& camera, int width, int height);
     void clear(const Camera& camera, const View& view);
     void setLights(const View& view);
-    void drawMesh(const MeshRenderer& r, const View& view);
+    // A mesh's round built-in shape is drawn at `detail` (0 the finest).
+    void drawMesh(const MeshRenderer& r, int detail);
     // Opaque untextured meshes: one instanced draw per shape and facing.
-    void batch(const MeshRenderer& r, const View& view);
+    void batch(const MeshRenderer& r, int detail);
     void drawBatches();
     void drawEffects(const View& view);
-    // The round built-in shapes at the detail their size on the screen needs.
-    const GpuMesh* gpuMesh(const MeshRenderer& r, const View& view);
+    const GpuMesh* gpuMesh(const MeshRenderer& r, int detail);
 
     std::unique_ptr<GlProgram> lit_, sprite_, sky_;
     std::unique_ptr<TextureCache> textures_;

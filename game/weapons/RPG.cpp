@@ -42,7 +42,7 @@ bool RPG::aimWanted() const {
 }
 
 void RPG::holdAimBlend(float step) {
-    if (axisOrButton("Aim") && canaim && !playerRunning()) {
+    if (aimWanted()) {
         moveModelTowards(aimposition, step);
         wantedrotation = aimrotation;
         nextField = aimFOV;

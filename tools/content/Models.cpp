@@ -1282,13 +1282,6 @@ bool hasChild(const Object& parent, const std::string& child) {
     return false;
 }
 
-void setLayer(Object& o, int layer) {
-    o["layer"] = layer;
-    if (o.contains("children")) {
-        for (auto& c : o["children"]) setLayer(c, layer);
-    }
-}
-
 void addCurves(Object& v, const Object& gun) {
     if (v.is_object()) {
         if (v.contains("name") && v.contains("length") && v["name"].is_string() &&
@@ -1429,6 +1422,13 @@ void dressViewModel(int gunId, int layer, Object& gun) {
     }
     for (auto& comp : gun["components"]) {
         if (comp.contains("fields")) addCurves(comp["fields"], gun);
+    }
+}
+
+void setLayer(Object& o, int layer) {
+    o["layer"] = layer;
+    if (o.contains("children")) {
+        for (auto& c : o["children"]) setLayer(c, layer);
     }
 }
 

@@ -15,6 +15,8 @@ Obj shape(const std::string& name, const std::string& mesh, const V3& at, const 
 
 // A dark patch on the ground under a character or vehicle, `width` by `length` metres.
 Obj blobShadow(float width, float length);
+// Puts a model and every part under it on one layer.
+void setLayer(Object& o, int layer);
 
 // The enemy soldier of a model ("1".."3": the uniform) and firing type ("1".."5": the kit).
 // `soldierBody` is the root's "Model" child (its origin at the hips; hips, torso with the drawn

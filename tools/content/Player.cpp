@@ -203,13 +203,6 @@ Object mountedGun() {
     return m.json();
 }
 
-// Every part of a model on one layer: the body's parts are drawn on the body's own.
-void onLayer(Object& o, int layer) {
-    o["layer"] = layer;
-    if (!o.contains("children")) return;
-    for (auto& c : o["children"]) onLayer(c, layer);
-}
-
 // The body the third-person camera looks over; it stands with its controller, a soldier of the
 // player's side with his rifle, or his machine gun after the HUD's gun button.
 Object thirdPersonBody(const std::string& path, const std::string& controller,
@@ -233,7 +226,7 @@ Object thirdPersonBody(const std::string& path, const std::string& controller,
         .child(Obj("Gun1").active(false).child(models::soldierGun("2")));
     for (Object part : {models::soldierBody(models::kOwnSide, "1").json(), rifle.json(),
                         models::blobShadow(0.9f, 0.9f).json()}) {
-        onLayer(part, 9);
+        models::setLayer(part, 9);  // the body's parts are drawn on the body's own layer
         b.child(part);
     }
     // Ahead of the controller's box, so the grenade leaves clear of it.
